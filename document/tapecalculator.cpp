@@ -1,0 +1,564 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "document/tapecalculator.h"
+
+#include "engine/chars.h"
+
+#include <algorithm>
+#include <array>
+
+namespace tallix {
+
+namespace {
+
+std::int32_t g_liveCount = 0;
+
+bool isBlank(char16_t c)
+{
+    return c == u'\t' || c == u' ' || c == u'\u00A0';
+}
+
+bool isPunctuation(char16_t c)
+{
+    return !isBlank(c) && !isWordCharacter(c);
+}
+
+} // namespace
+
+Decimal &memoryValue()
+{
+    static Decimal value;
+    return value;
+}
+
+TapeCalculator::TapeCalculator(char16_t decimalSeparator, char16_t thousandsSeparator, bool angleInDegrees,
+                               bool indianGrouping)
+    : Tape(decimalSeparator, thousandsSeparator, angleInDegrees, indianGrouping)
+{
+    ++g_liveCount;
+}
+
+TapeCalculator::~TapeCalculator()
+{
+    --g_liveCount;
+    destroyAllLines();
+}
+
+std::int32_t TapeCalculator::liveCount()
+{
+    return g_liveCount;
+}
+
+// ---- Settings ----
+
+void TapeCalculator::restoreDecimals(std::int32_t n)
+{
+    if (n >= 0) {
+        setDecimals(n);
+    }
+    refreshDividers();
+}
+
+void TapeCalculator::setCalculating(bool on)
+{
+    if (m_settings.calculating == on) {
+        return;
+    }
+    m_settings.calculating = on;
+    reformatAll();
+}
+
+void TapeCalculator::reformatAll()
+{
+    const std::int32_t lengthBefore = currentLine() ? currentLine()->length() : 0;
+    reparseAll();
+    if (m_settings.calculating) {
+        recalculateAll();
+        refreshDividers();
+    }
+    const std::int32_t lengthAfter = currentLine() ? currentLine()->length() : 0;
+    m_caretOffset = std::clamp(m_caretOffset + lengthAfter - lengthBefore, 0, lengthAfter);
+}
+
+void TapeCalculator::replaceSeparators(char16_t newDecimal, char16_t newThousands)
+{
+    newThousands = mapThousandsSeparator(newThousands);
+    const char16_t oldDecimal = m_settings.decimalSeparator;
+    const char16_t oldThousands = m_settings.thousandsSeparator;
+    for (std::int32_t k = 0; k < lineCount(); ++k) {
+        TapeLine &line = *lineAt(k);
+        for (std::int32_t i = 0; i < line.tokenCount(); ++i) {
+            const TokenKind kind = line.tokenKind(i);
+            if (kind != TokenKind::Number && kind != TokenKind::PercentHint) {
+                continue;
+            }
+            std::u16string text(line.tokenText(i));
+            bool changed = false;
+            for (char16_t &c : text) {
+                if (c == oldDecimal) {
+                    c = newDecimal;
+                    changed = true;
+                } else if (c == oldThousands) {
+                    c = newThousands;
+                    changed = true;
+                }
+            }
+            if (changed) {
+                line.setTokenText(i, text);
+            }
+        }
+    }
+    m_settings.decimalSeparator = newDecimal;
+    m_settings.thousandsSeparator = newThousands;
+}
+
+void TapeCalculator::refreshDividers()
+{
+    for (std::int32_t k = 0; k < lineCount(); ++k) {
+        if (isDividerAt(k)) {
+            normalizeDivider(*lineAt(k));
+        }
+    }
+}
+
+void TapeCalculator::reparseAll()
+{
+    std::array<std::u16string, 11> slotNames;
+    for (std::int32_t slot = 1; slot <= 10; ++slot) {
+        if (const Variable *v = findVariableBySlot(slot)) {
+            slotNames[static_cast<std::size_t>(slot)] = v->name;
+        }
+    }
+    destroyAllVariables();
+    const bool calculating = m_settings.calculating;
+    m_settings.calculating = false;
+    for (std::int32_t k = 0; k < lineCount(); ++k) {
+        lineAt(k)->parse();
+    }
+    m_settings.calculating = calculating;
+    if (calculating) {
+        for (std::int32_t k = 0; k < lineCount(); ++k) {
+            lineAt(k)->parse();
+        }
+    }
+    // Every variable gets a shortcut while there are free ones; remembered shortcuts win.
+    for (const auto &[key, variable] : variables()) {
+        if (variable->shortcutSlot != 0) {
+            continue;
+        }
+        for (std::int32_t slot = 1; slot <= 10; ++slot) {
+            if (!findVariableBySlot(slot)) {
+                variable->shortcutSlot = slot;
+                break;
+            }
+        }
+    }
+    for (std::int32_t slot = 1; slot <= 10; ++slot) {
+        const std::u16string &name = slotNames[static_cast<std::size_t>(slot)];
+        if (name.empty()) {
+            continue;
+        }
+        Variable *named = findVariable(name);
+        if (!named) {
+            continue;
+        }
+        if (Variable *holder = findVariableBySlot(slot)) {
+            holder->shortcutSlot = 0;
+        }
+        named->shortcutSlot = slot;
+    }
+}
+
+// ---- Lines and text ----
+
+bool TapeCalculator::isEmpty() const
+{
+    return lineCount() == 1 && lineAt(0)->length() == 0;
+}
+
+void TapeCalculator::clear(bool keepEmptyLine)
+{
+    clearSelection();
+    destroyAllLines();
+    m_caretOffset = 0;
+    if (keepEmptyLine) {
+        appendLine();
+        setCaretLineIndex(0);
+    }
+}
+
+TapeLine *TapeCalculator::longestLine() const
+{
+    TapeLine *longest = nullptr;
+    for (std::int32_t k = 0; k < lineCount(); ++k) {
+        if (!longest || lineAt(k)->length() > longest->length()) {
+            longest = lineAt(k);
+        }
+    }
+    return longest;
+}
+
+std::u16string TapeCalculator::text(std::u16string_view separator) const
+{
+    std::size_t size = 0;
+    for (std::int32_t k = 0; k < lineCount(); ++k) {
+        size += lineAt(k)->text().size() + separator.size();
+    }
+    std::u16string result;
+    result.reserve(size);
+    for (std::int32_t k = 0; k < lineCount(); ++k) {
+        if (k > 0) {
+            result += separator;
+        }
+        result += lineAt(k)->text();
+    }
+    return result;
+}
+
+void TapeCalculator::setText(std::u16string_view text)
+{
+    if (text.empty() && isEmpty()) {
+        return;
+    }
+    clear(true);
+    insertRawText(text);
+    recalculateAll();
+    setCaretLineIndex(0);
+    m_caretOffset = 0;
+}
+
+void TapeCalculator::insertAtCaret(std::u16string_view piece)
+{
+    TapeLine &line = *currentLine();
+    std::u16string text = line.text();
+    if (static_cast<std::size_t>(m_caretOffset) > text.size()) {
+        text.append(static_cast<std::size_t>(m_caretOffset) - text.size(), u' ');
+    }
+    text.insert(static_cast<std::size_t>(m_caretOffset), piece);
+    line.setText(text);
+}
+
+void TapeCalculator::insertRawText(std::u16string_view text)
+{
+    std::u16string pending;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c == u'\t') {
+            pending.append(4 - pending.size() % 4, u' ');
+        } else if (c == u'\r' || c == u'\n') {
+            if (i + 1 < text.size() && (text[i + 1] == u'\r' || text[i + 1] == u'\n') && text[i + 1] != c) {
+                ++i; // CR LF and LF CR are one break
+            }
+            TapeLine &line = *currentLine();
+            const std::size_t cut = std::min(static_cast<std::size_t>(m_caretOffset), line.text().size());
+            const std::u16string tail = line.text().substr(cut);
+            std::u16string head = line.text().substr(0, cut);
+            if (static_cast<std::size_t>(m_caretOffset) > head.size()) {
+                head.append(static_cast<std::size_t>(m_caretOffset) - head.size(), u' ');
+            }
+            line.setText(head + pending);
+            pending.clear();
+            const std::int32_t next = line.index() + 1;
+            TapeLine *created = insertLineWithText(next, tail);
+            setCaretLineIndex(created->index());
+            m_caretOffset = 0;
+        } else {
+            pending.push_back(c);
+        }
+    }
+    if (!pending.empty()) {
+        insertAtCaret(pending);
+        m_caretOffset += static_cast<std::int32_t>(pending.size());
+    }
+}
+
+// ---- Caret and selection ----
+
+void TapeCalculator::setCaret(std::int32_t line, std::int32_t offset, bool createLines)
+{
+    line = std::max(line, 0);
+    if (line < lineCount()) {
+        setCaretLineIndex(line);
+    } else {
+        if (createLines) {
+            while (line >= lineCount()) {
+                insertLineWithText(lineCount(), u"");
+            }
+        }
+        setCaretLineIndex(lineCount() - 1);
+    }
+    m_caretOffset = std::clamp(offset, 0, currentLine()->length());
+}
+
+void TapeCalculator::moveCaretLeft()
+{
+    if (m_caretOffset > 0) {
+        --m_caretOffset;
+    } else if (m_caretLine > 0) {
+        setCaretLineIndex(m_caretLine - 1);
+        m_caretOffset = currentLine()->length();
+    }
+}
+
+void TapeCalculator::moveCaretRight()
+{
+    if (m_caretOffset < currentLine()->length()) {
+        ++m_caretOffset;
+    } else if (m_caretLine + 1 < lineCount()) {
+        setCaretLineIndex(m_caretLine + 1);
+        m_caretOffset = 0;
+    } else {
+        m_caretOffset = currentLine()->length();
+    }
+}
+
+void TapeCalculator::moveCaretUp(std::int32_t n)
+{
+    setCaretLineIndex(std::max(0, m_caretLine - n));
+    m_caretOffset = std::min(m_caretOffset, currentLine()->length());
+}
+
+void TapeCalculator::moveCaretDown(std::int32_t n)
+{
+    setCaretLineIndex(std::min(lineCount() - 1, m_caretLine + n));
+    m_caretOffset = std::min(m_caretOffset, currentLine()->length());
+}
+
+void TapeCalculator::moveWordLeft()
+{
+    if (m_caretOffset == 0) {
+        if (m_caretLine > 0) {
+            setCaretLineIndex(m_caretLine - 1);
+            m_caretOffset = currentLine()->length();
+        }
+        return;
+    }
+    const std::u16string &text = currentLine()->text();
+    std::int32_t off = std::min(m_caretOffset, static_cast<std::int32_t>(text.size())) - 1;
+    auto at = [&](std::int32_t i) { return text[static_cast<std::size_t>(i)]; };
+    if (off >= 0 && isBlank(at(off))) {
+        while (off > 0 && isBlank(at(off))) {
+            --off;
+        }
+    }
+    if (off > 0 && isWordCharacter(at(off))) {
+        while (off > 0 && isWordCharacter(at(off - 1))) {
+            --off;
+        }
+    } else if (off > 0 && !isBlank(at(off))) {
+        while (off > 0 && isPunctuation(at(off - 1))) {
+            --off;
+        }
+    }
+    m_caretOffset = std::max(off, 0);
+}
+
+void TapeCalculator::moveWordRight()
+{
+    const std::u16string &text = currentLine()->text();
+    const auto length = static_cast<std::int32_t>(text.size());
+    if (m_caretOffset >= length) {
+        if (m_caretLine + 1 < lineCount()) {
+            setCaretLineIndex(m_caretLine + 1);
+            m_caretOffset = 0;
+        }
+        return;
+    }
+    auto at = [&](std::int32_t i) { return text[static_cast<std::size_t>(i)]; };
+    std::int32_t off = m_caretOffset;
+    if (isWordCharacter(at(off))) {
+        while (off + 1 < length && isWordCharacter(at(off + 1))) {
+            ++off;
+        }
+    } else if (isPunctuation(at(off))) {
+        while (off + 1 < length && isPunctuation(at(off + 1))) {
+            ++off;
+        }
+    }
+    if (off < length) {
+        ++off;
+        while (off < length && isBlank(at(off))) {
+            ++off;
+        }
+    }
+    m_caretOffset = off;
+}
+
+void TapeCalculator::snapCaretToToken()
+{
+    const TapeLine &line = *currentLine();
+    if (line.type() != LineType::NumberLine) {
+        return;
+    }
+    const std::int32_t first = line.firstSignificant();
+    if (first < 0) {
+        return;
+    }
+    std::int32_t op = -1;
+    std::int32_t number = first;
+    if (line.tokenKind(first) == TokenKind::Operator) {
+        op = first;
+        number = line.nextSignificant(first);
+    }
+    if (number < 0 || line.tokenKind(number) != TokenKind::Number || line.nextSignificant(number) >= 0 || op < 0) {
+        return;
+    }
+    const std::int32_t a = line.tokenStart(op);
+    const std::int32_t b = line.tokenStart(number);
+    if (a < m_caretOffset && m_caretOffset < b) {
+        m_caretOffset = (m_caretOffset - a < b - m_caretOffset) ? a + 1 : b;
+    }
+}
+
+bool TapeCalculator::hasSelection() const
+{
+    return m_anchor.line >= 0 && m_anchor != m_selectionEnd;
+}
+
+void TapeCalculator::selectAll()
+{
+    m_anchor = {0, 0};
+    m_selectionEnd = {lineCount() - 1, lineAt(lineCount() - 1)->length()};
+}
+
+void TapeCalculator::clearSelection()
+{
+    m_anchor = {};
+    m_selectionEnd = {};
+    m_selectedText.clear();
+}
+
+void TapeCalculator::setSelection(TapePosition anchor, TapePosition end)
+{
+    m_anchor = anchor;
+    m_selectionEnd = end;
+}
+
+SelectionRange TapeCalculator::selectionRange() const
+{
+    SelectionRange range;
+    if (!hasSelection()) {
+        return range;
+    }
+    TapePosition first = m_anchor;
+    TapePosition last = m_selectionEnd;
+    if (last.line < first.line || (last.line == first.line && last.offset < first.offset)) {
+        std::swap(first, last);
+    }
+    range.firstLine = first.line;
+    range.firstColumn = first.offset;
+    range.lastLine = last.line;
+    range.lastColumn = last.offset;
+    return range;
+}
+
+std::u16string TapeCalculator::selectionResult()
+{
+    m_selectionRange = selectionRange();
+    return selectionSum(m_selectionRange);
+}
+
+bool TapeCalculator::selectTokenAtCaret()
+{
+    const TapeLine &line = *currentLine();
+    std::int32_t offset = m_caretOffset;
+    if (offset > 0 && offset >= line.length()) {
+        --offset;
+    }
+    std::int32_t i = line.tokenAt(offset);
+    if (i < 0) {
+        return true;
+    }
+    if (line.tokenKind(i) == TokenKind::Whitespace) {
+        const LineToken &t = line.token(i);
+        if (offset - t.start > t.length / 2 && i + 1 < line.tokenCount()) {
+            ++i;
+        } else if (i > 0) {
+            --i;
+        }
+    }
+    const LineToken &t = line.token(i);
+    m_anchor = {m_caretLine, t.start};
+    m_selectionEnd = {m_caretLine, t.end()};
+    m_caretOffset = t.end();
+    return true;
+}
+
+std::u16string TapeCalculator::selectedText(std::u16string_view separator) const
+{
+    m_selectedText.clear();
+    if (!hasSelection()) {
+        return {};
+    }
+    const SelectionRange r = selectionRange();
+    auto clampOffset = [](const TapeLine &line, std::int32_t offset) {
+        return static_cast<std::size_t>(std::clamp(offset, 0, line.length()));
+    };
+    std::u16string result;
+    for (std::int32_t k = r.firstLine; k <= r.lastLine && k < lineCount(); ++k) {
+        const TapeLine &line = *lineAt(k);
+        const std::size_t from = k == r.firstLine ? clampOffset(line, r.firstColumn) : 0;
+        const std::size_t to = k == r.lastLine ? clampOffset(line, r.lastColumn) : line.text().size();
+        if (k > r.firstLine) {
+            result += separator;
+        }
+        if (to > from) {
+            result += line.text().substr(from, to - from);
+        }
+    }
+    m_selectedText = result;
+    return result;
+}
+
+// ---- Protection ----
+
+std::int32_t TapeCalculator::protectedWidth(std::int32_t index) const
+{
+    const TapeLine *line = lineAt(index);
+    if (!line) {
+        return 0;
+    }
+    if (line->type() == LineType::Divider) {
+        return m_settings.feed + m_settings.decimals + 4;
+    }
+    const std::int32_t first = line->firstSignificant();
+    if (first < 0) {
+        return 0;
+    }
+    std::int32_t width = line->token(first).length;
+    std::int32_t next = first + 1;
+    if (next < line->tokenCount() && line->tokenKind(next) == TokenKind::Whitespace) {
+        width += line->token(next).length;
+        ++next;
+    }
+    if (next < line->tokenCount() && line->tokenKind(next) == TokenKind::Number) {
+        width += line->token(next).length;
+    }
+    return width + 1;
+}
+
+bool TapeCalculator::isProtected(std::int32_t index, std::int32_t offset) const
+{
+    const TapeLine *line = lineAt(index);
+    if (!line || offset < 0) {
+        return false;
+    }
+    if (line->type() != LineType::Divider && !isResultLine(index)) {
+        return false;
+    }
+    return offset <= protectedWidth(index);
+}
+
+bool TapeCalculator::belongsToCalculation(std::int32_t index) const
+{
+    if (!lineAt(index)) {
+        return false;
+    }
+    std::int32_t k = isResultLine(index) ? index + 1 : index;
+    while (isNumberLineAt(k)) {
+        ++k;
+    }
+    return isDividerAt(k);
+}
+
+} // namespace tallix

@@ -1,0 +1,337 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "engine/decimal.h"
+#include "engine/decnumberbridge.h"
+
+#include <cstring>
+#include <vector>
+
+namespace tallix {
+
+namespace {
+
+__extension__ typedef unsigned __int128 Uint128;
+
+constexpr std::uint64_t Pow10_18 = 1000000000000000000ULL;
+
+} // namespace
+
+decContext &engineContext()
+{
+    static decContext context = [] {
+        decContext c;
+        decContextDefault(&c, DEC_INIT_DECIMAL128);
+        c.digits = Decimal::Digits;
+        c.emax = 6144;
+        c.emin = -6143;
+        c.clamp = 1;
+        c.round = DEC_ROUND_HALF_UP;
+        c.traps = 0;
+        c.status = 0;
+        return c;
+    }();
+    return context;
+}
+
+struct DecimalAccess {
+    static void toNumber(const Decimal &d, DecNumber34 &out)
+    {
+        decNumber &n = out.number;
+        std::memset(&out, 0, sizeof out);
+        n.bits = static_cast<std::uint8_t>((d.m_high >> 63) != 0 ? DECNEG : 0);
+        const std::int32_t code = d.biasedExponent();
+        if (code == Decimal::InfinityCode) {
+            n.bits = static_cast<std::uint8_t>(n.bits | DECINF);
+            n.digits = 1;
+            return;
+        }
+        if (code >= Decimal::NanCode - 1) {
+            n.bits = static_cast<std::uint8_t>(n.bits | (code == Decimal::NanCode ? DECNAN : DECSNAN));
+            n.digits = 1;
+            return;
+        }
+        n.exponent = code - Decimal::ExponentBias;
+        Uint128 coefficient = (Uint128{d.coefficientHigh()} << 64) | d.m_low;
+        // Split into base 10^18 halves first so that the unit loop runs on 64-bit words.
+        const auto high = static_cast<std::uint64_t>(coefficient / Pow10_18);
+        auto low = static_cast<std::uint64_t>(coefficient % Pow10_18);
+        std::uint64_t highPart = high;
+        int unit = 0;
+        for (int i = 0; i < 6; ++i) { // 18 digits = 6 units of 3 digits
+            n.lsu[unit++] = static_cast<decNumberUnit>(low % 1000);
+            low /= 1000;
+        }
+        while (highPart != 0 && unit < DECNUMUNITS) {
+            n.lsu[unit++] = static_cast<decNumberUnit>(highPart % 1000);
+            highPart /= 1000;
+        }
+        int digits = 1;
+        for (int u = unit - 1; u >= 0; --u) {
+            if (n.lsu[u] != 0) {
+                int top = n.lsu[u];
+                int topDigits = top >= 100 ? 3 : top >= 10 ? 2 : 1;
+                digits = u * DECDPUN + topDigits;
+                break;
+            }
+        }
+        n.digits = digits;
+    }
+
+    static Decimal fromNumber(const decNumber &source)
+    {
+        const decNumber *n = &source;
+        DecNumber34 fitted;
+        if ((n->bits & DECSPECIAL) == 0 &&
+            (n->digits > Decimal::Digits || n->exponent > Decimal::MaxExponent || n->exponent < Decimal::MinExponent)) {
+            // Only results made outside the context (never by the arithmetic itself) need this.
+            decNumberPlus(&fitted.number, n, &engineContext());
+            n = &fitted.number;
+        }
+        Decimal d;
+        const std::uint64_t sign = (n->bits & DECNEG) ? (std::uint64_t{1} << 63) : 0;
+        if (n->bits & DECINF) {
+            d.m_low = 0;
+            d.m_high = sign | (std::uint64_t{Decimal::InfinityCode} << Decimal::CoefficientHighBits);
+            return d;
+        }
+        if (n->bits & (DECNAN | DECSNAN)) {
+            const std::uint64_t code = (n->bits & DECNAN) ? Decimal::NanCode : Decimal::NanCode - 1;
+            d.m_low = 0;
+            d.m_high = sign | (code << Decimal::CoefficientHighBits);
+            return d;
+        }
+        const int units = (n->digits + DECDPUN - 1) / DECDPUN;
+        Uint128 coefficient = 0;
+        for (int u = units - 1; u >= 0; --u) {
+            coefficient = coefficient * 1000 + n->lsu[u];
+        }
+        const auto biased = static_cast<std::uint64_t>(n->exponent + Decimal::ExponentBias);
+        d.m_low = static_cast<std::uint64_t>(coefficient);
+        d.m_high = sign | (biased << Decimal::CoefficientHighBits) | static_cast<std::uint64_t>(coefficient >> 64);
+        return d;
+    }
+};
+
+void toDecNumber(const Decimal &value, DecNumber34 &out)
+{
+    DecimalAccess::toNumber(value, out);
+}
+
+Decimal fromDecNumber(const decNumber &value)
+{
+    return DecimalAccess::fromNumber(value);
+}
+
+namespace {
+
+template <typename Op> Decimal unary(const Decimal &a, Op op)
+{
+    DecNumber34 x, r;
+    toDecNumber(a, x);
+    op(&r.number, &x.number, &engineContext());
+    return fromDecNumber(r.number);
+}
+
+template <typename Op> Decimal binary(const Decimal &a, const Decimal &b, Op op)
+{
+    DecNumber34 x, y, r;
+    toDecNumber(a, x);
+    toDecNumber(b, y);
+    op(&r.number, &x.number, &y.number, &engineContext());
+    return fromDecNumber(r.number);
+}
+
+} // namespace
+
+Decimal Decimal::fromString(std::string_view text)
+{
+    std::string buffer(text);
+    DecNumber34 r;
+    decNumberFromString(&r.number, buffer.c_str(), &engineContext());
+    return fromDecNumber(r.number);
+}
+
+Decimal Decimal::fromInt(std::int32_t value)
+{
+    DecNumber34 r;
+    decNumberFromInt32(&r.number, value);
+    return fromDecNumber(r.number);
+}
+
+Decimal Decimal::nan()
+{
+    Decimal d;
+    d.m_low = 0;
+    d.m_high = std::uint64_t{NanCode} << CoefficientHighBits;
+    return d;
+}
+
+Decimal Decimal::infinity(bool negative)
+{
+    Decimal d;
+    d.m_low = 0;
+    d.m_high = (negative ? (std::uint64_t{1} << 63) : 0) | (std::uint64_t{InfinityCode} << CoefficientHighBits);
+    return d;
+}
+
+std::string Decimal::toScientificString() const
+{
+    DecNumber34 x;
+    toDecNumber(*this, x);
+    char buffer[Digits + 16];
+    decNumberToString(&x.number, buffer);
+    return buffer;
+}
+
+std::int32_t Decimal::toInt32() const
+{
+    if (!isFinite()) {
+        return 0;
+    }
+    DecNumber34 x, zero, r;
+    toDecNumber(*this, x);
+    decNumberZero(&zero.number);
+    decContext context = engineContext();
+    context.status = 0;
+    decNumberRescale(&r.number, &x.number, &zero.number, &context);
+    if (context.status & DEC_Invalid_operation) {
+        return 0;
+    }
+    context.status = 0;
+    const std::int32_t result = decNumberToInt32(&r.number, &context);
+    return (context.status & DEC_Invalid_operation) ? 0 : result;
+}
+
+Decimal Decimal::negated() const
+{
+    Decimal d = *this;
+    d.m_high ^= std::uint64_t{1} << 63;
+    return d;
+}
+
+Decimal Decimal::abs() const
+{
+    Decimal d = *this;
+    d.m_high &= ~(std::uint64_t{1} << 63);
+    if (d.biasedExponent() == NanCode - 1) {
+        d.m_high = std::uint64_t{NanCode} << CoefficientHighBits;
+    }
+    return d;
+}
+
+Decimal operator+(const Decimal &a, const Decimal &b)
+{
+    return binary(a, b, decNumberAdd);
+}
+
+Decimal operator-(const Decimal &a, const Decimal &b)
+{
+    return binary(a, b.negated(), decNumberAdd);
+}
+
+Decimal operator*(const Decimal &a, const Decimal &b)
+{
+    return binary(a, b, decNumberMultiply);
+}
+
+Decimal operator/(const Decimal &a, const Decimal &b)
+{
+    return binary(a, b, decNumberDivide);
+}
+
+Decimal Decimal::remainder(const Decimal &a, const Decimal &b)
+{
+    return binary(a, b, decNumberRemainder);
+}
+
+Decimal Decimal::power(const Decimal &a, const Decimal &b)
+{
+    return binary(a, b, decNumberPower);
+}
+
+Decimal Decimal::squareRoot(const Decimal &a)
+{
+    return unary(a, decNumberSquareRoot);
+}
+
+Decimal Decimal::exp(const Decimal &a)
+{
+    return unary(a, decNumberExp);
+}
+
+Decimal Decimal::rescale(const Decimal &a, int places)
+{
+    DecNumber34 x, target, r;
+    toDecNumber(a, x);
+    decNumberFromInt32(&target.number, -places);
+    decNumberRescale(&r.number, &x.number, &target.number, &engineContext());
+    return fromDecNumber(r.number);
+}
+
+std::partial_ordering operator<=>(const Decimal &a, const Decimal &b)
+{
+    if (a.isNaN() || b.isNaN()) {
+        return std::partial_ordering::unordered;
+    }
+    DecNumber34 x, y, r;
+    toDecNumber(a, x);
+    toDecNumber(b, y);
+    decNumberCompare(&r.number, &x.number, &y.number, &engineContext());
+    if (decNumberIsZero(&r.number)) {
+        return std::partial_ordering::equivalent;
+    }
+    return decNumberIsNegative(&r.number) ? std::partial_ordering::less : std::partial_ordering::greater;
+}
+
+Decimal parseNumberText(std::u16string_view text, char16_t decimalSeparator)
+{
+    std::string buffer;
+    buffer.reserve(text.size());
+    bool pointSeen = false;
+    for (char16_t c : text) {
+        if (c >= u'0' && c <= u'9') {
+            buffer.push_back(static_cast<char>(c));
+        } else if (c == u'?') {
+            return Decimal::nan();
+        } else if (c == decimalSeparator && !pointSeen) {
+            buffer.push_back('.');
+            pointSeen = true;
+        }
+    }
+    if (buffer.empty() || buffer == ".") {
+        return Decimal::nan();
+    }
+    return Decimal::fromString(buffer);
+}
+
+Decimal padDecimals(const Decimal &value, int n)
+{
+    if (n < 0 || n > 30) {
+        return value;
+    }
+    if (value.isFinite() && -value.exponent() >= n) {
+        return value;
+    }
+    return Decimal::rescale(value, n);
+}
+
+Decimal roundDecimals(const Decimal &value, int n)
+{
+    if (n < 0) {
+        return value;
+    }
+    if (n > 30) {
+        n = 30;
+    }
+    if (value.isFinite() && value.exponent() == -n) {
+        return value;
+    }
+    return Decimal::rescale(value, n);
+}
+
+Decimal percentage(const Decimal &base, const Decimal &p)
+{
+    return base * (p / Decimal::fromInt(100));
+}
+
+} // namespace tallix

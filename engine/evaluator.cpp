@@ -1,0 +1,279 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "engine/evaluator.h"
+
+#include "engine/mathfunctions.h"
+#include "engine/tape.h"
+
+#include <algorithm>
+#include "engine/tapeline.h"
+
+namespace tallix {
+
+namespace {
+
+bool isOperatorLike(const EvalToken &t)
+{
+    return t.kind == TokenKind::Operator || t.kind == TokenKind::FunctionName;
+}
+
+// The value of an operand. A variable reference reads its variable now, so that a chain always
+// sees current values; a missing or invalid variable marks its line with error 6 and reads as NaN.
+Decimal tokenValue(const EvalToken &t)
+{
+    if (t.kind != TokenKind::VariableRef || t.line == nullptr || t.line->owner() == nullptr) {
+        return t.value;
+    }
+    const Tape &tape = *t.line->owner();
+    const Variable *variable = tape.findVariable(t.name);
+    if (variable == nullptr || !variable->valid) {
+        t.line->setError(LineError::VariableValueUndefined);
+        return Decimal::nan();
+    }
+    Decimal value = variable->value;
+    if (tape.settings().roundLines) {
+        value = roundDecimals(value, tape.settings().decimals);
+    }
+    if (!t.name.empty() && t.name.front() == u'-') {
+        value = value.negated();
+    }
+    return value;
+}
+
+EvalToken binaryOperation(const EvalToken &left, const EvalToken &op, const EvalToken &right)
+{
+    const Decimal l = tokenValue(left);
+    const Decimal r = tokenValue(right);
+    EvalToken result;
+    result.line = left.line;
+    if (l.isNaN() || r.isNaN()) {
+        result.kind = TokenKind::Error;
+        result.value = Decimal::nan();
+        return result;
+    }
+    result.kind = TokenKind::Intermediate;
+    const bool percentCase = right.kind == TokenKind::PercentOperand && right.line != nullptr;
+    switch (op.op) {
+    case u'*':
+        result.value = l * r;
+        break;
+    case u'+':
+        result.value = percentCase ? l + percentage(l, r) : l + r;
+        break;
+    case u'-':
+        result.value = percentCase ? l - percentage(l, r) : l - r;
+        break;
+    case u'/':
+        if (r.isZero()) {
+            if (right.line != nullptr) {
+                right.line->setError(LineError::DivisionByZero);
+            }
+            result.kind = TokenKind::Error;
+            result.value = Decimal();
+            return result;
+        }
+        result.value = l / r;
+        break;
+    case u'^':
+        result.value = Decimal::power(l, r);
+        break;
+    default:
+        result.kind = TokenKind::Error;
+        result.value = Decimal::nan();
+        return result;
+    }
+    if (percentCase) {
+        // The percent line remembers what the percentage added or took away.
+        right.line->setValue(result.value - l);
+    }
+    return result;
+}
+
+} // namespace
+
+int precedence(const EvalToken &token)
+{
+    switch (token.kind) {
+    case TokenKind::FunctionName:
+        return 4;
+    case TokenKind::OpenBracket:
+    case TokenKind::CloseBracket:
+        return 5;
+    case TokenKind::ArgumentSeparator:
+        return 0;
+    case TokenKind::Operator:
+        switch (token.op) {
+        case u'^':
+            return 3;
+        case u'*':
+        case u'/':
+            return 2;
+        case u'+':
+        case u'-':
+            return 1;
+        default:
+            return -1;
+        }
+    default:
+        return -1;
+    }
+}
+
+void appendLineTokens(std::vector<EvalToken> &chain, TapeLine &line, std::int32_t from)
+{
+    for (std::int32_t i = from < 0 ? 0 : from; i < line.tokenCount(); ++i) {
+        const LineToken &t = line.token(i);
+        if (!isSignificant(t.kind)) {
+            continue;
+        }
+        EvalToken e;
+        e.kind = t.kind;
+        e.value = t.value;
+        e.line = &line;
+        e.name = line.tokenText(i);
+        if (t.kind == TokenKind::Operator && !e.name.empty()) {
+            e.op = e.name.front();
+        }
+        chain.push_back(e);
+    }
+}
+
+bool evaluate(std::span<const EvalToken> chain, bool angleInDegrees, int decimals, Decimal &out)
+{
+    // Infix to postfix with an operator stack.
+    std::vector<EvalToken> output;
+    std::vector<EvalToken> stack;
+    output.reserve(chain.size() + 4);
+    bool first = true;
+    bool conversionFailed = false;
+    for (const EvalToken &t : chain) {
+        if (!isSignificant(t.kind)) {
+            continue;
+        }
+        if (first) {
+            first = false;
+            if (t.kind == TokenKind::Operator) {
+                continue; // the leading operator of a line is applied by the calculation, not here
+            }
+        }
+        switch (t.kind) {
+        case TokenKind::Number:
+        case TokenKind::VariableRef:
+        case TokenKind::PercentOperand:
+            output.push_back(t);
+            break;
+        case TokenKind::OpenBracket:
+            stack.push_back(t);
+            break;
+        case TokenKind::CloseBracket:
+            while (!stack.empty() && stack.back().kind != TokenKind::OpenBracket) {
+                output.push_back(stack.back());
+                stack.pop_back();
+            }
+            if (stack.empty()) {
+                conversionFailed = true;
+            } else {
+                stack.pop_back();
+            }
+            break;
+        default: {
+            if (t.kind == TokenKind::FunctionName) {
+                EvalToken marker;
+                marker.kind = TokenKind::ArgumentMarker;
+                marker.line = t.line;
+                output.push_back(marker);
+            }
+            const int p = precedence(t);
+            while (!stack.empty() && isOperatorLike(stack.back()) && precedence(stack.back()) >= p) {
+                output.push_back(stack.back());
+                stack.pop_back();
+            }
+            stack.push_back(t);
+            break;
+        }
+        }
+        if (conversionFailed) {
+            break;
+        }
+    }
+    if (conversionFailed) {
+        output.clear();
+    } else {
+        while (!stack.empty()) {
+            output.push_back(stack.back());
+            stack.pop_back();
+        }
+    }
+
+    // Postfix evaluation with a value stack.
+    std::vector<EvalToken> values;
+    std::vector<Decimal> arguments;
+    bool stoppedOnError = false;
+    for (const EvalToken &t : output) {
+        switch (t.kind) {
+        case TokenKind::Number:
+        case TokenKind::VariableRef:
+        case TokenKind::Intermediate:
+        case TokenKind::ArgumentMarker:
+        case TokenKind::PercentOperand:
+            values.push_back(t);
+            break;
+        case TokenKind::Operator: {
+            if (values.size() < 2) {
+                return false; // an operator without two operands leaves `out` as it was
+            }
+            const EvalToken right = values.back();
+            values.pop_back();
+            const EvalToken left = values.back();
+            values.pop_back();
+            EvalToken result = binaryOperation(left, t, right);
+            if (result.kind == TokenKind::Error) {
+                stoppedOnError = true;
+            } else {
+                values.push_back(result);
+            }
+            break;
+        }
+        case TokenKind::FunctionName: {
+            arguments.clear();
+            while (!values.empty()) {
+                const EvalToken v = values.back();
+                values.pop_back();
+                if (v.kind == TokenKind::ArgumentMarker) {
+                    break;
+                }
+                arguments.push_back(tokenValue(v));
+            }
+            std::reverse(arguments.begin(), arguments.end());
+            EvalToken result;
+            result.kind = TokenKind::Intermediate;
+            result.line = t.line;
+            const MathFunction *function = EngineTables::findFunction(t.name);
+            result.value = function ? applyFunction(*function, arguments, angleInDegrees, decimals) : Decimal::nan();
+            values.push_back(result);
+            break;
+        }
+        default:
+            break; // brackets left over and separators mean nothing here
+        }
+        if (stoppedOnError) {
+            break;
+        }
+    }
+
+    if (stoppedOnError) {
+        out = padDecimals(Decimal(), decimals);
+        return false;
+    }
+    if (values.size() == 1) {
+        out = padDecimals(tokenValue(values.front()), decimals);
+        return true;
+    }
+    if (!chain.empty() && chain.front().line != nullptr) {
+        chain.front().line->setError(LineError::SyntaxError);
+    }
+    out = padDecimals(Decimal(), decimals);
+    return false;
+}
+
+} // namespace tallix

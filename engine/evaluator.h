@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#pragma once
+
+#include "engine/decimal.h"
+#include "engine/linetoken.h"
+
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace tallix {
+
+class TapeLine;
+
+/// One element of a chain handed to the evaluator: a token of a line, or one built for a whole block
+/// or selection. `line` is the line the token stands for (errors and percent changes are written
+/// there); `name` is the text of a variable reference or function name and must outlive the call.
+struct EvalToken {
+    TokenKind kind = TokenKind::None;
+    char16_t op = 0; // the operator character of an Operator token
+    Decimal value;
+    TapeLine *line = nullptr; // not owned
+    std::u16string_view name;
+};
+
+/// Copies the tokens of a line from index `from` on into an evaluation chain.
+void appendLineTokens(std::vector<EvalToken> &chain, TapeLine &line, std::int32_t from = 0);
+
+/// Evaluates an infix chain with precedence, brackets, functions, powers and percent operands.
+/// A leading operator is skipped; insignificant tokens are ignored. On success `out` holds the result
+/// padded to `decimals` decimals. On failure `out` is zero, except when an operator lacks an operand,
+/// where `out` is left as it was. Errors are written to the lines: 1 (syntax) on the first token's line,
+/// 13 on the divisor's line, 6 on the line of an undefined variable.
+bool evaluate(std::span<const EvalToken> chain, bool angleInDegrees, int decimals, Decimal &out);
+
+/// Operator precedence of a token: function 4, brackets 5, ';' 0, '^' 3, '*' '/' 2, '+' '-' 1, else -1.
+int precedence(const EvalToken &token);
+
+} // namespace tallix

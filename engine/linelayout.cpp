@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+//
+// The standard layout of number lines and dividers.
+#include "engine/tape.h"
+
+#include "engine/chars.h"
+
+#include <algorithm>
+
+namespace tallix {
+
+namespace {
+
+constexpr std::int32_t MaxPadding = 20;
+
+const std::u16string &paddingSpaces(std::int32_t count)
+{
+    static const std::vector<std::u16string> spaces = [] {
+        std::vector<std::u16string> v;
+        for (std::int32_t i = 0; i <= MaxPadding; ++i) {
+            v.emplace_back(static_cast<std::size_t>(i), u' ');
+        }
+        return v;
+    }();
+    return spaces[static_cast<std::size_t>(std::clamp(count, 0, MaxPadding))];
+}
+
+std::size_t leadingDashes(std::u16string_view text)
+{
+    std::size_t n = 0;
+    while (n < text.size() && text[n] == u'-') {
+        ++n;
+    }
+    return n;
+}
+
+} // namespace
+
+void Tape::reformatLine(TapeLine &line, bool followsDivider)
+{
+    const bool wasModified = m_modified;
+    const std::u16string before = line.text();
+    const bool resultAssignment = line.isResultAssignment();
+
+    // The number: formatted, and the width of its decimals sets the column.
+    std::int32_t width = m_settings.decimals;
+    std::int32_t numberToken = -1;
+    {
+        std::int32_t lastSignificant = -1;
+        bool onlyOperatorsBefore = true;
+        std::int32_t numbers = 0;
+        for (std::int32_t i = line.firstSignificant(); i >= 0; i = line.nextSignificant(i)) {
+            const TokenKind kind = line.tokenKind(i);
+            if (kind == TokenKind::Number) {
+                ++numbers;
+                if (numberToken < 0) {
+                    numberToken = i;
+                }
+            } else if (kind != TokenKind::Operator || numbers > 0) {
+                onlyOperatorsBefore = false;
+            }
+            lastSignificant = i;
+        }
+        const bool plainNumber = numbers == 1 && onlyOperatorsBefore && lastSignificant == numberToken;
+        if (!(plainNumber || (resultAssignment && numberToken >= 0))) {
+            numberToken = -1;
+        }
+    }
+    if (numberToken >= 0) {
+        const std::u16string text = formatValue(line.token(numberToken).value, m_settings.roundLines, followsDivider);
+        line.setTokenText(numberToken, text);
+        const auto separator = text.rfind(m_settings.decimalSeparator);
+        const auto decimalsShown =
+            separator == std::u16string::npos ? 0 : static_cast<std::int32_t>(text.size() - separator - 1);
+        if (decimalsShown > width) {
+            width = m_settings.decimals == 0 ? decimalsShown + 1 : decimalsShown;
+        }
+    }
+
+    // One space, then the operator ('+' when the line has none).
+    if (line.tokenKind(0) == TokenKind::Whitespace) {
+        line.setTokenText(0, u" ");
+    } else {
+        line.insertToken(0, TokenKind::Whitespace, u" ");
+    }
+    if (line.tokenCount() < 2 || line.tokenKind(1) != TokenKind::Operator) {
+        line.insertToken(1, TokenKind::Operator, u"+");
+    }
+
+    // Padding that right-aligns the number in the column.
+    std::int32_t valueLength = 0;
+    if (resultAssignment) {
+        const std::int32_t n = line.nextSignificant(1);
+        valueLength = n >= 0 ? line.token(n).length : 0;
+    } else {
+        for (std::int32_t i = line.nextSignificant(1); i >= 0; i = line.nextSignificant(i)) {
+            valueLength += line.token(i).length;
+        }
+    }
+    const std::int32_t padding = std::clamp(m_settings.feed + width - valueLength + 2, 0, MaxPadding);
+    if (line.tokenCount() > 2 && line.tokenKind(2) == TokenKind::Whitespace) {
+        line.setTokenText(2, paddingSpaces(padding));
+    } else {
+        line.insertToken(2, TokenKind::Whitespace, paddingSpaces(padding));
+    }
+
+    // Up to the comment: result lines show no minus on their number, percent lines get their hint.
+    std::int32_t i = 0;
+    for (; i < line.tokenCount() && line.tokenKind(i) != TokenKind::Text; ++i) {
+        const TokenKind kind = line.tokenKind(i);
+        if (followsDivider && kind == TokenKind::Number && !line.tokenText(i).empty() &&
+            line.tokenText(i).front() == u'-') {
+            std::u16string text(line.tokenText(i));
+            text[0] = u' ';
+            line.setTokenText(i, text);
+        }
+        if (kind == TokenKind::PercentSign && line.percentValueToken() >= 0 && line.percentValueToken() + 1 == i) {
+            const std::u16string hint = u" | " + percentHintText(line) + u" ";
+            if (i + 1 < line.tokenCount() && line.tokenKind(i + 1) == TokenKind::PercentHint) {
+                line.setTokenText(i + 1, hint);
+            } else {
+                line.insertToken(i + 1, TokenKind::PercentHint, hint);
+            }
+            ++i;
+        }
+    }
+    // A comment written straight after the number is moved off by one space.
+    if (i < line.tokenCount() && i > 0 && isSignificant(line.tokenKind(i - 1)) && !line.tokenText(i).empty() &&
+        !isWhitespace(line.tokenText(i).front())) {
+        line.insertToken(i, TokenKind::Whitespace, u" ");
+    }
+
+    if (!wasModified && line.text() != before) {
+        markModified();
+    }
+}
+
+std::u16string Tape::percentHintText(TapeLine &line)
+{
+    const std::int32_t percent = line.percentValueToken();
+    if (percent < 0) {
+        return {};
+    }
+    const char16_t op = line.operatorChar();
+    switch (op) {
+    case u'+':
+    case u'-':
+        // A dry run of the block leaves in the line the amount its percentage made.
+        if (line.index() >= 0) {
+            evaluateBlock(line.index(), true);
+        }
+        return formatValue(line.value(), m_settings.roundResults, false);
+    case u'*':
+    case u'/':
+    case u'^':
+        return std::u16string(1, op) +
+               formatValue(line.token(percent).value / Decimal::fromInt(100), m_settings.roundResults, false);
+    default:
+        return {};
+    }
+}
+
+void Tape::normalizeDivider(TapeLine &line)
+{
+    const std::u16string &dashes = dividerDashes();
+    spacedDividerText();
+    for (std::int32_t i = 0; i < line.tokenCount(); ++i) {
+        const std::u16string_view text = line.tokenText(i);
+        const std::size_t run = leadingDashes(text);
+        if (run >= 5 && run != dashes.size()) {
+            // Only the dashes take the standard length; a word written onto them stays.
+            line.setTokenText(i, dashes + std::u16string(text.substr(run)));
+            return;
+        }
+    }
+}
+
+std::int32_t Tape::toggleNumberSign(TapeLine &line)
+{
+    std::int32_t result = 0;
+    const std::int32_t f = line.firstSignificant();
+    if (f >= 0 && line.tokenKind(f) == TokenKind::Operator) {
+        const std::int32_t n = line.nextSignificant(f);
+        if (n < 0 || line.tokenKind(n) != TokenKind::Number) {
+            return 0;
+        }
+        const Decimal value = line.token(n).value;
+        if (value.isNegative()) {
+            const std::u16string_view text = line.tokenText(n);
+            if (!text.empty() && text.front() == u'-') {
+                line.setTokenText(n, std::u16string(text.substr(1)));
+            }
+            line.setTokenValue(n, value.negated());
+            result = -1;
+        } else if (value.isZero() || value.isNaN()) {
+            return 0;
+        } else {
+            line.setTokenText(n, u"-" + std::u16string(line.tokenText(n)));
+            line.setTokenValue(n, value.negated());
+            result = 1;
+        }
+    } else if (line.tokenCount() > 0 && line.tokenKind(0) == TokenKind::Whitespace) {
+        line.insertToken(1, TokenKind::Operator, u"-");
+        result = 1;
+    } else {
+        return 0;
+    }
+    line.parse();
+    markModified();
+    if (line.index() >= 0) {
+        recalculateFrom(line.index());
+    }
+    return result;
+}
+
+} // namespace tallix

@@ -1,0 +1,505 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+//
+// The tape as a container of lines, and its variable registry.
+#include "engine/tape.h"
+
+#include "engine/chars.h"
+#include "engine/evaluator.h"
+#include "engine/formatter.h"
+#include "engine/mathfunctions.h"
+
+#include <algorithm>
+
+namespace tallix {
+
+namespace {
+
+std::u16string_view withoutMinus(std::u16string_view name)
+{
+    return !name.empty() && name.front() == u'-' ? name.substr(1) : name;
+}
+
+// Guards the recursion of propagation against stale references that would form a cycle.
+class PropagationGuard
+{
+public:
+    PropagationGuard(std::vector<const Variable *> &active, const Variable &variable) : m_active(active)
+    {
+        m_entered = std::find(active.begin(), active.end(), &variable) == active.end();
+        if (m_entered) {
+            active.push_back(&variable);
+        }
+    }
+    ~PropagationGuard()
+    {
+        if (m_entered) {
+            m_active.pop_back();
+        }
+    }
+    PropagationGuard(const PropagationGuard &) = delete;
+    PropagationGuard &operator=(const PropagationGuard &) = delete;
+    bool entered() const { return m_entered; }
+
+private:
+    std::vector<const Variable *> &m_active;
+    bool m_entered = false;
+};
+
+} // namespace
+
+Tape::Tape(char16_t decimalSeparator, char16_t thousandsSeparator, bool angleInDegrees, bool indianGrouping)
+{
+    m_settings.decimalSeparator = decimalSeparator;
+    m_settings.thousandsSeparator = mapThousandsSeparator(thousandsSeparator);
+    m_settings.angleInDegrees = angleInDegrees;
+    m_settings.indianGrouping = indianGrouping;
+    m_lines.push_back(std::make_unique<TapeLine>(this));
+    renumberFrom(0);
+}
+
+Tape::~Tape()
+{
+    destroyAllLines();
+}
+
+char16_t Tape::mapThousandsSeparator(char16_t c)
+{
+    return (c == u'\u202F' || c == u'\u00A0') ? u' ' : c;
+}
+
+void Tape::setDecimals(std::int32_t n)
+{
+    if (n > 30) {
+        return;
+    }
+    m_settings.decimals = n;
+    invalidateDividerCache();
+}
+
+void Tape::setFeed(std::int32_t feed)
+{
+    m_settings.feed = feed;
+    invalidateDividerCache();
+}
+
+void Tape::invalidateDividerCache()
+{
+    m_dividerDashes.clear();
+    m_spacedDivider.clear();
+}
+
+const std::u16string &Tape::dividerDashes()
+{
+    if (m_dividerDashes.empty()) {
+        const std::int32_t count = std::max(0, m_settings.feed + m_settings.decimals + 3);
+        m_dividerDashes.assign(static_cast<std::size_t>(count), u'-');
+    }
+    return m_dividerDashes;
+}
+
+const std::u16string &Tape::spacedDividerText()
+{
+    if (m_spacedDivider.empty()) {
+        m_spacedDivider = u" " + dividerDashes() + u" ";
+    }
+    return m_spacedDivider;
+}
+
+std::u16string Tape::formatValue(const Decimal &value, bool fixed, bool omitMinus) const
+{
+    return formatNumber(value, fixed, m_settings.decimals, m_settings.decimalSeparator,
+                        m_settings.groupingCharacter(), omitMinus, m_settings.indianGrouping);
+}
+
+// ---- Lines ----
+
+void Tape::renumberFrom(std::int32_t index)
+{
+    for (std::size_t i = static_cast<std::size_t>(std::max(0, index)); i < m_lines.size(); ++i) {
+        m_lines[i]->setIndex(static_cast<std::int32_t>(i));
+    }
+}
+
+TapeLine *Tape::lineAt(std::int32_t i) const
+{
+    if (i < 0 || i >= lineCount()) {
+        return nullptr;
+    }
+    return m_lines[static_cast<std::size_t>(i)].get();
+}
+
+std::optional<LineType> Tape::typeAt(std::int32_t i) const
+{
+    const TapeLine *line = lineAt(i);
+    return line ? std::optional<LineType>(line->type()) : std::nullopt;
+}
+
+bool Tape::isResultAssignmentAt(std::int32_t i) const
+{
+    const TapeLine *line = lineAt(i);
+    return line && line->type() == LineType::Definition && line->isResultAssignment();
+}
+
+TapeLine *Tape::appendLine()
+{
+    return insertLine(lineCount(), std::make_unique<TapeLine>(this));
+}
+
+TapeLine *Tape::insertLine(std::int32_t i, std::unique_ptr<TapeLine> line)
+{
+    i = std::clamp(i, 0, lineCount());
+    TapeLine *raw = line.get();
+    raw->m_owner = this;
+    m_lines.insert(m_lines.begin() + i, std::move(line));
+    renumberFrom(i);
+    if (m_caretLine >= i && lineCount() > 1 && i <= m_caretLine) {
+        // The caret stays on its line, which moved down.
+        m_caretLine = std::min(m_caretLine + 1, lineCount() - 1);
+    }
+    return raw;
+}
+
+TapeLine *Tape::insertLineWithText(std::int32_t i, std::u16string_view text)
+{
+    TapeLine *line = insertLine(i, std::make_unique<TapeLine>(this, text, false));
+    if (!text.empty()) {
+        line->parse();
+    }
+    return line;
+}
+
+TapeLine *Tape::insertDividerLine(std::int32_t i)
+{
+    return insertLineWithText(i, spacedDividerText());
+}
+
+void Tape::removeLine(std::int32_t i)
+{
+    TapeLine *line = lineAt(i);
+    if (!line) {
+        return;
+    }
+    if (line->variable() && !m_tearingDown) {
+        removeVariableRecord(*line->variable());
+    }
+    // The variable's propagation may have inserted lines; find the line again.
+    const std::int32_t at = line->index();
+    std::unique_ptr<TapeLine> owned = std::move(m_lines[static_cast<std::size_t>(at)]);
+    m_lines.erase(m_lines.begin() + at);
+    renumberFrom(at);
+    if (m_caretLine > at) {
+        --m_caretLine;
+    } else if (m_caretLine == at) {
+        m_caretLine = 0; // callers put the caret where it belongs
+    }
+    if (m_caretLine >= lineCount()) {
+        m_caretLine = std::max(0, lineCount() - 1);
+    }
+}
+
+void Tape::destroyAllVariables()
+{
+    m_variables.clear();
+    for (auto &line : m_lines) {
+        line->m_variable.reset();
+    }
+}
+
+void Tape::destroyAllLines()
+{
+    const bool wasTearingDown = m_tearingDown;
+    m_tearingDown = true;
+    m_variables.clear();
+    m_lines.clear();
+    m_caretLine = 0;
+    m_removedLineIndex = -1;
+    m_tearingDown = wasTearingDown;
+}
+
+// ---- Variables ----
+
+Variable *Tape::findVariable(std::u16string_view name) const
+{
+    const std::u16string key = lowerCaseName(withoutMinus(name));
+    auto it = m_variables.find(key);
+    return it == m_variables.end() ? nullptr : it->second;
+}
+
+Variable *Tape::findVariableBySlot(std::int32_t slot) const
+{
+    for (const auto &[key, variable] : m_variables) {
+        if (variable->shortcutSlot == slot) {
+            return variable;
+        }
+    }
+    return nullptr;
+}
+
+void Tape::eraseFromMap(const Variable &variable)
+{
+    for (auto it = m_variables.begin(); it != m_variables.end();) {
+        if (it->second == &variable) {
+            it = m_variables.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void Tape::insertIntoMap(Variable &variable)
+{
+    const std::u16string key = lowerCaseName(variable.name);
+    if (m_variables.count(key) != 0) {
+        return;
+    }
+    eraseFromMap(variable);
+    m_variables.emplace(key, &variable);
+}
+
+bool Tape::definitionRefersTo(const TapeLine &line, std::u16string_view name) const
+{
+    return line.refersTo(name);
+}
+
+void evaluateDefinition(TapeLine &line, Variable &variable)
+{
+    // The expression starts right of the '=', or for a named result at its operator.
+    std::int32_t equals = -1;
+    std::int32_t nameToken = -1;
+    for (std::int32_t i = 0; i < line.tokenCount(); ++i) {
+        if (line.tokenKind(i) == TokenKind::Equals && equals < 0) {
+            equals = i;
+        } else if (line.tokenKind(i) == TokenKind::VariableName && nameToken < 0) {
+            nameToken = i;
+        }
+    }
+    std::int32_t start = -1;
+    if (equals >= 0 && nameToken >= 0 && nameToken > equals) {
+        start = line.firstSignificant();
+        if (start > equals) {
+            start = -1;
+        }
+    } else if (equals >= 0) {
+        start = line.nextSignificant(equals);
+    }
+    if (start >= 0 && line.tokenKind(start) == TokenKind::Operator && line.tokenText(start) == u"-") {
+        // A named result shows its sign as the operator; the number itself is written without it.
+        for (std::int32_t i = start + 1; i < line.tokenCount(); ++i) {
+            if (line.tokenKind(i) == TokenKind::Number) {
+                const Decimal v = line.token(i).value;
+                if (!v.isNegative() && !v.isNaN()) {
+                    line.setTokenValue(i, v.negated());
+                }
+                break;
+            }
+        }
+    }
+    std::vector<EvalToken> chain;
+    if (start >= 0) {
+        appendLineTokens(chain, line, start);
+    } else {
+        EvalToken anchor; // an empty expression still reports its syntax error on this line
+        anchor.kind = TokenKind::None;
+        anchor.line = &line;
+        chain.push_back(anchor);
+    }
+    const TapeSettings &settings = settingsOf(line);
+    Decimal value;
+    variable.valid = evaluate(chain, settings.angleInDegrees, settings.decimals, value);
+    variable.value = value;
+    line.setError(variable.valid ? LineError::None : LineError::InvalidVariableDefinition);
+}
+
+void Tape::evaluateVariable(Variable &variable)
+{
+    if (variable.definingLine) {
+        evaluateDefinition(*variable.definingLine, variable);
+    }
+}
+
+void Tape::registerVariable(Variable &variable)
+{
+    TapeLine *line = variable.definingLine;
+    if (!line) {
+        return;
+    }
+    evaluateVariable(variable);
+    variable.valueText = formatValue(variable.value, m_settings.roundLines, false);
+
+    // Re-entering a definition that was removed a moment ago (its name being edited) keeps its references.
+    if (line->index() == m_removedLineIndex && variable.valid && variable.value == m_removedValue) {
+        variable.previousName = m_removedName;
+    }
+    m_removedLineIndex = -1;
+
+    if (!namesEqual(variable.previousName, variable.name) && lineAt(line->index()) == line) {
+        Variable *older = findVariable(variable.name);
+        if (older && older != &variable && older->definingLine) {
+            // The older variable of the same name steps aside as Name1, Name2, ...
+            std::u16string newName;
+            for (std::int32_t d = 1;; ++d) {
+                const std::string digits = std::to_string(d);
+                newName = older->name + std::u16string(digits.begin(), digits.end());
+                if (!findVariable(newName)) {
+                    break;
+                }
+            }
+            TapeLine &olderLine = *older->definingLine;
+            const std::u16string oldName = older->name;
+            for (std::int32_t i = 0; i < olderLine.tokenCount(); ++i) {
+                if (olderLine.tokenKind(i) == TokenKind::VariableName && namesEqual(olderLine.tokenText(i), oldName)) {
+                    olderLine.setTokenText(i, newName);
+                }
+            }
+            markModified();
+            olderLine.parse();
+        }
+        insertIntoMap(variable);
+        if (!variable.previousName.empty()) {
+            const std::u16string previous = variable.previousName;
+            for (std::int32_t k = line->index() + 1; k < lineCount(); ++k) {
+                TapeLine &other = *lineAt(k);
+                if (other.refersTo(previous)) {
+                    updateReferences(other, variable);
+                }
+            }
+        }
+    } else {
+        insertIntoMap(variable);
+    }
+    variable.previousName.clear();
+    propagateVariable(variable);
+}
+
+void Tape::updateReferences(TapeLine &line, Variable &variable)
+{
+    bool renamed = false;
+    for (std::int32_t i = 0; i < line.tokenCount(); ++i) {
+        if (line.tokenKind(i) != TokenKind::VariableRef) {
+            continue;
+        }
+        const std::u16string_view text = line.tokenText(i);
+        const std::u16string_view name = withoutMinus(text);
+        if (!variable.previousName.empty() && namesEqual(name, variable.previousName)) {
+            const bool minus = name.size() != text.size();
+            line.setTokenText(i, (minus ? u"-" : u"") + variable.name);
+            renamed = true;
+        } else if (namesEqual(name, variable.name)) {
+            if (!findVariable(variable.name)) {
+                line.setError(LineError::VariableUndefined);
+            } else if (line.error() == LineError::VariableUndefined) {
+                line.parse();
+                return;
+            } else if (variable.definingLine && variable.definingLine->error() != LineError::None) {
+                line.setError(LineError::VariableValueUndefined);
+            } else if (line.type() == LineType::NumberLine) {
+                evaluateLine(line);
+            }
+        }
+    }
+    if (renamed) {
+        markModified();
+        line.parse();
+    }
+}
+
+void Tape::propagateVariable(Variable &variable)
+{
+    PropagationGuard guard(m_propagating, variable);
+    if (!guard.entered() || !variable.definingLine) {
+        return;
+    }
+    const std::u16string name = variable.name;
+    if (variable.definingLine->index() < 0) {
+        return;
+    }
+    for (std::int32_t k = variable.definingLine->index() + 1; k < lineCount(); ++k) {
+        updateReferences(*lineAt(k), variable);
+    }
+    // Variables defined from this one follow it.
+    std::vector<Variable *> dependants;
+    for (const auto &[key, other] : m_variables) {
+        if (other != &variable && other->definingLine && definitionRefersTo(*other->definingLine, name)) {
+            dependants.push_back(other);
+        }
+    }
+    for (Variable *other : dependants) {
+        if (isRegistered(*other)) {
+            evaluateVariable(*other);
+            propagateVariable(*other);
+        }
+    }
+    // Calculations that use it are done again, each block once.
+    std::int32_t handledUpTo = -1;
+    for (std::int32_t k = 0; k < lineCount(); ++k) {
+        TapeLine &line = *lineAt(k);
+        if (line.type() != LineType::NumberLine || !line.refersTo(name)) {
+            continue;
+        }
+        updateReferences(line, variable);
+        if (k > handledUpTo) {
+            handledUpTo = recalculateFrom(k) - 3;
+        }
+    }
+}
+
+bool Tape::isRegistered(const Variable &variable) const
+{
+    for (const auto &[key, v] : m_variables) {
+        if (v == &variable) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Tape::removeVariable(std::u16string_view name)
+{
+    if (Variable *variable = findVariable(name)) {
+        removeVariableRecord(*variable);
+    }
+}
+
+void Tape::removeVariableRecord(Variable &variable)
+{
+    TapeLine *line = variable.definingLine;
+    m_removedLineIndex = line ? line->index() : -1;
+    m_removedName = variable.name;
+    m_removedValue = variable.valid ? variable.value : Decimal();
+
+    eraseFromMap(variable);
+    std::unique_ptr<Variable> owned = line ? line->takeVariable() : nullptr;
+    variable.definingLine = nullptr;
+    variable.previousName.clear();
+    const std::u16string name = variable.name;
+
+    // Definitions built on it lose their value.
+    std::vector<Variable *> dependants;
+    for (const auto &[key, other] : m_variables) {
+        if (other->definingLine && definitionRefersTo(*other->definingLine, name)) {
+            dependants.push_back(other);
+        }
+    }
+    for (Variable *other : dependants) {
+        if (isRegistered(*other)) {
+            other->value = Decimal();
+            other->definingLine->setError(LineError::InvalidVariableDefinition);
+            propagateVariable(*other);
+        }
+    }
+    // Entries that use it now find no variable.
+    std::int32_t handledUpTo = -1;
+    for (std::int32_t k = 0; k < lineCount(); ++k) {
+        TapeLine &other = *lineAt(k);
+        if (other.type() != LineType::NumberLine || !other.refersTo(name)) {
+            continue;
+        }
+        updateReferences(other, variable);
+        if (k > handledUpTo) {
+            handledUpTo = recalculateFrom(k) - 3;
+        }
+    }
+}
+
+} // namespace tallix

@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#pragma once
+
+#include "engine/decimal.h"
+#include "engine/tapeline.h"
+#include "engine/tapesettings.h"
+#include "engine/variable.h"
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallix {
+
+/// A normalised selection (first before last) and the result of the selected lines.
+struct SelectionRange {
+    std::int32_t firstLine = -1;
+    std::int32_t firstColumn = -1;
+    std::int32_t lastLine = -1;
+    std::int32_t lastColumn = -1;
+    std::u16string sum; // the formatted result, empty when the selection has none
+};
+
+/// The adding machine: an ordered list of lines with their settings and variables, and every rule that
+/// turns the lines into calculations, results, layout and variables. A tape is never empty.
+/// The document's editable tape (`TapeCalculator`) adds caret movement, selection and editing on top.
+class Tape
+{
+public:
+    Tape(char16_t decimalSeparator, char16_t thousandsSeparator, bool angleInDegrees, bool indianGrouping);
+    ~Tape();
+    Tape(const Tape &) = delete;
+    Tape &operator=(const Tape &) = delete;
+
+    // Settings.
+    const TapeSettings &settings() const { return m_settings; }
+    /// n > 30 is refused; empties the divider caches; nothing is reformatted.
+    void setDecimals(std::int32_t n);
+    /// Empties the divider caches.
+    void setFeed(std::int32_t feed);
+    void setRoundLines(bool on) { m_settings.roundLines = on; }
+    void setRoundResults(bool on) { m_settings.roundResults = on; }
+    void setShowThousandsSeparator(bool on) { m_settings.showThousandsSeparator = on; }
+    void setIndianGrouping(bool on) { m_settings.indianGrouping = on; }
+    void setAngleInDegrees(bool on) { m_settings.angleInDegrees = on; }
+    void setDecimalSeparator(char16_t c) { m_settings.decimalSeparator = c; }
+    /// U+202F and U+00A0 are stored as a plain space.
+    void setThousandsSeparator(char16_t c) { m_settings.thousandsSeparator = mapThousandsSeparator(c); }
+    static char16_t mapThousandsSeparator(char16_t c);
+
+    // Lines.
+    std::int32_t lineCount() const { return static_cast<std::int32_t>(m_lines.size()); }
+    /// The line at i, null outside 0..lineCount()-1.
+    TapeLine *lineAt(std::int32_t i) const;
+    TapeLine *appendLine();
+    /// Inserts an owned line at i (clamped to 0..lineCount()); lines from i move down.
+    TapeLine *insertLine(std::int32_t i, std::unique_ptr<TapeLine> line);
+    /// Creates a line from text at i and parses it in its place.
+    TapeLine *insertLineWithText(std::int32_t i, std::u16string_view text);
+    /// Inserts the standard divider (one space, the dashes, one space) at i.
+    TapeLine *insertDividerLine(std::int32_t i);
+    /// Removes and destroys the line at i; nothing for an index outside the tape.
+    void removeLine(std::int32_t i);
+    /// The type of the line at i, or none outside the tape.
+    std::optional<LineType> typeAt(std::int32_t i) const;
+    bool isNumberLineAt(std::int32_t i) const { return typeAt(i) == LineType::NumberLine; }
+    bool isDividerAt(std::int32_t i) const { return typeAt(i) == LineType::Divider; }
+    /// A line directly below a divider (where a calculation writes its result).
+    bool isResultLine(std::int32_t i) const { return i > 0 && isDividerAt(i - 1); }
+    /// A result assignment line ("+ 141,06 = Balance") at i.
+    bool isResultAssignmentAt(std::int32_t i) const;
+
+    // Caret line: the evaluation leaves the line being typed in as it is unless asked otherwise.
+    std::int32_t caretLine() const { return m_caretLine; }
+    TapeLine *currentLine() const { return lineAt(m_caretLine); }
+    bool reformatCaretLine() const { return m_reformatCaretLine; }
+    void setReformatCaretLine(bool on) { m_reformatCaretLine = on; }
+
+    // Flags.
+    /// Set while Enter is handled: block evaluation may then insert the divider and the result line.
+    bool enterPending() const { return m_enterPending; }
+    void setEnterPending(bool on) { m_enterPending = on; }
+    /// During a bulk operation single-line follow-ups (recalculateBelow, hint deletion) are skipped.
+    bool bulkOperation() const { return m_bulkOperation; }
+    void setBulkOperation(bool on) { m_bulkOperation = on; }
+    bool isModified() const { return m_modified; }
+    void setModified(bool on) { m_modified = on; }
+    void markModified() { m_modified = true; }
+    bool tearingDown() const { return m_tearingDown; }
+
+    // Tape evaluation.
+    /// The value of one number line; on failure the value is zero and the error stays.
+    bool evaluateLine(TapeLine &line);
+    /// Evaluates the block containing `start`; writes the result below its divider unless `dryRun`.
+    /// Returns the index after the receiving line (or after the block in a dry run), -1 for nothing.
+    std::int32_t evaluateBlock(std::int32_t start, bool dryRun, Decimal *out = nullptr);
+    /// evaluateBlock, then (unless dryRun) every block that continues from the written result.
+    std::int32_t recalculateFrom(std::int32_t index, bool dryRun = false, Decimal *out = nullptr);
+    /// Recalculates the calculation a changed line belongs to; true when one was evaluated.
+    bool recalculateAround(std::int32_t index);
+    /// Recalculates after the line at `index` stopped being a number line or divider.
+    void recalculateBelow(std::int32_t index);
+    void recalculateAll();
+    /// Error 12 for a block that starts with another operator than + or -.
+    bool checkBlockStart(TapeLine &line, std::int32_t index);
+    /// Errors 9 (percent without a value above) and 15 (stronger operator below).
+    bool checkPercentLine(TapeLine &line, std::int32_t index);
+    /// Makes the line's operator the given character (+ - * / ^); false for any other.
+    bool setOperator(TapeLine &line, char16_t c);
+    /// Writes a block result into a line.
+    void writeResult(TapeLine &line, const Decimal &value);
+    /// Precedence of a line's operator: 1 for + and -, 2 for * and /, 3 for ^; 1 for a number or
+    /// definition line without operator, -1 otherwise.
+    std::int32_t linePrecedence(const TapeLine &line) const;
+    /// The sum of the final results of all chains of subtotals.
+    Decimal grandTotal() const;
+    std::u16string grandTotalText() const;
+    /// The result line that belongs to the caret, -1 when none.
+    std::int32_t currentResultLine() const;
+    std::u16string resultTextAtCaret();
+    /// The result of the selected lines, stored in range.sum and returned; empty when there is none.
+    std::u16string selectionSum(SelectionRange &range);
+
+    // Layout.
+    /// Rewrites a number line or result assignment line in the standard column layout.
+    void reformatLine(TapeLine &line, bool followsDivider);
+    /// The text shown after a percent line's '%'.
+    std::u16string percentHintText(TapeLine &line);
+    /// Gives a divider line's dash token the standard length.
+    void normalizeDivider(TapeLine &line);
+    /// Changes the sign of a number line's number: 1 when it became negative (or an operator was
+    /// inserted), -1 when it became positive, 0 when nothing changed.
+    std::int32_t toggleNumberSign(TapeLine &line);
+    /// feed + decimals + 3 dashes, cached until feed or decimals change.
+    const std::u16string &dividerDashes();
+    /// One space, the dashes, one space.
+    const std::u16string &spacedDividerText();
+    /// Formats a value with this tape's separators and grouping.
+    std::u16string formatValue(const Decimal &value, bool fixed, bool omitMinus) const;
+
+    // Variables.
+    using VariableMap = std::map<std::u16string, Variable *, std::less<>>;
+    /// The registry, keyed by lower-cased name, in name order.
+    const VariableMap &variables() const { return m_variables; }
+    /// Lookup ignoring case and one leading '-'; null when none.
+    Variable *findVariable(std::u16string_view name) const;
+    Variable *findVariableBySlot(std::int32_t slot) const;
+    void registerVariable(Variable &variable);
+    void removeVariable(std::u16string_view name);
+    /// Removes that variable record: dependants are invalidated, references updated, calculations redone.
+    void removeVariableRecord(Variable &variable);
+    /// Evaluates the definition into the variable's value and valid flag; the line gets error 0 or 8.
+    void evaluateVariable(Variable &variable);
+    void propagateVariable(Variable &variable);
+    void updateReferences(TapeLine &line, Variable &variable);
+
+protected:
+    /// Destroys every variable record (the lines stay).
+    void destroyAllVariables();
+    /// Destroys every line and variable; the tape is empty until refilled.
+    void destroyAllLines();
+    void setCaretLineIndex(std::int32_t line) { m_caretLine = line; }
+    void invalidateDividerCache();
+
+    TapeSettings m_settings;
+    std::int32_t m_caretLine = 0;
+
+private:
+    friend class TapeLine;
+    void renumberFrom(std::int32_t index);
+    void insertIntoMap(Variable &variable);
+    void eraseFromMap(const Variable &variable);
+    bool definitionRefersTo(const TapeLine &line, std::u16string_view name) const;
+    bool isRegistered(const Variable &variable) const;
+
+    std::vector<std::unique_ptr<TapeLine>> m_lines;
+    VariableMap m_variables;
+    // Rename memory: the variable removed last, so that re-entering its definition keeps its references.
+    std::int32_t m_removedLineIndex = -1;
+    std::u16string m_removedName;
+    Decimal m_removedValue;
+
+    std::vector<const Variable *> m_propagating; // variables whose propagation is under way
+
+    std::u16string m_dividerDashes;
+    std::u16string m_spacedDivider;
+    bool m_enterPending = false;
+    bool m_bulkOperation = false;
+    bool m_reformatCaretLine = false;
+    bool m_modified = false;
+    bool m_tearingDown = false;
+};
+
+} // namespace tallix

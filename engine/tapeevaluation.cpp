@@ -1,0 +1,501 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+//
+// The adding machine: blocks of entries, results below dividers, percent lines, totals.
+#include "engine/evaluator.h"
+#include "engine/formatter.h"
+#include "engine/tape.h"
+
+namespace tallix {
+
+namespace {
+
+bool isOperatorChar(char16_t c)
+{
+    return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^';
+}
+
+Decimal negate(const Decimal &d)
+{
+    return d.isNaN() ? d : d.negated();
+}
+
+EvalToken numberToken(const Decimal &value, TapeLine *line)
+{
+    EvalToken t;
+    t.kind = TokenKind::Number;
+    t.value = value;
+    t.line = line;
+    return t;
+}
+
+EvalToken operatorToken(char16_t op, TapeLine *line)
+{
+    EvalToken t;
+    t.kind = TokenKind::Operator;
+    t.op = op;
+    t.line = line;
+    return t;
+}
+
+} // namespace
+
+bool evaluateLineValue(TapeLine &line)
+{
+    std::vector<EvalToken> chain;
+    appendLineTokens(chain, line);
+    if (chain.empty()) {
+        chain.push_back(numberToken(Decimal(), &line));
+        chain.back().kind = TokenKind::None;
+    }
+    const TapeSettings &settings = settingsOf(line);
+    Decimal value;
+    if (!evaluate(chain, settings.angleInDegrees, settings.decimals, value)) {
+        line.setValue(Decimal());
+        return false;
+    }
+    // A result line shows its sign as the operator; everywhere else the block applies the operator.
+    if (line.operatorChar() == u'-' && line.followsDivider()) {
+        value = negate(value);
+    }
+    line.setValue(value);
+    line.setError(LineError::None);
+    return true;
+}
+
+bool Tape::evaluateLine(TapeLine &line)
+{
+    return evaluateLineValue(line);
+}
+
+std::int32_t Tape::linePrecedence(const TapeLine &line) const
+{
+    switch (line.operatorChar()) {
+    case u'+':
+    case u'-':
+        return 1;
+    case u'*':
+    case u'/':
+        return 2;
+    case u'^':
+        return 3;
+    default:
+        return line.type() == LineType::NumberLine || line.type() == LineType::Definition ? 1 : -1;
+    }
+}
+
+bool Tape::checkBlockStart(TapeLine &line, std::int32_t index)
+{
+    const char16_t op = line.operatorChar();
+    if (isResultAssignmentAt(index - 1) || op == u'+' || op == u'-' || op == u' ') {
+        return true;
+    }
+    line.setError(LineError::CalculationStart);
+    return false;
+}
+
+bool Tape::checkPercentLine(TapeLine &line, std::int32_t index)
+{
+    const auto above = typeAt(index - 1);
+    if (above != LineType::NumberLine && above != LineType::Definition) {
+        line.setError(LineError::PercentWithoutValue);
+        return false;
+    }
+    if (line.error() == LineError::PercentPrecedence) {
+        line.setError(LineError::None);
+    }
+    const TapeLine *below = lineAt(index + 1);
+    if (below && below->type() == LineType::NumberLine && linePrecedence(*below) > linePrecedence(line)) {
+        line.setError(LineError::PercentPrecedence);
+        return false;
+    }
+    return true;
+}
+
+std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
+{
+    if (s < 0 || s >= lineCount()) {
+        return -1;
+    }
+    auto startsBelowDivider = [&](std::int32_t i) {
+        return typeAt(i) == LineType::Definition && isDividerAt(i - 1);
+    };
+    while (s > 0 && (isNumberLineAt(s) || startsBelowDivider(s))) {
+        --s;
+    }
+
+    std::vector<EvalToken> chain;
+    bool failed = false;
+    if (!isNumberLineAt(s)) {
+        if (isResultAssignmentAt(s)) {
+            TapeLine &seed = *lineAt(s);
+            chain.push_back(numberToken(seed.value(), &seed));
+            failed = seed.error() != LineError::None;
+        }
+        if (s != lineCount() - 1) {
+            ++s;
+        }
+    }
+
+    checkBlockStart(*lineAt(s), s);
+
+    std::int32_t k = s;
+    bool previousWasNumber = false;
+    for (; k < lineCount(); ++k) {
+        TapeLine &line = *lineAt(k);
+        const bool number = line.type() == LineType::NumberLine;
+        if (!number && !(k == s && startsBelowDivider(k))) {
+            break;
+        }
+        switch (line.error()) {
+        case LineError::None:
+            break;
+        case LineError::PercentWithoutValue:
+        case LineError::CalculationStart:
+            // Only the first line of a block may carry these.
+            if (previousWasNumber) {
+                line.setError(LineError::None);
+            } else {
+                failed = true;
+            }
+            break;
+        case LineError::DivisionByZero:
+        case LineError::PercentPrecedence:
+            // Left by the previous evaluation of this block, which decides them again.
+            line.setError(LineError::None);
+            break;
+        default:
+            failed = true;
+            break;
+        }
+
+        const bool resultLine = isResultLine(k);
+        if (chain.empty()) {
+            if (line.percentValueToken() >= 0) {
+                line.setError(LineError::PercentWithoutValue);
+                failed = true;
+            }
+            Decimal operand = line.value();
+            if (line.operatorChar() == u'-' && !resultLine) {
+                operand = negate(operand);
+            }
+            chain.push_back(numberToken(operand, &line));
+        } else {
+            char16_t op = line.operatorChar();
+            if (op == u' ') {
+                op = u'+';
+            }
+            const std::int32_t percent = line.percentValueToken();
+            if (percent < 0) {
+                chain.push_back(operatorToken(op, &line));
+                chain.push_back(numberToken(line.value(), &line));
+            } else if (!checkPercentLine(line, k)) {
+                failed = true;
+            } else {
+                const Decimal p = line.token(percent).value;
+                EvalToken operand = numberToken(p, &line);
+                operand.kind = TokenKind::PercentOperand;
+                if (op == u'+' || op == u'-') {
+                    chain.push_back(operatorToken(op, &line));
+                    chain.push_back(operand);
+                } else if (op == u'*' || op == u'/' || op == u'^') {
+                    operand.value = p / Decimal::fromInt(100);
+                    chain.push_back(operatorToken(op, &line));
+                    chain.push_back(operand);
+                }
+            }
+        }
+        if (!dryRun && !(k == m_caretLine && !m_reformatCaretLine)) {
+            reformatLine(line, resultLine);
+        }
+        previousWasNumber = number;
+    }
+    if (chain.empty()) {
+        return -1;
+    }
+
+    Decimal result;
+    if (!failed) {
+        if (!evaluate(chain, m_settings.angleInDegrees, m_settings.decimals, result)) {
+            failed = true;
+        }
+    }
+    if (failed) {
+        result = Decimal();
+    }
+    if (out) {
+        *out = result;
+    }
+    const std::int32_t e = k;
+    if (dryRun) {
+        return e;
+    }
+
+    if (m_enterPending && (e >= lineCount() || !isDividerAt(e))) {
+        insertDividerLine(e);
+    }
+    if (isDividerAt(e)) {
+        normalizeDivider(*lineAt(e));
+    }
+    const std::int32_t t = e + 1;
+    TapeLine *receiving = nullptr;
+    if (isDividerAt(e) && (isNumberLineAt(t) || isResultAssignmentAt(t))) {
+        receiving = lineAt(t);
+        writeResult(*receiving, result);
+    } else if (m_enterPending) {
+        receiving = insertLineWithText(t, u"");
+        writeResult(*receiving, result);
+        if (lineCount() - t - 1 >= 2 && m_settings.textMode != TextMode::DesktopCalculator) {
+            insertLineWithText(t + 1, u"");
+        }
+    }
+    if (receiving) {
+        setOperator(*receiving, receiving->value().isNegative() ? u'-' : u'+');
+        // The error is set after the operator, whose change parses the line again.
+        receiving->setError(failed ? LineError::InvalidCalculation : LineError::None);
+        reformatLine(*receiving, true);
+    }
+    return t + 1;
+}
+
+std::int32_t Tape::recalculateFrom(std::int32_t index, bool dryRun, Decimal *out)
+{
+    std::int32_t next = evaluateBlock(index, dryRun, out);
+    if (dryRun) {
+        return next;
+    }
+    while (next > index && isNumberLineAt(next)) {
+        index = next;
+        next = evaluateBlock(index, false, out);
+    }
+    return next;
+}
+
+bool Tape::recalculateAround(std::int32_t i)
+{
+    if (i < 0 || i >= lineCount() || lineCount() == 1) {
+        return false;
+    }
+    if (i > 1) {
+        if (isNumberLineAt(i) && isDividerAt(i - 1)) {
+            i -= 2;
+        } else if (isDividerAt(i)) {
+            i -= 1;
+        }
+    }
+    if (!isNumberLineAt(i)) {
+        return false;
+    }
+    auto joins = [&](std::int32_t j) { return isNumberLineAt(j) || isDividerAt(j) || isResultAssignmentAt(j); };
+    if (joins(i - 1) || joins(i + 1)) {
+        recalculateFrom(i);
+        return true;
+    }
+    return false;
+}
+
+void Tape::recalculateBelow(std::int32_t a)
+{
+    if (m_bulkOperation || a < 0) {
+        return;
+    }
+    if (isNumberLineAt(a + 1)) {
+        recalculateAround(a + 1);
+    } else if (isDividerAt(a + 1) && (isNumberLineAt(a + 2) || isResultAssignmentAt(a + 2))) {
+        writeResult(*lineAt(a + 2), Decimal());
+        recalculateAround(a + 3);
+    }
+}
+
+void Tape::recalculateAll()
+{
+    std::int32_t k = 0;
+    while (k < lineCount() - 1) {
+        if (isNumberLineAt(k) && isNumberLineAt(k + 1)) {
+            const std::int32_t next = recalculateFrom(k);
+            k = next > k ? next : k + 1;
+        } else {
+            ++k;
+        }
+    }
+}
+
+bool Tape::setOperator(TapeLine &line, char16_t c)
+{
+    if (!isOperatorChar(c)) {
+        return false;
+    }
+    const std::u16string op(1, c);
+    const std::int32_t f = line.firstSignificant();
+    if (f < 0) {
+        line.setTokenKind(0, TokenKind::Operator);
+        line.setTokenText(0, op);
+    } else if (line.tokenKind(f) != TokenKind::Operator) {
+        line.insertToken(f, TokenKind::Operator, op);
+    } else if (line.tokenText(f) == op) {
+        return true;
+    } else {
+        line.setTokenText(f, op);
+    }
+    line.parse();
+    markModified();
+    return true;
+}
+
+void Tape::writeResult(TapeLine &line, const Decimal &v)
+{
+    Decimal value = m_settings.roundResults ? roundDecimals(v, m_settings.decimals) : v;
+    if (value.isZero() && value.isNegative()) {
+        value = value.negated();
+    }
+    line.setValue(value);
+    const std::int32_t f = line.firstSignificant();
+    if (f < 0 || line.tokenKind(f) != TokenKind::Operator || !isOperatorChar(line.operatorChar())) {
+        setOperator(line, value.isNegative() ? u'-' : u'+');
+    }
+    const std::u16string text = formatValue(value, m_settings.roundResults, true);
+    const std::u16string before = line.text();
+    const std::int32_t op = line.firstSignificant();
+    const std::int32_t next = op >= 0 ? line.nextSignificant(op) : -1;
+    if (op >= 0 && next < 0) {
+        line.insertToken(op + 1, TokenKind::Whitespace, u" ");
+        line.insertToken(op + 2, TokenKind::Number, text, value);
+    } else if (next >= 0 && line.tokenKind(next) == TokenKind::Number) {
+        line.setTokenText(next, text);
+        line.setTokenValue(next, value);
+    }
+    if (line.text() != before) {
+        markModified();
+    }
+    if (line.type() == LineType::Definition && line.isResultAssignment() && line.variable()) {
+        Variable &variable = *line.variable();
+        evaluateVariable(variable);
+        propagateVariable(variable);
+    } else {
+        line.setType(LineType::NumberLine);
+    }
+}
+
+Decimal Tape::grandTotal() const
+{
+    Decimal sum;
+    for (std::int32_t k = 1; k < lineCount(); ++k) {
+        const TapeLine &line = *lineAt(k);
+        const bool candidate = line.type() == LineType::NumberLine || line.type() == LineType::Definition;
+        if (candidate && isDividerAt(k - 1) && !isNumberLineAt(k + 1) && line.error() == LineError::None) {
+            sum = sum + line.value();
+        }
+    }
+    return sum;
+}
+
+std::u16string Tape::grandTotalText() const
+{
+    return formatValue(grandTotal(), m_settings.roundResults, false);
+}
+
+std::int32_t Tape::currentResultLine() const
+{
+    const std::int32_t c = m_caretLine;
+    if (isNumberLineAt(c) && isResultLine(c)) {
+        return c;
+    }
+    if (isDividerAt(c)) {
+        return c + 1 < lineCount() ? c + 1 : -1;
+    }
+    if (isNumberLineAt(c)) {
+        return c;
+    }
+    for (std::int32_t k = c - 1; k > 0; --k) {
+        if (isNumberLineAt(k) || isDividerAt(k - 1)) {
+            return k;
+        }
+    }
+    return -1;
+}
+
+std::u16string Tape::resultTextAtCaret()
+{
+    const std::int32_t r = currentResultLine();
+    if (r < 0) {
+        return {};
+    }
+    if (isResultLine(r)) {
+        return formatValue(lineAt(r)->value(), m_settings.roundResults, false);
+    }
+    Decimal result;
+    evaluateBlock(r, true, &result);
+    return formatValue(result, m_settings.roundResults, false);
+}
+
+std::u16string Tape::selectionSum(SelectionRange &range)
+{
+    range.sum.clear();
+    if (range.firstLine < 0 || range.lastLine < range.firstLine) {
+        return {};
+    }
+    std::int32_t spanned = range.lastLine - range.firstLine + 1;
+    if (range.lastColumn == 0 && range.lastLine > range.firstLine) {
+        --spanned;
+    }
+    if (spanned > 100) {
+        return {};
+    }
+    std::vector<EvalToken> chain;
+    for (std::int32_t k = range.firstLine; k <= range.lastLine && k < lineCount(); ++k) {
+        TapeLine &line = *lineAt(k);
+        if (line.type() != LineType::NumberLine && line.type() != LineType::Definition) {
+            continue;
+        }
+        if (isResultLine(k)) {
+            return {};
+        }
+        if (line.percentValueToken() >= 0) {
+            if (chain.empty()) {
+                return {};
+            }
+            // A percent line adds the amount the percentage made.
+            const char16_t op = line.operatorChar();
+            chain.push_back(operatorToken(op == u'-' ? u'+' : op, &line));
+            chain.push_back(numberToken(line.value(), &line));
+            continue;
+        }
+        const std::int32_t from = k == range.firstLine ? range.firstColumn : 0;
+        const std::int32_t to = k == range.lastLine ? range.lastColumn : line.length();
+        for (std::int32_t i = 0; i < line.tokenCount(); ++i) {
+            const LineToken &t = line.token(i);
+            if (!isSignificant(t.kind) || t.end() <= from || t.start >= to) {
+                continue;
+            }
+            if (chain.empty()) {
+                const char16_t op = line.operatorChar();
+                if (line.type() != LineType::Definition && op != u'+' && op != u'-') {
+                    return {};
+                }
+            }
+            EvalToken e;
+            e.kind = t.kind;
+            e.value = t.value;
+            e.line = &line;
+            e.name = line.tokenText(i);
+            if (t.kind == TokenKind::Operator) {
+                e.op = e.name.front();
+            }
+            chain.push_back(e);
+        }
+    }
+    if (chain.empty()) {
+        return {};
+    }
+    if (chain.front().kind == TokenKind::Operator && chain.front().op == u'-' && chain.size() > 1) {
+        chain[1].value = negate(chain[1].value);
+    }
+    Decimal result;
+    if (!evaluate(chain, m_settings.angleInDegrees, m_settings.decimals, result)) {
+        return {};
+    }
+    range.sum = formatValue(result, m_settings.roundLines || m_settings.roundResults, false);
+    return range.sum;
+}
+
+} // namespace tallix

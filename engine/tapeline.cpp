@@ -1,0 +1,390 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "engine/tapeline.h"
+
+#include "engine/chars.h"
+#include "engine/tape.h"
+#include "engine/variable.h"
+
+#include <algorithm>
+
+namespace tallix {
+
+std::u16string_view lineErrorMessage(LineError error)
+{
+    switch (error) {
+    case LineError::None:
+        return u"No error";
+    case LineError::SyntaxError:
+        return u"Syntax error";
+    case LineError::InvalidVariableName:
+        return u"Invalid variable name";
+    case LineError::InvalidCalculation:
+        return u"Invalid calculation";
+    case LineError::UnknownFunction:
+        return u"Unknown function";
+    case LineError::VariableUndefined:
+        return u"Variable undefined";
+    case LineError::VariableValueUndefined:
+        return u"Value of variable is undefined";
+    case LineError::VariableNameInUse:
+        return u"Variable name is already in use";
+    case LineError::InvalidVariableDefinition:
+        return u"Invalid variable definition";
+    case LineError::PercentWithoutValue:
+        return u"Percent used without a value";
+    case LineError::PercentAfterOperator:
+        return u"Percent operations can only be used with a single value. The percentage symbol can only follow a "
+               u"number";
+    case LineError::TooManyOperators:
+        return u"Too many operators";
+    case LineError::CalculationStart:
+        return u"Calculations must begin with + or - operator";
+    case LineError::DivisionByZero:
+        return u"Division by zero";
+    case LineError::ResultDefinitionOutsideSum:
+        return u"This kind of variable definition can only be used in sum lines. In all other lines variable names "
+               u"must be on the left side of the equals sign.";
+    case LineError::PercentPrecedence:
+        return u"Insert an intermediate result after the percent value to fix this problem.\nReason: The operator "
+               u"that follows a percent value may not have a higher precendence than the percent value operator.";
+    }
+    return u"";
+}
+
+TapeLine::TapeLine(Tape *owner, std::u16string_view text, bool parseNow) : m_owner(owner), m_text(text)
+{
+    resetTokens();
+    if (parseNow && !m_text.empty()) {
+        parse();
+    }
+}
+
+TapeLine::~TapeLine()
+{
+    // A tape removes the variable of a line it destroys before the line goes; what is left here is the
+    // variable of a line torn down with its tape, or of a line without a tape.
+    if (m_variable && m_owner) {
+        m_owner->eraseFromMap(*m_variable);
+    }
+}
+
+void TapeLine::resetTokens()
+{
+    m_tokens.clear();
+    LineToken t;
+    t.kind = TokenKind::Text;
+    t.length = static_cast<std::int32_t>(m_text.size());
+    m_tokens.push_back(t);
+    m_percentValueToken = -1;
+}
+
+std::unique_ptr<Variable> TapeLine::takeVariable()
+{
+    if (m_variable) {
+        m_variable->definingLine = nullptr;
+    }
+    return std::move(m_variable);
+}
+
+void TapeLine::setVariable(std::unique_ptr<Variable> variable)
+{
+    m_variable = std::move(variable);
+    if (m_variable) {
+        m_variable->definingLine = this;
+    }
+}
+
+void TapeLine::removeOwnVariable()
+{
+    if (!m_variable) {
+        return;
+    }
+    if (m_owner && !m_owner->tearingDown()) {
+        m_owner->removeVariableRecord(*m_variable);
+    } else {
+        if (m_owner) {
+            m_owner->eraseFromMap(*m_variable);
+        }
+        m_variable.reset();
+    }
+}
+
+void TapeLine::setText(std::u16string_view text)
+{
+    m_text = text;
+    resetTokens();
+    parse();
+}
+
+void TapeLine::insertTextRaw(std::int32_t position, std::u16string_view text)
+{
+    const auto at = static_cast<std::size_t>(std::clamp(position, 0, length()));
+    m_text.insert(at, text);
+    resetTokens();
+}
+
+std::int32_t TapeLine::deleteText(std::int32_t position, std::int32_t count)
+{
+    position = std::clamp(position, 0, length());
+    count = std::clamp(count, 0, length() - position);
+    std::int32_t from = position;
+    std::int32_t to = position + count;
+    if (count == 1 && m_percentValueToken >= 0 && !(m_owner && m_owner->bulkOperation())) {
+        const std::int32_t sign = m_percentValueToken + 1;
+        if (sign < tokenCount() && tokenKind(sign) == TokenKind::PercentSign) {
+            const std::int32_t hint = sign + 1 < tokenCount() && tokenKind(sign + 1) == TokenKind::PercentHint ? sign + 1 : -1;
+            const LineToken &signToken = token(sign);
+            const bool onSign = position >= signToken.start && position < signToken.end();
+            const bool onHint = hint >= 0 && position >= token(hint).start && position < token(hint).end();
+            // The percent sign and its hint go together: the hint is only ever written by the layout.
+            if ((onSign && hint >= 0) || onHint) {
+                from = signToken.start;
+                to = token(hint).end();
+                if (m_owner) {
+                    m_owner->markModified();
+                }
+            }
+        }
+    }
+    m_text.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+    resetTokens();
+    parse();
+    return to - from;
+}
+
+std::u16string_view TapeLine::tokenText(std::int32_t i) const
+{
+    const LineToken &t = token(i);
+    return std::u16string_view(m_text).substr(static_cast<std::size_t>(t.start), static_cast<std::size_t>(t.length));
+}
+
+std::int32_t TapeLine::firstSignificant() const
+{
+    for (std::int32_t i = 0; i < tokenCount(); ++i) {
+        if (isSignificant(tokenKind(i))) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::int32_t TapeLine::nextSignificant(std::int32_t i) const
+{
+    for (++i; i < tokenCount(); ++i) {
+        if (isSignificant(tokenKind(i))) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::int32_t TapeLine::previousSignificant(std::int32_t i) const
+{
+    for (--i; i >= 0; --i) {
+        if (isSignificant(tokenKind(i))) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::int32_t TapeLine::tokenAt(std::int32_t column) const
+{
+    if (m_tokens.empty()) {
+        return -1;
+    }
+    for (std::int32_t i = 0; i < tokenCount(); ++i) {
+        if (column < token(i).end()) {
+            return i;
+        }
+    }
+    return tokenCount() - 1;
+}
+
+std::int32_t TapeLine::previousOfKind(std::int32_t i, TokenKind kind) const
+{
+    for (--i; i >= 0; --i) {
+        if (tokenKind(i) == kind) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+char16_t TapeLine::operatorChar() const
+{
+    const std::int32_t f = firstSignificant();
+    if (f >= 0 && tokenKind(f) == TokenKind::Operator && token(f).length > 0) {
+        return tokenText(f).front();
+    }
+    return u' ';
+}
+
+std::int32_t TapeLine::dividerToken() const
+{
+    for (std::int32_t i = 0; i < tokenCount(); ++i) {
+        const std::u16string_view t = tokenText(i);
+        if (t.size() >= 5 && t.substr(0, 5) == u"-----") {
+            return i;
+        }
+    }
+    return -1;
+}
+
+bool TapeLine::followsDivider() const
+{
+    return m_owner && m_index > 0 && m_owner->isDividerAt(m_index - 1);
+}
+
+bool TapeLine::followsDivider(const TapeLine *previous)
+{
+    return previous && previous->type() == LineType::Divider;
+}
+
+bool TapeLine::isResultAssignment() const
+{
+    const std::int32_t op = firstSignificant();
+    if (op < 0 || tokenKind(op) != TokenKind::Operator || (tokenText(op) != u"+" && tokenText(op) != u"-")) {
+        return false;
+    }
+    const std::int32_t number = nextSignificant(op);
+    if (number < 0 || tokenKind(number) != TokenKind::Number) {
+        return false;
+    }
+    std::int32_t i = number + 1;
+    while (i < tokenCount() && tokenKind(i) == TokenKind::Whitespace) {
+        ++i;
+    }
+    if (i >= tokenCount() || tokenKind(i) != TokenKind::Equals) {
+        return false;
+    }
+    ++i;
+    while (i < tokenCount() && tokenKind(i) == TokenKind::Whitespace) {
+        ++i;
+    }
+    return i < tokenCount() && tokenKind(i) == TokenKind::VariableName;
+}
+
+bool TapeLine::hasComment() const
+{
+    return m_type != LineType::TextLine && std::any_of(m_tokens.begin(), m_tokens.end(), [](const LineToken &t) {
+               return t.kind == TokenKind::Text && t.length > 0;
+           });
+}
+
+namespace {
+std::u16string_view withoutMinus(std::u16string_view name)
+{
+    return !name.empty() && name.front() == u'-' ? name.substr(1) : name;
+}
+} // namespace
+
+bool TapeLine::refersTo(std::u16string_view name) const
+{
+    const std::u16string_view target = withoutMinus(name);
+    for (std::int32_t i = 0; i < tokenCount(); ++i) {
+        if (tokenKind(i) == TokenKind::VariableRef && namesEqual(withoutMinus(tokenText(i)), target)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TapeLine::containsVariableRef() const
+{
+    return std::any_of(m_tokens.begin(), m_tokens.end(),
+                       [](const LineToken &t) { return t.kind == TokenKind::VariableRef; });
+}
+
+std::int32_t TapeLine::itemNumber() const
+{
+    if (!m_owner || m_index < 0) {
+        return m_type == LineType::NumberLine ? 1 : 0;
+    }
+    std::int32_t count = 0;
+    std::int32_t i = m_index;
+    while (i >= 0) {
+        const TapeLine &line = *m_owner->lineAt(i);
+        const bool belowDivider = m_owner->isResultLine(i);
+        if (line.type() == LineType::NumberLine && !belowDivider) {
+            ++count;
+            --i;
+        } else if (belowDivider && (line.type() == LineType::NumberLine || line.isResultAssignment())) {
+            i -= 2; // a result and the divider above it do not interrupt the numbering
+        } else {
+            break;
+        }
+    }
+    return count;
+}
+
+bool TapeLine::continuesItemNumbers() const
+{
+    if (m_type != LineType::NumberLine) {
+        return false;
+    }
+    if (!m_owner || m_owner->settings().textMode != TextMode::DesktopCalculator) {
+        return true;
+    }
+    for (std::int32_t i = m_index + 1; i < m_owner->lineCount(); ++i) {
+        const TapeLine &line = *m_owner->lineAt(i);
+        if (line.type() == LineType::NumberLine && !m_owner->isResultLine(i)) {
+            const char16_t op = line.operatorChar();
+            return op == u'+' || op == u'-';
+        }
+    }
+    return true;
+}
+
+void TapeLine::setTokenText(std::int32_t i, std::u16string_view text)
+{
+    LineToken &t = m_tokens[static_cast<std::size_t>(i)];
+    const auto newLength = static_cast<std::int32_t>(text.size());
+    const std::int32_t delta = newLength - t.length;
+    m_text.replace(static_cast<std::size_t>(t.start), static_cast<std::size_t>(t.length), text);
+    t.length = newLength;
+    for (std::size_t j = static_cast<std::size_t>(i) + 1; j < m_tokens.size(); ++j) {
+        m_tokens[j].start += delta;
+    }
+}
+
+void TapeLine::insertToken(std::int32_t i, TokenKind kind, std::u16string_view text, const Decimal &value)
+{
+    i = std::clamp(i, 0, tokenCount());
+    const std::int32_t start = i < tokenCount() ? token(i).start : length();
+    const auto size = static_cast<std::int32_t>(text.size());
+    m_text.insert(static_cast<std::size_t>(start), text);
+    LineToken t;
+    t.kind = kind;
+    t.start = start;
+    t.length = size;
+    t.value = value;
+    m_tokens.insert(m_tokens.begin() + i, t);
+    for (std::size_t j = static_cast<std::size_t>(i) + 1; j < m_tokens.size(); ++j) {
+        m_tokens[j].start += size;
+    }
+    if (m_percentValueToken >= i) {
+        ++m_percentValueToken;
+    }
+}
+
+void TapeLine::removeToken(std::int32_t i)
+{
+    const LineToken t = token(i);
+    m_text.erase(static_cast<std::size_t>(t.start), static_cast<std::size_t>(t.length));
+    m_tokens.erase(m_tokens.begin() + i);
+    for (std::size_t j = static_cast<std::size_t>(i); j < m_tokens.size(); ++j) {
+        m_tokens[j].start -= t.length;
+    }
+    if (m_percentValueToken == i) {
+        m_percentValueToken = -1;
+    } else if (m_percentValueToken > i) {
+        --m_percentValueToken;
+    }
+    if (m_tokens.empty()) {
+        resetTokens();
+    }
+}
+
+} // namespace tallix

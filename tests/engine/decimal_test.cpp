@@ -1,0 +1,179 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "engine/decimal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tallix {
+namespace {
+
+Decimal dec(const char *text)
+{
+    return Decimal::fromString(text);
+}
+
+TEST(Decimal, AddsMoneyExactly)
+{
+    EXPECT_EQ((dec("0.1") + dec("0.2")).toScientificString(), "0.3");
+    EXPECT_TRUE(dec("0.1") + dec("0.2") == dec("0.3"));
+}
+
+TEST(Decimal, DividesToThirtyFourDigitsRoundingHalfUp)
+{
+    EXPECT_EQ((dec("1") / dec("3")).toScientificString(), "0.3333333333333333333333333333333333");
+    EXPECT_EQ((dec("2") / dec("3")).toScientificString(), "0.6666666666666666666666666666666667");
+    // A discarded part of exactly one half rounds away from zero.
+    EXPECT_EQ(dec("12345678901234567890123456789012345").toScientificString(),
+              "1.234567890123456789012345678901235E+34");
+    EXPECT_EQ(dec("-12345678901234567890123456789012345").toScientificString(),
+              "-1.234567890123456789012345678901235E+34");
+}
+
+TEST(Decimal, KeepsExponentAndRepresentation)
+{
+    const struct {
+        const char *text;
+        const char *shown;
+        int exponent;
+    } cases[] = {
+        {"1.50", "1.50", -2},
+        {"1.5", "1.5", -1},
+        {"-0.00", "-0.00", -2},
+        {"123.4500", "123.4500", -4},
+        {"9999999999999999999999999999999999", "9999999999999999999999999999999999", 0},
+        {"1E+6111", "1E+6111", 6111},
+        {"1E-6176", "1E-6176", -6176},
+        {"0.000000123", "1.23E-7", -9},
+        {"5192296858534827628530496329220095", "5192296858534827628530496329220095", 0}, // near 2^112
+    };
+    for (const auto &c : cases) {
+        const Decimal d = dec(c.text);
+        EXPECT_EQ(d.toScientificString(), c.shown) << c.text;
+        EXPECT_EQ(d.exponent(), c.exponent) << c.text;
+    }
+    EXPECT_TRUE(dec("1.50") == dec("1.5"));
+    EXPECT_FALSE(dec("1.50").sameRepresentation(dec("1.5")));
+}
+
+TEST(Decimal, SpecialValues)
+{
+    EXPECT_TRUE(Decimal::nan().isNaN());
+    EXPECT_FALSE(Decimal::nan() == Decimal::nan());
+    EXPECT_TRUE(dec("not a number").isNaN());
+    EXPECT_TRUE(dec("1E+7000").isInfinite()); // beyond the exponent range
+    EXPECT_TRUE(dec("1E-7000").isZero());
+    EXPECT_TRUE(dec("-Infinity").isNegative());
+    const Decimal negativeZero = Decimal() * Decimal::fromInt(-1);
+    EXPECT_TRUE(negativeZero.isZero());
+    EXPECT_TRUE(negativeZero.isNegative());
+    EXPECT_TRUE(Decimal::nan().abs().isNaN());
+    EXPECT_FALSE(Decimal::nan().isNegative());
+}
+
+TEST(Decimal, Operations)
+{
+    EXPECT_EQ(Decimal::remainder(dec("-7"), dec("3")).toScientificString(), "-1");
+    EXPECT_TRUE(Decimal::remainder(dec("7"), dec("0")).isNaN());
+    EXPECT_EQ(Decimal::power(dec("2"), dec("10")).toScientificString(), "1024");
+    EXPECT_TRUE(Decimal::power(dec("0"), dec("0")).isNaN());
+    EXPECT_TRUE(Decimal::power(dec("-8"), dec("0.5")).isNaN());
+    EXPECT_EQ(Decimal::squareRoot(dec("16")).toScientificString(), "4");
+    EXPECT_TRUE(Decimal::squareRoot(dec("-4")).isNaN());
+    EXPECT_TRUE(Decimal::exp(dec("100000")).isInfinite());
+    EXPECT_EQ((dec("5.00") * Decimal::fromInt(-1)).toScientificString(), "-5.00");
+    EXPECT_TRUE(dec("2") < dec("10"));
+    EXPECT_FALSE(Decimal::nan() < dec("1"));
+}
+
+TEST(Decimal, ToInt32RoundsHalfUpAndRefusesWhatDoesNotFit)
+{
+    const struct {
+        const char *text;
+        int expected;
+    } cases[] = {
+        {"2.5", 3}, {"-2.5", -3}, {"2.49", 2}, {"1E+3", 1000}, {"2147483647", 2147483647},
+        {"2147483648", 0}, {"1E+10", 0}, {"NaN", 0}, {"Infinity", 0}, {"-0.4", 0},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(dec(c.text).toInt32(), c.expected) << c.text;
+    }
+}
+
+TEST(Decimal, ParseNumberText)
+{
+    const struct {
+        const char16_t *text;
+        char16_t separator;
+        const char *expected; // nullptr for NaN
+    } cases[] = {
+        {u"1,234.5", u'.', "1234.5"},
+        {u"1,234.5", u',', "1.2345"},
+        {u"1.234.567", u',', "1234567"},
+        {u"255,50", u',', "255.50"},
+        {u"?", u',', nullptr},
+        {u"12?", u',', nullptr},
+        {u",", u',', nullptr},
+        {u"", u',', nullptr},
+        {u"1 000,5", u',', "1000.5"},
+        {u"0,1,2", u',', "0.12"},
+    };
+    for (const auto &c : cases) {
+        const Decimal d = parseNumberText(c.text, c.separator);
+        if (c.expected == nullptr) {
+            EXPECT_TRUE(d.isNaN());
+        } else {
+            EXPECT_EQ(d.toScientificString(), c.expected);
+        }
+    }
+    // Thousands of digits round to 34; an exponent out of range overflows to infinity.
+    const std::u16string longNumber(5000, u'9');
+    EXPECT_EQ(parseNumberText(longNumber, u',').toScientificString(), "1.000000000000000000000000000000000E+5000");
+    EXPECT_TRUE(parseNumberText(std::u16string(7000, u'1'), u',').isInfinite());
+    EXPECT_TRUE(parseNumberText(u"0," + std::u16string(7000, u'0') + u"1", u',').isZero());
+}
+
+TEST(Decimal, PadAndRoundDecimals)
+{
+    const struct {
+        const char *value;
+        int n;
+        const char *padded;  // nullptr: NaN
+        const char *rounded; // nullptr: NaN
+    } cases[] = {
+        {"1.5", 2, "1.50", "1.50"},
+        {"1.2345", 2, "1.2345", "1.23"},
+        {"1.235", 2, "1.235", "1.24"},
+        {"-1.235", 2, "-1.235", "-1.24"},
+        {"1E+3", 0, "1000", "1000"},
+        {"5", 31, "5", "5.000000000000000000000000000000"},
+        {"5", -1, "5", "5"},
+        {"1E+33", 2, nullptr, nullptr},
+        {"NaN", 2, nullptr, nullptr},
+        {"Infinity", 2, nullptr, nullptr},
+    };
+    for (const auto &c : cases) {
+        const Decimal padded = padDecimals(dec(c.value), c.n);
+        const Decimal rounded = roundDecimals(dec(c.value), c.n);
+        if (c.padded) {
+            EXPECT_EQ(padded.toScientificString(), c.padded) << c.value << " " << c.n;
+        } else {
+            EXPECT_TRUE(padded.isNaN()) << c.value;
+        }
+        if (c.rounded) {
+            EXPECT_EQ(rounded.toScientificString(), c.rounded) << c.value << " " << c.n;
+        } else {
+            EXPECT_TRUE(rounded.isNaN()) << c.value;
+        }
+    }
+    EXPECT_EQ(padDecimals(dec("1.2345"), 2).toScientificString(), "1.2345");
+}
+
+TEST(Decimal, Percentage)
+{
+    EXPECT_EQ(percentage(dec("1296.00"), dec("19.00")).toScientificString(), "246.2400");
+}
+
+} // namespace
+} // namespace tallix
