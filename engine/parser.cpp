@@ -154,6 +154,7 @@ void LineParser::scan(std::size_t k)
     bool equalsSeen = false;
     bool percentSeen = false;
     bool functionSeen = false;
+    std::vector<std::size_t> words; // the Text tokens so far, nearest last
     auto textRun = [&](char16_t c) {
         current().kind = TokenKind::Text;
         append(c);
@@ -192,15 +193,14 @@ void LineParser::scan(std::size_t k)
             ++k;
         } else if (c == u'(' && equalsSeen) {
             // The word before a bracket names a function, or the definition is in trouble.
-            for (std::size_t j = m_tokens.size() - 1; j-- > 0;) {
-                if (m_tokens[j].kind == TokenKind::Text) {
-                    if (EngineTables::findFunction(textOf(m_tokens[j]))) {
-                        m_tokens[j].kind = TokenKind::FunctionName;
-                        functionSeen = true;
-                    } else {
-                        m_line.m_error = LineError::UnknownFunction;
-                    }
-                    break;
+            if (!words.empty()) {
+                LineToken &word = m_tokens[words.back()];
+                if (EngineTables::findFunction(textOf(word))) {
+                    word.kind = TokenKind::FunctionName;
+                    functionSeen = true;
+                    words.pop_back();
+                } else {
+                    m_line.m_error = LineError::UnknownFunction;
                 }
             }
             current().kind = TokenKind::OpenBracket;
@@ -246,6 +246,9 @@ void LineParser::scan(std::size_t k)
             ++k;
         } else {
             textRun(c);
+        }
+        if (current().kind == TokenKind::Text) {
+            words.push_back(m_tokens.size() - 1);
         }
         finishToken();
     }
