@@ -1,1 +1,251 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "support/tapetestutil.h"
+
 #include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tallix {
+namespace {
+
+using test::narrow;
+using test::TestTape;
+
+struct BlockCase {
+    const char *name;
+    std::vector<std::u16string_view> lines; // the tape; the last line receives the result
+    const char *result;                     // value of the last line
+    LineError resultError;
+    std::int32_t errorLine; // a line whose error is checked, -1 for none
+    LineError error;
+};
+
+class Blocks : public ::testing::TestWithParam<BlockCase>
+{
+};
+
+TEST_P(Blocks, ResultBelowTheDivider)
+{
+    const BlockCase &c = GetParam();
+    TestTape tape;
+    tape.load(c.lines);
+    const TapeLine &last = *tape.lineAt(tape.lineCount() - 1);
+    EXPECT_EQ(last.value().toScientificString(), c.result) << c.name << ": " << tape.lineText(tape.lineCount() - 1);
+    EXPECT_EQ(last.error(), c.resultError) << c.name;
+    if (c.errorLine >= 0) {
+        EXPECT_EQ(tape.lineAt(c.errorLine)->error(), c.error) << c.name;
+    }
+}
+
+const BlockCase blockCases[] = {
+    {"subtraction", {u"+ 255,50", u"- 66,00", u"-----------", u"+ 0"}, "189.50", LineError::None, -1, {}},
+    {"precedence", {u"+ 2", u"+ 3", u"* 4", u"-----------", u"+ 0"}, "14.00", LineError::None, -1, {}},
+    {"percent add", {u"+ 1.296,00", u"+ 19,00%", u"-----------", u"+ 0"}, "1542.24", LineError::None, -1, {}},
+    {"percent subtract", {u"+ 100", u"- 10%", u"-----------", u"+ 0"}, "90.00", LineError::None, -1, {}},
+    {"percent multiply", {u"+ 100", u"* 19%", u"-----------", u"+ 0"}, "19.00", LineError::None, -1, {}},
+    {"percent divide", {u"+ 100", u"/ 50%", u"-----------", u"+ 0"}, "200.00", LineError::None, -1, {}},
+    {"percent before a stronger operator",
+     {u"+ 100", u"+ 19%", u"* 2", u"-----------", u"+ 0"},
+     "0.00",
+     LineError::InvalidCalculation,
+     1,
+     LineError::PercentPrecedence},
+    {"percent first", {u"+ 19%", u"+ 5", u"-----------", u"+ 0"}, "0.00", LineError::InvalidCalculation, 0,
+     LineError::PercentWithoutValue},
+    {"starts with times", {u"* 5", u"+ 5", u"-----------", u"+ 0"}, "0.00", LineError::InvalidCalculation, 0,
+     LineError::CalculationStart},
+    {"times second is fine", {u"+ 5", u"* 5", u"-----------", u"+ 0"}, "25.00", LineError::None, 1, LineError::None},
+    {"minus first", {u"- 5", u"+ 1", u"-----------", u"+ 0"}, "-4.00", LineError::None, -1, {}},
+    {"negative result", {u"+ 5", u"- 8", u"-----------", u"+ 8"}, "-3.00", LineError::None, -1, {}},
+    {"division by zero", {u"+ 5", u"/ 0", u"-----------", u"+ 0"}, "0.00", LineError::InvalidCalculation, 1,
+     LineError::DivisionByZero},
+    {"chained subtotals",
+     {u"+ 255,50", u"- 66,00", u"-----------", u"+ 0", u"+ 33,70 This is an example comment", u"-----------",
+      u"+ 0"},
+     "223.20",
+     LineError::None,
+     -1,
+     {}},
+    {"subtotal continued with minus", {u"+ 4", u"+ 6", u"-----", u"+ 0", u"- 5", u"-----", u"+ 0"}, "5.00",
+     LineError::None, -1, {}},
+    {"compound interest",
+     {u"InterestRate = 3,5", u"Years = 10", u"Factor = (1 + InterestRate/100) ^ Years", u"+ 100,00", u"* Factor",
+      u"-----------", u"+ 0"},
+     "141.06",
+     LineError::None,
+     -1,
+     {}},
+    {"named operands", {u"Items = 3", u"Price = 2,50", u"+ Items", u"* Price", u"-----", u"+ 0"}, "7.50",
+     LineError::None, -1, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tapes, Blocks, ::testing::ValuesIn(blockCases),
+                         [](const auto &testInfo) {
+                             std::string name = testInfo.param.name;
+                             for (char &ch : name) {
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) {
+                                     ch = '_';
+                                 }
+                             }
+                             return name;
+                         });
+
+TEST(TapeEvaluation, ResultLineShowsSignAsOperator)
+{
+    TestTape tape;
+    tape.load({u"+ 5", u"- 8", u"-----", u"+ 8"});
+    EXPECT_EQ(tape.lineAt(3)->text(), u" -          3,00");
+    EXPECT_EQ(tape.lineAt(3)->operatorChar(), u'-');
+    tape.edit(1, u"- 1");
+    EXPECT_EQ(tape.lineAt(3)->text(), u" +          4,00");
+    EXPECT_EQ(tape.lineAt(3)->value().toScientificString(), "4.00");
+}
+
+TEST(TapeEvaluation, SeparateCalculationsStayApart)
+{
+    TestTape tape;
+    tape.load({u"+ 1", u"+ 2", u"-----", u"+ 0", u"", u"- 5", u"* 2"});
+    const std::u16string before = tape.lineAt(5)->text();
+    tape.edit(0, u"+ 10");
+    EXPECT_EQ(tape.lineAt(3)->value().toScientificString(), "12.00");
+    EXPECT_EQ(tape.lineAt(5)->text(), before);
+    EXPECT_EQ(tape.lineAt(5)->error(), LineError::None);
+}
+
+TEST(TapeEvaluation, FixedErrorsClearOnTheNextCalculation)
+{
+    TestTape tape;
+    tape.load({u"+ 100", u"+ 19%", u"* 2", u"-----", u"+ 0"});
+    ASSERT_EQ(tape.lineAt(1)->error(), LineError::PercentPrecedence);
+    tape.edit(2, u"+ 2");
+    EXPECT_EQ(tape.lineAt(1)->error(), LineError::None);
+    EXPECT_EQ(tape.lineAt(4)->error(), LineError::None);
+    EXPECT_EQ(tape.lineAt(4)->value().toScientificString(), "121.00");
+
+    tape.load({u"+ 5", u"/ 0", u"-----", u"+ 0"});
+    ASSERT_EQ(tape.lineAt(1)->error(), LineError::DivisionByZero);
+    tape.edit(1, u"/ 2");
+    EXPECT_EQ(tape.lineAt(3)->value().toScientificString(), "2.50");
+    EXPECT_EQ(tape.lineAt(3)->error(), LineError::None);
+}
+
+TEST(TapeEvaluation, RemovingAnEntryWritesZeroBelowTheDivider)
+{
+    TestTape tape;
+    tape.load({u"+ 7", u"-----", u"+ 7"});
+    tape.lineAt(0)->setText(u"note");
+    EXPECT_EQ(tape.lineAt(2)->value().toScientificString(), "0.00");
+}
+
+TEST(TapeEvaluation, EnterCompletesTheCalculation)
+{
+    TestTape tape;
+    tape.load({u"+ 2", u"+ 3"});
+    tape.setEnterPending(true);
+    tape.recalculateAround(1);
+    tape.setEnterPending(false);
+    ASSERT_EQ(tape.lineCount(), 4);
+    EXPECT_EQ(tape.lineAt(2)->text(), u" --------------- ");
+    EXPECT_EQ(tape.lineAt(3)->text(), u" +          5,00");
+    EXPECT_EQ(tape.lineAt(3)->type(), LineType::NumberLine);
+}
+
+TEST(TapeEvaluation, EnterInTheMiddleLeavesRoomForTheNextCalculation)
+{
+    TestTape tape;
+    tape.load({u"+ 2", u"+ 3", u"", u"Notes", u"More notes"});
+    tape.setEnterPending(true);
+    tape.recalculateAround(1);
+    tape.setEnterPending(false);
+    // divider, result, and one empty line before what followed
+    EXPECT_EQ(tape.lineAt(2)->type(), LineType::Divider);
+    EXPECT_EQ(tape.lineAt(3)->value().toScientificString(), "5.00");
+    EXPECT_EQ(tape.lineAt(4)->text(), u"");
+    EXPECT_EQ(tape.lineAt(5)->text(), u"");
+    EXPECT_EQ(tape.lineAt(6)->text(), u"Notes");
+}
+
+TEST(TapeEvaluation, RecalculateAllLeavesSingleLineBlocksAlone)
+{
+    TestTape tape;
+    tape.load({u"+ 5", u"-----", u"+ 99"});
+    EXPECT_EQ(tape.lineAt(2)->value().toScientificString(), "99.00");
+    EXPECT_EQ(tape.lineAt(2)->text(), u"+ 99");
+}
+
+TEST(TapeEvaluation, GrandTotalAddsTheFinalResultOfEachChain)
+{
+    TestTape tape;
+    tape.load({u"+ 1", u"+ 2", u"-----", u"+ 0",              // 3, continued below: not counted
+               u"+ 4", u"-----", u"+ 0",                      // 7
+               u"", u"+ 10", u"+ 10", u"-----", u"+ 0",       // 20
+               u"", u"+ 5", u"/ 0", u"-----", u"+ 0"});       // failed: not counted
+    EXPECT_EQ(tape.grandTotal().toScientificString(), "27.00");
+    EXPECT_EQ(tape.grandTotalText(), u"27,00");
+}
+
+TEST(TapeEvaluation, CurrentResultFollowsTheCaret)
+{
+    TestTape tape;
+    tape.load({u"+ 1", u"+ 2", u"-----", u"+ 0", u"", u"+ 5", u"+ 6", u"text"});
+    const struct {
+        std::int32_t caret;
+        std::int32_t resultLine;
+        const char16_t *text;
+    } cases[] = {
+        {0, 0, u"3,00"}, {1, 1, u"3,00"}, {2, 3, u"3,00"}, {3, 3, u"3,00"},
+        {4, 3, u"3,00"}, {6, 6, u"11,00"}, {7, 6, u"11,00"},
+    };
+    for (const auto &c : cases) {
+        tape.setCaretLine(c.caret);
+        EXPECT_EQ(tape.currentResultLine(), c.resultLine) << c.caret;
+        EXPECT_EQ(tape.resultTextAtCaret(), c.text) << c.caret;
+    }
+}
+
+TEST(TapeEvaluation, SelectionSum)
+{
+    TestTape tape;
+    tape.load({u"+ 10", u"- 4", u"* 2", u"+ 19%", u"-----", u"+ 0", u"text"});
+    auto sum = [&](std::int32_t firstLine, std::int32_t firstColumn, std::int32_t lastLine, std::int32_t lastColumn) {
+        SelectionRange range{firstLine, firstColumn, lastLine, lastColumn, {}};
+        return tape.selectionSum(range);
+    };
+    EXPECT_EQ(sum(0, 0, 1, 100), u"6,00");
+    EXPECT_EQ(sum(0, 0, 2, 100), u"2,00");  // one expression: 10 - 4 * 2
+    EXPECT_EQ(sum(1, 0, 1, 100), u"-4,00"); // a '-' line alone
+    EXPECT_EQ(sum(2, 0, 2, 100), u"");      // must start with + or -
+    EXPECT_EQ(sum(3, 0, 3, 100), u"");      // a percent line needs something before it
+    EXPECT_EQ(sum(0, 0, 6, 4), u"");        // a result line in the selection
+    EXPECT_EQ(sum(0, 0, 2, 0), u"6,00");    // the last line at column 0 does not count
+}
+
+TEST(TapeEvaluation, SelectionOfMoreThanAHundredLinesHasNoSum)
+{
+    TestTape tape;
+    std::vector<std::u16string> texts(101, u"+ 1");
+    tape.load({});
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        tape.insertLineWithText(static_cast<std::int32_t>(i), texts[i]);
+    }
+    SelectionRange hundredAndOne{0, 0, 100, 3, {}};
+    EXPECT_EQ(tape.selectionSum(hundredAndOne), u"");
+    SelectionRange hundred{0, 0, 100, 0, {}};
+    EXPECT_EQ(tape.selectionSum(hundred), u"100,00");
+}
+
+TEST(TapeEvaluation, LinePrecedence)
+{
+    TestTape tape;
+    tape.load({u"+ 1", u"* 1", u"^ 1", u"5", u"x = 1", u"text"});
+    EXPECT_EQ(tape.linePrecedence(*tape.lineAt(0)), 1);
+    EXPECT_EQ(tape.linePrecedence(*tape.lineAt(1)), 2);
+    EXPECT_EQ(tape.linePrecedence(*tape.lineAt(2)), 3);
+    EXPECT_EQ(tape.linePrecedence(*tape.lineAt(3)), 1);
+    EXPECT_EQ(tape.linePrecedence(*tape.lineAt(4)), 1);
+    EXPECT_EQ(tape.linePrecedence(*tape.lineAt(5)), -1);
+}
+
+} // namespace
+} // namespace tallix

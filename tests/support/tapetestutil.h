@@ -7,6 +7,7 @@
 #include "engine/tapeline.h"
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -88,7 +89,8 @@ public:
     TestTape() : Tape(u',', u'.', true, false) { setReformatCaretLine(true); }
 
     /// Replaces the tape by these lines, each parsed in its place, then recalculates everything.
-    void load(std::initializer_list<std::u16string_view> lines)
+    void load(std::initializer_list<std::u16string_view> lines) { load(std::span(lines.begin(), lines.size())); }
+    void load(std::span<const std::u16string_view> lines)
     {
         destroyAllLines();
         for (std::u16string_view text : lines) {
