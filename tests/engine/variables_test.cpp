@@ -1,1 +1,159 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "support/tapetestutil.h"
+
 #include <gtest/gtest.h>
+
+namespace tallix {
+namespace {
+
+using test::narrow;
+using test::TestTape;
+
+std::string valueOf(const TestTape &tape, std::u16string_view name)
+{
+    const Variable *v = tape.findVariable(name);
+    return v ? v->value.toScientificString() : "(none)";
+}
+
+class Variables : public ::testing::Test
+{
+protected:
+    void loadInterestExample()
+    {
+        m_tape.load({u"InterestRate = 3,5", u"Years = 10", u"Factor = (1 + InterestRate/100) ^ Years", u"+ 100,00",
+                     u"* Factor", u"---------------", u"+ 0"});
+    }
+    TestTape m_tape;
+};
+
+TEST_F(Variables, CompoundInterestAndANamedResult)
+{
+    loadInterestExample();
+    EXPECT_EQ(m_tape.lineAt(6)->text(), u" +        141,06");
+    m_tape.edit(6, m_tape.lineAt(6)->text() + u" = Balance");
+    EXPECT_EQ(m_tape.lineAt(6)->type(), LineType::Definition);
+    EXPECT_EQ(valueOf(m_tape, u"balance"), "141.06");
+}
+
+TEST_F(Variables, ChangedValuesPropagate)
+{
+    loadInterestExample();
+    m_tape.edit(1, u"Years = 20");
+    EXPECT_EQ(valueOf(m_tape, u"Years"), "20.00");
+    EXPECT_EQ(m_tape.lineAt(6)->value().toScientificString(), "198.98");
+    EXPECT_EQ(m_tape.lineAt(6)->text(), u" +        198,98");
+}
+
+TEST_F(Variables, RenamesFollowTheDefinition)
+{
+    m_tape.load({u"Price = 10,50", u"+ Price", u"* 2", u"-----", u"+ 0", u"Total = Price * 3"});
+    m_tape.edit(0, u"Cost = 10,50");
+    EXPECT_EQ(m_tape.findVariable(u"Price"), nullptr);
+    EXPECT_EQ(valueOf(m_tape, u"cost"), "10.50");
+    EXPECT_EQ(m_tape.lineAt(1)->text(), u" +          Cost");
+    EXPECT_EQ(m_tape.lineAt(5)->text(), u"Total = Cost * 3");
+    EXPECT_EQ(m_tape.lineAt(4)->value().toScientificString(), "21.00");
+    EXPECT_EQ(m_tape.lineAt(1)->error(), LineError::None);
+}
+
+TEST_F(Variables, AClashRenamesTheOlderVariable)
+{
+    m_tape.load({u"x = 5", u"x = x + 1"});
+    EXPECT_EQ(m_tape.lineAt(0)->text(), u"x1 = 5");
+    EXPECT_EQ(m_tape.lineAt(1)->text(), u"x = x1 + 1");
+    EXPECT_EQ(valueOf(m_tape, u"x"), "6.00");
+    EXPECT_EQ(valueOf(m_tape, u"x1"), "5.00");
+}
+
+TEST_F(Variables, DefinedSpellingAndCaseClash)
+{
+    m_tape.load({u"Price = 2", u"price"});
+    EXPECT_EQ(m_tape.lineAt(1)->text(), u"Price");
+    m_tape.insertLineWithText(2, u"PRICE = 3");
+    EXPECT_EQ(m_tape.lineAt(0)->text(), u"Price1 = 2");
+    EXPECT_EQ(m_tape.lineAt(1)->text(), u" +        Price1");
+    EXPECT_EQ(valueOf(m_tape, u"price"), "3.00");
+    // The new definition was written with the spelling of the variable it replaced.
+    EXPECT_EQ(m_tape.lineAt(2)->text(), u"Price = 3");
+}
+
+TEST_F(Variables, RemovingADefinition)
+{
+    m_tape.load({u"x = 4", u"y = x * 2", u"+ x", u"+ 1", u"-----", u"+ 0"});
+    ASSERT_EQ(m_tape.lineAt(5)->value().toScientificString(), "5.00");
+    m_tape.edit(0, u"");
+    EXPECT_EQ(m_tape.findVariable(u"x"), nullptr);
+    EXPECT_EQ(m_tape.lineAt(2)->error(), LineError::VariableUndefined);
+    EXPECT_EQ(m_tape.lineAt(1)->error(), LineError::InvalidVariableDefinition);
+    EXPECT_EQ(valueOf(m_tape, u"y"), "0");
+    EXPECT_EQ(m_tape.lineAt(5)->error(), LineError::InvalidCalculation);
+}
+
+TEST_F(Variables, ReEnteringARemovedDefinitionKeepsItsReferences)
+{
+    m_tape.load({u"Rate = 3", u"+ Rate", u"+ 1", u"-----", u"+ 0"});
+    // Deleting the name character by character passes through lines that define nothing.
+    m_tape.edit(0, u" = 3");
+    EXPECT_EQ(m_tape.lineAt(1)->error(), LineError::VariableUndefined);
+    m_tape.edit(0, u"Fee = 3");
+    EXPECT_EQ(m_tape.lineAt(1)->text(), u" +           Fee");
+    EXPECT_EQ(m_tape.lineAt(1)->error(), LineError::None);
+    EXPECT_EQ(m_tape.lineAt(4)->value().toScientificString(), "4.00");
+}
+
+TEST_F(Variables, InvalidDefinitionsSpreadTheirFailure)
+{
+    m_tape.load({u"y = 2", u"+ y", u"+ 1", u"-----", u"+ 0"});
+    ASSERT_EQ(m_tape.lineAt(4)->value().toScientificString(), "3.00");
+    m_tape.edit(0, u"y = 1 / 0");
+    EXPECT_EQ(m_tape.lineAt(0)->error(), LineError::InvalidVariableDefinition);
+    EXPECT_FALSE(m_tape.findVariable(u"y")->valid);
+    EXPECT_EQ(m_tape.lineAt(1)->error(), LineError::VariableValueUndefined);
+    EXPECT_EQ(m_tape.lineAt(4)->error(), LineError::InvalidCalculation);
+
+    // Typed after y is already invalid, a lone "+ y" evaluates to NaN without error ...
+    TestTape later;
+    later.load({u"y = 1 / 0", u"+ y"});
+    EXPECT_EQ(later.lineAt(1)->error(), LineError::None);
+    EXPECT_TRUE(later.lineAt(1)->value().isNaN());
+    // ... but a calculation of more than one line with it fails.
+    later.load({u"y = 1 / 0", u"+ y", u"+ 1", u"-----", u"+ 0"});
+    EXPECT_EQ(later.lineAt(4)->error(), LineError::InvalidCalculation);
+}
+
+TEST_F(Variables, RoundedInputsReadRoundedValues)
+{
+    m_tape.setRoundLines(true);
+    m_tape.load({u"x = 1 / 3", u"+ x", u"* 3", u"-----", u"+ 0"});
+    EXPECT_EQ(m_tape.lineAt(4)->value().toScientificString(), "0.99");
+}
+
+TEST_F(Variables, LookupIgnoresCaseAndOneMinus)
+{
+    m_tape.load({u"\u00C4rger = 1", u"x = -\u00E4rger"});
+    EXPECT_NE(m_tape.findVariable(u"\u00E4RGER"), nullptr);
+    EXPECT_NE(m_tape.findVariable(u"-\u00E4rger"), nullptr);
+    EXPECT_EQ(m_tape.findVariable(u"--\u00E4rger"), nullptr);
+    EXPECT_EQ(m_tape.lineAt(1)->text(), u"x = -\u00C4rger");
+    EXPECT_EQ(valueOf(m_tape, u"x"), "-1.00");
+}
+
+TEST_F(Variables, ShortcutSlots)
+{
+    m_tape.load({u"a = 1", u"b = 2"});
+    m_tape.findVariable(u"b")->shortcutSlot = 3;
+    EXPECT_EQ(m_tape.findVariableBySlot(3), m_tape.findVariable(u"b"));
+    EXPECT_EQ(m_tape.findVariableBySlot(4), nullptr);
+}
+
+TEST_F(Variables, StaleReferencesCannotLoopForever)
+{
+    // Definitions that refer to each other can only come from stale tokens; propagation must still end.
+    m_tape.load({u"a = 1", u"b = a + 1", u"c = b + 1"});
+    m_tape.edit(0, u"a = 2");
+    EXPECT_EQ(valueOf(m_tape, u"c"), "4.00");
+}
+
+} // namespace
+} // namespace tallix
