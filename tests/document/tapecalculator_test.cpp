@@ -1,1 +1,296 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "document/tapecalculator.h"
+#include "support/tapetestutil.h"
+
 #include <gtest/gtest.h>
+
+#include <memory>
+
+namespace tallix {
+namespace {
+
+using test::narrow;
+
+class TapeModel : public ::testing::Test
+{
+protected:
+    TapeCalculator m_tape{u',', u'.', true, false};
+
+    std::vector<std::u16string> lines() const
+    {
+        std::vector<std::u16string> out;
+        for (std::int32_t i = 0; i < m_tape.lineCount(); ++i) {
+            out.push_back(m_tape.lineAt(i)->text());
+        }
+        return out;
+    }
+};
+
+TEST_F(TapeModel, StartsWithOneEmptyLineAndDefaults)
+{
+    EXPECT_EQ(m_tape.lineCount(), 1);
+    EXPECT_TRUE(m_tape.isEmpty());
+    EXPECT_EQ(m_tape.caret(), (TapePosition{0, 0}));
+    EXPECT_EQ(m_tape.settings().decimals, 2);
+    EXPECT_EQ(m_tape.settings().feed, 10);
+    EXPECT_EQ(m_tape.settings().textMode, TextMode::Calculator);
+    EXPECT_EQ(m_tape.settings().inputStyle, InputStyle::Standard);
+    EXPECT_FALSE(m_tape.settings().roundLines);
+    EXPECT_TRUE(m_tape.settings().roundResults);
+    EXPECT_FALSE(m_tape.hasSelection());
+}
+
+TEST(TapeModelConstruction, NoBreakSpacesAsThousandsSeparatorBecomeSpaces)
+{
+    for (char16_t c : {u'\u00A0', u'\u202F'}) {
+        TapeCalculator tape(u',', c, true, false);
+        EXPECT_EQ(tape.settings().thousandsSeparator, u' ');
+        tape.setThousandsSeparator(c);
+        EXPECT_EQ(tape.settings().thousandsSeparator, u' ');
+    }
+}
+
+TEST(TapeModelConstruction, EngineTablesLiveWhileATapeLives)
+{
+    EXPECT_EQ(TapeCalculator::liveCount(), 0);
+    {
+        auto first = std::make_unique<TapeCalculator>(u'.', u',', true, false);
+        auto second = std::make_unique<TapeCalculator>(u'.', u',', true, false);
+        EXPECT_EQ(TapeCalculator::liveCount(), 2);
+        EXPECT_TRUE(EngineTables::built());
+        first.reset();
+        EXPECT_TRUE(EngineTables::built());
+    }
+    EXPECT_EQ(TapeCalculator::liveCount(), 0);
+    EXPECT_FALSE(EngineTables::built());
+}
+
+TEST_F(TapeModel, DecimalsAndDividers)
+{
+    m_tape.setDecimals(31);
+    EXPECT_EQ(m_tape.settings().decimals, 2);
+    m_tape.setDecimals(30);
+    EXPECT_EQ(m_tape.settings().decimals, 30);
+    m_tape.setDecimals(2);
+    EXPECT_EQ(m_tape.spacedDividerText(), u" " + std::u16string(15, u'-') + u" ");
+
+    m_tape.setText(u"+ 1\n+ 2\n ---------------\n+ 0\n\n ====================");
+    m_tape.restoreDecimals(4);
+    EXPECT_EQ(m_tape.lineAt(2)->text(), u" " + std::u16string(17, u'-'));
+    EXPECT_EQ(m_tape.spacedDividerText(), u" " + std::u16string(17, u'-') + u" ");
+}
+
+TEST_F(TapeModel, SetTextSplitsAtEveryKindOfLineBreak)
+{
+    m_tape.setText(u"a\r\nb\n\rc\r\rd");
+    EXPECT_EQ(lines(), (std::vector<std::u16string>{u"a", u"b", u"c", u"", u"d"}));
+    EXPECT_EQ(m_tape.caret(), (TapePosition{0, 0}));
+    EXPECT_EQ(m_tape.text(u"\n"), u"a\nb\nc\n\nd");
+}
+
+TEST_F(TapeModel, SetTextRecalculates)
+{
+    m_tape.setText(u"+ 255,50\n- 66,00\n-----------\n+ 0\n");
+    EXPECT_EQ(m_tape.lineAt(3)->text(), u" +        189,50");
+    EXPECT_EQ(m_tape.grandTotalText(), u"189,50");
+}
+
+TEST_F(TapeModel, TabsFillToTheNextStopOfTheInsertedPiece)
+{
+    m_tape.setCalculating(false);
+    m_tape.insertRawText(u"x\ty");
+    EXPECT_EQ(m_tape.lineAt(0)->text(), u"x   y");
+    m_tape.setText(u"ab");
+    m_tape.setCaret(0, 2);
+    m_tape.insertRawText(u"x\ty");
+    EXPECT_EQ(m_tape.lineAt(0)->text(), u"abx   y");
+    EXPECT_EQ(m_tape.caretLineOffset(), 7);
+}
+
+TEST_F(TapeModel, RawTextSplitsTheCaretLine)
+{
+    m_tape.setText(u"hello world");
+    m_tape.setCaret(0, 5);
+    m_tape.insertRawText(u", big\nnew");
+    EXPECT_EQ(lines(), (std::vector<std::u16string>{u"hello, big", u"new world"}));
+    EXPECT_EQ(m_tape.caret(), (TapePosition{1, 3}));
+}
+
+TEST_F(TapeModel, SetCaretCanGrowTheTape)
+{
+    m_tape.setText(u"one\ntwo");
+    m_tape.setCaret(5, 3, true);
+    EXPECT_EQ(m_tape.lineCount(), 6);
+    EXPECT_EQ(m_tape.caret(), (TapePosition{5, 0}));
+    m_tape.setCaret(99, 2, false);
+    EXPECT_EQ(m_tape.caret(), (TapePosition{5, 0}));
+    m_tape.setCaret(0, 2147483647);
+    EXPECT_EQ(m_tape.caret(), (TapePosition{0, 3}));
+}
+
+TEST_F(TapeModel, CaretMovesStopAtTheEnds)
+{
+    m_tape.setText(u"ab\ncd");
+    m_tape.setCaret(0, 0);
+    m_tape.moveCaretLeft();
+    EXPECT_EQ(m_tape.caret(), (TapePosition{0, 0}));
+    m_tape.setCaret(1, 2);
+    m_tape.moveCaretRight();
+    EXPECT_EQ(m_tape.caret(), (TapePosition{1, 2}));
+    m_tape.moveCaretLeft();
+    m_tape.moveCaretLeft();
+    m_tape.moveCaretLeft();
+    EXPECT_EQ(m_tape.caret(), (TapePosition{0, 2}));
+    m_tape.moveCaretRight();
+    EXPECT_EQ(m_tape.caret(), (TapePosition{1, 0}));
+    m_tape.moveCaretUp(5);
+    EXPECT_EQ(m_tape.caret(), (TapePosition{0, 0}));
+    m_tape.moveCaretDown(5);
+    EXPECT_EQ(m_tape.caret(), (TapePosition{1, 0}));
+}
+
+TEST_F(TapeModel, WordMovement)
+{
+    m_tape.setCalculating(false);
+    m_tape.setText(u"12,50 + abc");
+    m_tape.setCaret(0, 11);
+    std::vector<std::int32_t> stops;
+    for (int i = 0; i < 5; ++i) {
+        m_tape.moveWordLeft();
+        stops.push_back(m_tape.caretLineOffset());
+    }
+    EXPECT_EQ(stops, (std::vector<std::int32_t>{8, 6, 3, 2, 0}));
+    stops.clear();
+    for (int i = 0; i < 5; ++i) {
+        m_tape.moveWordRight();
+        stops.push_back(m_tape.caretLineOffset());
+    }
+    EXPECT_EQ(stops, (std::vector<std::int32_t>{2, 3, 6, 8, 11}));
+}
+
+TEST_F(TapeModel, SnapCaretOutOfThePadding)
+{
+    m_tape.setText(u" +          5,00");
+    m_tape.setCaret(0, 4);
+    m_tape.snapCaretToToken();
+    EXPECT_EQ(m_tape.caretLineOffset(), 2);
+    m_tape.setCaret(0, 10);
+    m_tape.snapCaretToToken();
+    EXPECT_EQ(m_tape.caretLineOffset(), 12);
+}
+
+TEST_F(TapeModel, DoubleClickSelectsTheToken)
+{
+    m_tape.setText(u" +          5,00 apples");
+    m_tape.setCaret(0, 13);
+    ASSERT_TRUE(m_tape.selectTokenAtCaret());
+    EXPECT_EQ(m_tape.selectedText(u"\r\n"), u"5,00");
+    EXPECT_EQ(m_tape.caretLineOffset(), 16);
+    m_tape.setCaret(0, 4); // in the left half of the padding: the operator
+    m_tape.selectTokenAtCaret();
+    EXPECT_EQ(m_tape.selectedText(u"\r\n"), u"+");
+    m_tape.setCaret(0, 9); // in the right half: the number
+    m_tape.selectTokenAtCaret();
+    EXPECT_EQ(m_tape.selectedText(u"\r\n"), u"5,00");
+    m_tape.setCaret(0, 100); // at the end: the last token
+    m_tape.selectTokenAtCaret();
+    EXPECT_EQ(m_tape.selectedText(u"\r\n"), u"apples");
+}
+
+TEST_F(TapeModel, SelectedTextAcrossLines)
+{
+    m_tape.setCalculating(false);
+    m_tape.setText(u"first\nsecond\nthird");
+    m_tape.setSelection({2, 2}, {0, 3});
+    EXPECT_EQ(m_tape.selectedText(u"\r\n"), u"st\r\nsecond\r\nth");
+    const SelectionRange range = m_tape.selectionRange();
+    EXPECT_EQ(range.firstLine, 0);
+    EXPECT_EQ(range.firstColumn, 3);
+    EXPECT_EQ(range.lastLine, 2);
+    m_tape.selectAll();
+    EXPECT_EQ(m_tape.selectedText(u"\n"), u"first\nsecond\nthird");
+    m_tape.clearSelection();
+    EXPECT_FALSE(m_tape.hasSelection());
+    EXPECT_EQ(m_tape.selectedText(u"\n"), u"");
+}
+
+TEST_F(TapeModel, ProtectionOfDividersAndResults)
+{
+    m_tape.setText(u"+ 1\n+ 2\n----------\n+ 0\nnote");
+    EXPECT_EQ(m_tape.lineAt(3)->text(), u" +          3,00");
+    EXPECT_EQ(m_tape.protectedWidth(2), 16);
+    EXPECT_EQ(m_tape.protectedWidth(3), 16); // operator, padding and number, plus one
+    EXPECT_EQ(m_tape.protectedWidth(4), 0);
+    EXPECT_TRUE(m_tape.isProtected(3, 16));
+    EXPECT_FALSE(m_tape.isProtected(3, 17));
+    EXPECT_TRUE(m_tape.isProtected(2, 0));
+    EXPECT_FALSE(m_tape.isProtected(0, 0));
+    EXPECT_TRUE(m_tape.belongsToCalculation(0));
+    EXPECT_FALSE(m_tape.belongsToCalculation(3));
+    EXPECT_FALSE(m_tape.belongsToCalculation(4));
+}
+
+TEST_F(TapeModel, ReplaceSeparatorsSwapsOnlyNumbersAndHints)
+{
+    m_tape.setText(u"+ 1.296,00 a.b,c\n+ 19%\n---------------\n+ 0");
+    m_tape.replaceSeparators(u'.', u',');
+    EXPECT_EQ(m_tape.lineAt(0)->text(), u" +      1,296.00 a.b,c");
+    EXPECT_EQ(m_tape.lineAt(1)->text(), u" +         19.00% | 246.24 ");
+    EXPECT_EQ(m_tape.lineAt(3)->text(), u" +      1,542.24");
+    EXPECT_EQ(m_tape.settings().decimalSeparator, u'.');
+    EXPECT_EQ(m_tape.settings().thousandsSeparator, u',');
+}
+
+TEST_F(TapeModel, TextEditorModeDropsTheCalculation)
+{
+    m_tape.setText(u"a = 1\n+ 5\n+ 5\n-----\n+ 0");
+    m_tape.setCalculating(false);
+    EXPECT_EQ(m_tape.variables().size(), 0u);
+    EXPECT_EQ(m_tape.lineAt(0)->type(), LineType::TextLine);
+    EXPECT_EQ(m_tape.lineAt(1)->tokenCount(), 1);
+    m_tape.setCalculating(true);
+    EXPECT_NE(m_tape.findVariable(u"a"), nullptr);
+    EXPECT_EQ(m_tape.lineAt(4)->value().toScientificString(), "10.00");
+}
+
+TEST_F(TapeModel, ShortcutSlotsSurviveAReparse)
+{
+    m_tape.setText(u"a = 1\nb = 2\nc = 3");
+    m_tape.findVariable(u"c")->shortcutSlot = 10;
+    m_tape.reformatAll();
+    ASSERT_NE(m_tape.findVariable(u"c"), nullptr);
+    EXPECT_EQ(m_tape.findVariable(u"c")->shortcutSlot, 10);
+    EXPECT_EQ(m_tape.findVariable(u"a")->shortcutSlot, 1);
+    EXPECT_EQ(m_tape.findVariable(u"b")->shortcutSlot, 2);
+}
+
+TEST_F(TapeModel, LongestLineAndClear)
+{
+    m_tape.setCalculating(false);
+    m_tape.setText(u"ab\nabcd\nwxyz\na");
+    EXPECT_EQ(m_tape.longestLine(), m_tape.lineAt(1));
+    m_tape.clear(true);
+    EXPECT_TRUE(m_tape.isEmpty());
+    EXPECT_EQ(m_tape.caret(), (TapePosition{0, 0}));
+}
+
+TEST_F(TapeModel, RemovingADefinitionLineRemovesItsVariable)
+{
+    m_tape.setText(u"x = 2\n+ x\n+ 1\n-----\n+ 0");
+    ASSERT_NE(m_tape.findVariable(u"x"), nullptr);
+    m_tape.removeLine(0);
+    EXPECT_EQ(m_tape.findVariable(u"x"), nullptr);
+    EXPECT_EQ(m_tape.lineAt(0)->error(), LineError::VariableUndefined);
+}
+
+TEST(MemoryRegister, SharedAndStartsAtZero)
+{
+    EXPECT_TRUE(memoryValue().isZero());
+    memoryValue() = Decimal::fromInt(5);
+    EXPECT_EQ(memoryValue().toScientificString(), "5");
+    memoryValue() = Decimal();
+}
+
+} // namespace
+} // namespace tallix
