@@ -30,16 +30,18 @@ std::string plainNotation(const std::string &scientific)
     const long adjusted = std::strtol(scientific.c_str() + e + 1, nullptr, 10);
     std::string plain = sign;
     if (adjusted < 0) {
-        plain += "0.";
+        plain.append("0.");
         plain.append(static_cast<std::size_t>(-adjusted - 1), '0');
-        plain += digits;
+        plain.append(digits);
     } else {
         const auto integerDigits = static_cast<std::size_t>(adjusted) + 1;
         if (digits.size() <= integerDigits) {
-            plain += digits;
+            plain.append(digits);
             plain.append(integerDigits - digits.size(), '0');
         } else {
-            plain += digits.substr(0, integerDigits) + "." + digits.substr(integerDigits);
+            plain.append(digits, 0, integerDigits);
+            plain.push_back('.');
+            plain.append(digits, integerDigits, std::string::npos);
         }
     }
     return plain;
