@@ -200,6 +200,7 @@ void Tape::removeLine(std::int32_t i)
 
 void Tape::destroyAllVariables()
 {
+    m_pendingPropagations.clear();
     m_variables.clear();
     for (auto &line : m_lines) {
         line->m_variable.reset();
@@ -210,6 +211,7 @@ void Tape::destroyAllLines()
 {
     const bool wasTearingDown = m_tearingDown;
     m_tearingDown = true;
+    m_pendingPropagations.clear();
     m_variables.clear();
     m_lines.clear();
     m_caretLine = 0;
@@ -406,28 +408,52 @@ void Tape::updateReferences(TapeLine &line, Variable &variable)
 
 void Tape::propagateVariable(Variable &variable)
 {
+    propagateOne(variable);
+    if (m_recalculating == 0) {
+        drainPropagations();
+    }
+}
+
+void Tape::schedulePropagation(Variable &variable)
+{
+    if (std::find(m_pendingPropagations.begin(), m_pendingPropagations.end(), &variable) ==
+        m_pendingPropagations.end()) {
+        m_pendingPropagations.push_back(&variable);
+    }
+    if (m_recalculating == 0) {
+        drainPropagations();
+    }
+}
+
+void Tape::propagateOne(Variable &variable)
+{
     PropagationGuard guard(m_propagating, variable);
-    if (!guard.entered() || !variable.definingLine) {
+    if (!guard.entered() || !variable.definingLine || variable.definingLine->index() < 0) {
         return;
     }
     const std::u16string name = variable.name;
-    if (variable.definingLine->index() < 0) {
-        return;
-    }
     for (std::int32_t k = variable.definingLine->index() + 1; k < lineCount(); ++k) {
         updateReferences(*lineAt(k), variable);
     }
-    // Variables defined from this one follow it.
+    // Variables defined from this one follow it; those whose value changed pass it on in turn.
     std::vector<Variable *> dependants;
     for (const auto &[key, other] : m_variables) {
         if (other != &variable && other->definingLine && definitionRefersTo(*other->definingLine, name)) {
             dependants.push_back(other);
         }
     }
+    ++m_recalculating; // dependants are passed on once this variable's own calculations are done
     for (Variable *other : dependants) {
-        if (isRegistered(*other)) {
-            evaluateVariable(*other);
-            propagateVariable(*other);
+        if (!isRegistered(other)) {
+            continue;
+        }
+        const Decimal before = other->value;
+        const bool wasValid = other->valid;
+        const LineError errorBefore = other->definingLine->error();
+        evaluateVariable(*other);
+        if (other->valid != wasValid || !other->value.sameRepresentation(before) ||
+            other->definingLine->error() != errorBefore) {
+            schedulePropagation(*other);
         }
     }
     // Calculations that use it are done again, each block once.
@@ -442,12 +468,13 @@ void Tape::propagateVariable(Variable &variable)
             handledUpTo = recalculateFrom(k) - 3;
         }
     }
+    --m_recalculating;
 }
 
-bool Tape::isRegistered(const Variable &variable) const
+bool Tape::isRegistered(const Variable *variable) const
 {
     for (const auto &[key, v] : m_variables) {
-        if (v == &variable) {
+        if (v == variable) {
             return true;
         }
     }
@@ -482,7 +509,7 @@ void Tape::removeVariableRecord(Variable &variable)
         }
     }
     for (Variable *other : dependants) {
-        if (isRegistered(*other)) {
+        if (isRegistered(other)) {
             other->value = Decimal();
             other->definingLine->setError(LineError::InvalidVariableDefinition);
             propagateVariable(*other);

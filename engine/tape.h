@@ -8,6 +8,7 @@
 #include "engine/variable.h"
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -176,7 +177,7 @@ private:
     void insertIntoMap(Variable &variable);
     void eraseFromMap(const Variable &variable);
     bool definitionRefersTo(const TapeLine &line, std::u16string_view name) const;
-    bool isRegistered(const Variable &variable) const;
+    bool isRegistered(const Variable *variable) const;
 
     std::vector<std::unique_ptr<TapeLine>> m_lines;
     VariableMap m_variables;
@@ -185,7 +186,17 @@ private:
     std::u16string m_removedName;
     Decimal m_removedValue;
 
+    void drainPropagations();
+    void propagateOne(Variable &variable);
+    void schedulePropagation(Variable &variable);
+
     std::vector<const Variable *> m_propagating; // variables whose propagation is under way
+    // Named results written while calculations run are propagated once those calculations are done,
+    // so that a long chain of named subtotals is followed step by step instead of by recursion.
+    std::deque<Variable *> m_pendingPropagations;
+    std::int32_t m_recalculating = 0;
+    bool m_draining = false;
+    bool m_lastResultChanged = false; // the last block evaluation changed its receiving line
 
     std::u16string m_dividerDashes;
     std::u16string m_spacedDivider;

@@ -6,6 +6,8 @@
 #include "engine/formatter.h"
 #include "engine/tape.h"
 
+#include <algorithm>
+
 namespace tallix {
 
 namespace {
@@ -238,7 +240,17 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
         normalizeDivider(*lineAt(e));
     }
     const std::int32_t t = e + 1;
+    const std::int32_t linesBefore = lineCount();
     TapeLine *receiving = nullptr;
+    std::u16string textBefore;
+    Decimal valueBefore;
+    LineError errorBefore = LineError::None;
+    if (isDividerAt(e) && (isNumberLineAt(t) || isResultAssignmentAt(t))) {
+        const TapeLine &current = *lineAt(t);
+        textBefore = current.text();
+        valueBefore = current.value();
+        errorBefore = current.error();
+    }
     if (isDividerAt(e) && (isNumberLineAt(t) || isResultAssignmentAt(t))) {
         receiving = lineAt(t);
         writeResult(*receiving, result);
@@ -255,20 +267,45 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
         receiving->setError(failed ? LineError::InvalidCalculation : LineError::None);
         reformatLine(*receiving, true);
     }
+    m_lastResultChanged = receiving == nullptr || lineCount() != linesBefore || receiving->text() != textBefore ||
+                          !receiving->value().sameRepresentation(valueBefore) || receiving->error() != errorBefore;
     return t + 1;
 }
 
 std::int32_t Tape::recalculateFrom(std::int32_t index, bool dryRun, Decimal *out)
 {
-    std::int32_t next = evaluateBlock(index, dryRun, out);
     if (dryRun) {
-        return next;
+        return evaluateBlock(index, true, out);
     }
-    while (next > index && isNumberLineAt(next)) {
+    ++m_recalculating;
+    std::int32_t next = evaluateBlock(index, false, out);
+    // The next calculation starts from the result just written; when that result is as it was,
+    // everything below it is as it was too.
+    while (next > index && isNumberLineAt(next) && m_lastResultChanged) {
         index = next;
         next = evaluateBlock(index, false, out);
     }
+    --m_recalculating;
+    if (m_recalculating == 0) {
+        drainPropagations();
+    }
     return next;
+}
+
+void Tape::drainPropagations()
+{
+    if (m_draining) {
+        return;
+    }
+    m_draining = true;
+    while (!m_pendingPropagations.empty()) {
+        Variable *variable = m_pendingPropagations.front();
+        m_pendingPropagations.pop_front();
+        if (isRegistered(variable)) {
+            propagateOne(*variable);
+        }
+    }
+    m_draining = false;
 }
 
 bool Tape::recalculateAround(std::int32_t i)
@@ -369,8 +406,12 @@ void Tape::writeResult(TapeLine &line, const Decimal &v)
     }
     if (line.type() == LineType::Definition && line.isResultAssignment() && line.variable()) {
         Variable &variable = *line.variable();
+        const Decimal previousValue = variable.value;
+        const bool wasValid = variable.valid;
         evaluateVariable(variable);
-        propagateVariable(variable);
+        if (variable.valid != wasValid || !variable.value.sameRepresentation(previousValue)) {
+            schedulePropagation(variable);
+        }
     } else {
         line.setType(LineType::NumberLine);
     }
