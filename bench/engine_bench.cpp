@@ -19,7 +19,8 @@ std::u16string blockTape(int blocks)
     std::u16string text;
     for (int b = 0; b < blocks; ++b) {
         for (int i = 0; i < 10; ++i) {
-            text += (i % 3 == 2 ? u"- " : u"+ ") + std::u16string(1, static_cast<char16_t>(u'1' + i % 9)) + u"23,45 item\n";
+            text +=
+                (i % 3 == 2 ? u"- " : u"+ ") + std::u16string(1, static_cast<char16_t>(u'1' + i % 9)) + u"23,45 item\n";
         }
         text += u"---------------\n+ 0\n\n";
     }

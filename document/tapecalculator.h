@@ -28,8 +28,7 @@ struct TapePosition {
 class TapeCalculator final : private EngineTablesScope, public Tape
 {
 public:
-    TapeCalculator(char16_t decimalSeparator, char16_t thousandsSeparator, bool angleInDegrees,
-                   bool indianGrouping);
+    TapeCalculator(char16_t decimalSeparator, char16_t thousandsSeparator, bool angleInDegrees, bool indianGrouping);
     ~TapeCalculator();
 
     /// How many TapeCalculator objects are alive in the process.

@@ -5,8 +5,8 @@
 #include "engine/mathfunctions.h"
 #include "engine/tape.h"
 
-#include <algorithm>
 #include "engine/tapeline.h"
+#include <algorithm>
 
 namespace tallix {
 

@@ -95,11 +95,21 @@ std::unique_ptr<Tables> buildTables()
 
     const std::u16string value = u"value";
     t->functions = {
-        {u"cos", Cos, {value}},   {u"sin", Sin, {value}},   {u"tan", Tan, {value}},
-        {u"cosh", Cosh, {value}}, {u"sinh", Sinh, {value}}, {u"tanh", Tanh, {value}},
-        {u"log", Log, {value}},   {u"ln", Ln, {value}},     {u"sqrt", Sqrt, {value}},
-        {u"abs", Abs, {value}},   {u"acos", Acos, {value}}, {u"asin", Asin, {value}},
-        {u"atan", Atan, {value}}, {u"exp", Exp, {value}},   {u"pi", Pi, {value}},
+        {u"cos", Cos, {value}},
+        {u"sin", Sin, {value}},
+        {u"tan", Tan, {value}},
+        {u"cosh", Cosh, {value}},
+        {u"sinh", Sinh, {value}},
+        {u"tanh", Tanh, {value}},
+        {u"log", Log, {value}},
+        {u"ln", Ln, {value}},
+        {u"sqrt", Sqrt, {value}},
+        {u"abs", Abs, {value}},
+        {u"acos", Acos, {value}},
+        {u"asin", Asin, {value}},
+        {u"atan", Atan, {value}},
+        {u"exp", Exp, {value}},
+        {u"pi", Pi, {value}},
         {u"round", Round, {value, u"decimals"}},
         {u"mod", Mod, {value, u"modulo"}},
     };

@@ -108,8 +108,8 @@ const std::u16string &Tape::spacedDividerText()
 
 std::u16string Tape::formatValue(const Decimal &value, bool fixed, bool omitMinus) const
 {
-    return formatNumber(value, fixed, m_settings.decimals, m_settings.decimalSeparator,
-                        m_settings.groupingCharacter(), omitMinus, m_settings.indianGrouping);
+    return formatNumber(value, fixed, m_settings.decimals, m_settings.decimalSeparator, m_settings.groupingCharacter(),
+                        omitMinus, m_settings.indianGrouping);
 }
 
 // ---- Lines ----
@@ -153,9 +153,8 @@ TapeLine *Tape::insertLine(std::int32_t i, std::unique_ptr<TapeLine> line)
     raw->m_owner = this;
     m_lines.insert(m_lines.begin() + i, std::move(line));
     renumberFrom(i);
-    if (m_caretLine >= i && lineCount() > 1 && i <= m_caretLine) {
-        // The caret stays on its line, which moved down.
-        m_caretLine = std::min(m_caretLine + 1, lineCount() - 1);
+    if (i <= m_caretLine && lineCount() > 1) {
+        ++m_caretLine; // the caret stays on its line, which moved down
     }
     return raw;
 }

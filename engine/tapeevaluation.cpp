@@ -119,9 +119,7 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
     if (s < 0 || s >= lineCount()) {
         return -1;
     }
-    auto startsBelowDivider = [&](std::int32_t i) {
-        return typeAt(i) == LineType::Definition && isDividerAt(i - 1);
-    };
+    auto startsBelowDivider = [&](std::int32_t i) { return typeAt(i) == LineType::Definition && isDividerAt(i - 1); };
     while (s > 0 && (isNumberLineAt(s) || startsBelowDivider(s))) {
         --s;
     }
@@ -139,7 +137,9 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
         }
     }
 
-    checkBlockStart(*lineAt(s), s);
+    if (isNumberLineAt(s) || startsBelowDivider(s)) {
+        checkBlockStart(*lineAt(s), s); // a line that starts no calculation never gets its error
+    }
 
     std::int32_t k = s;
     bool previousWasNumber = false;

@@ -133,7 +133,8 @@ std::int32_t TapeLine::deleteText(std::int32_t position, std::int32_t count)
     if (count == 1 && m_percentValueToken >= 0 && !(m_owner && m_owner->bulkOperation())) {
         const std::int32_t sign = m_percentValueToken + 1;
         if (sign < tokenCount() && tokenKind(sign) == TokenKind::PercentSign) {
-            const std::int32_t hint = sign + 1 < tokenCount() && tokenKind(sign + 1) == TokenKind::PercentHint ? sign + 1 : -1;
+            const std::int32_t hint =
+                sign + 1 < tokenCount() && tokenKind(sign + 1) == TokenKind::PercentHint ? sign + 1 : -1;
             const LineToken &signToken = token(sign);
             const bool onSign = position >= signToken.start && position < signToken.end();
             const bool onHint = hint >= 0 && position >= token(hint).start && position < token(hint).end();

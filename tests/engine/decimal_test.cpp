@@ -93,8 +93,8 @@ TEST(Decimal, ToInt32RoundsHalfUpAndRefusesWhatDoesNotFit)
         const char *text;
         int expected;
     } cases[] = {
-        {"2.5", 3}, {"-2.5", -3}, {"2.49", 2}, {"1E+3", 1000}, {"2147483647", 2147483647},
-        {"2147483648", 0}, {"1E+10", 0}, {"NaN", 0}, {"Infinity", 0}, {"-0.4", 0},
+        {"2.5", 3},        {"-2.5", -3}, {"2.49", 2}, {"1E+3", 1000},  {"2147483647", 2147483647},
+        {"2147483648", 0}, {"1E+10", 0}, {"NaN", 0},  {"Infinity", 0}, {"-0.4", 0},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(dec(c.text).toInt32(), c.expected) << c.text;
@@ -108,15 +108,9 @@ TEST(Decimal, ParseNumberText)
         char16_t separator;
         const char *expected; // nullptr for NaN
     } cases[] = {
-        {u"1,234.5", u'.', "1234.5"},
-        {u"1,234.5", u',', "1.2345"},
-        {u"1.234.567", u',', "1234567"},
-        {u"255,50", u',', "255.50"},
-        {u"?", u',', nullptr},
-        {u"12?", u',', nullptr},
-        {u",", u',', nullptr},
-        {u"", u',', nullptr},
-        {u"1 000,5", u',', "1000.5"},
+        {u"1,234.5", u'.', "1234.5"}, {u"1,234.5", u',', "1.2345"}, {u"1.234.567", u',', "1234567"},
+        {u"255,50", u',', "255.50"},  {u"?", u',', nullptr},        {u"12?", u',', nullptr},
+        {u",", u',', nullptr},        {u"", u',', nullptr},         {u"1 000,5", u',', "1000.5"},
         {u"0,1,2", u',', "0.12"},
     };
     for (const auto &c : cases) {
@@ -142,16 +136,11 @@ TEST(Decimal, PadAndRoundDecimals)
         const char *padded;  // nullptr: NaN
         const char *rounded; // nullptr: NaN
     } cases[] = {
-        {"1.5", 2, "1.50", "1.50"},
-        {"1.2345", 2, "1.2345", "1.23"},
-        {"1.235", 2, "1.235", "1.24"},
-        {"-1.235", 2, "-1.235", "-1.24"},
-        {"1E+3", 0, "1000", "1000"},
-        {"5", 31, "5", "5.000000000000000000000000000000"},
-        {"5", -1, "5", "5"},
-        {"1E+33", 2, nullptr, nullptr},
-        {"NaN", 2, nullptr, nullptr},
-        {"Infinity", 2, nullptr, nullptr},
+        {"1.5", 2, "1.50", "1.50"},    {"1.2345", 2, "1.2345", "1.23"},
+        {"1.235", 2, "1.235", "1.24"}, {"-1.235", 2, "-1.235", "-1.24"},
+        {"1E+3", 0, "1000", "1000"},   {"5", 31, "5", "5.000000000000000000000000000000"},
+        {"5", -1, "5", "5"},           {"1E+33", 2, nullptr, nullptr},
+        {"NaN", 2, nullptr, nullptr},  {"Infinity", 2, nullptr, nullptr},
     };
     for (const auto &c : cases) {
         const Decimal padded = padDecimals(dec(c.value), c.n);

@@ -118,6 +118,9 @@ TEST(LineLayout, PercentLineGetsItsHint)
     EXPECT_EQ(tape.lineAt(2)->text(), u" ---------------");
     EXPECT_EQ(tape.lineAt(3)->text(), u" +      1.542,24");
     EXPECT_EQ(tape.percentHintText(*tape.lineAt(1)), u"246,24");
+    // The divider ends exactly under the numbers.
+    EXPECT_EQ(tape.lineAt(2)->length(), tape.lineAt(3)->length());
+    EXPECT_EQ(tape.lineAt(2)->length(), tape.lineAt(0)->length());
 }
 
 TEST(LineLayout, MultiplyingPercentHintShowsTheFactor)

@@ -34,10 +34,9 @@ TEST_F(MathFunctions, TableHoldsEveryFunctionWithItsCode)
         int code;
         std::size_t parameters;
     } expected[] = {
-        {u"cos", 1, 1},  {u"sin", 2, 1},  {u"tan", 3, 1},   {u"cosh", 4, 1}, {u"sinh", 5, 1},
-        {u"tanh", 6, 1}, {u"log", 7, 1},  {u"ln", 8, 1},    {u"sqrt", 10, 1}, {u"abs", 15, 1},
-        {u"acos", 11, 1}, {u"asin", 12, 1}, {u"atan", 13, 1}, {u"exp", 14, 1}, {u"pi", 18, 1},
-        {u"round", 17, 2}, {u"mod", 16, 2},
+        {u"cos", 1, 1},   {u"sin", 2, 1},  {u"tan", 3, 1},   {u"cosh", 4, 1},   {u"sinh", 5, 1},  {u"tanh", 6, 1},
+        {u"log", 7, 1},   {u"ln", 8, 1},   {u"sqrt", 10, 1}, {u"abs", 15, 1},   {u"acos", 11, 1}, {u"asin", 12, 1},
+        {u"atan", 13, 1}, {u"exp", 14, 1}, {u"pi", 18, 1},   {u"round", 17, 2}, {u"mod", 16, 2},
     };
     const auto &functions = EngineTables::functions();
     ASSERT_EQ(functions.size(), std::size(expected));

@@ -46,8 +46,8 @@ TEST_P(LineParsing, TokensTypeErrorAndValue)
 const ParseCase parseCases[] = {
     {u" + 255,50", "W' ' O'+' W' ' N'255,50'", LineType::NumberLine, LineError::None, "255.50"},
     {u" + 33,70 This is an example comment",
-     "W' ' O'+' W' ' N'33,70' W' ' T'This' W' ' T'is' W' ' T'an' W' ' T'example' W' ' T'comment'",
-     LineType::NumberLine, LineError::None, "33.70"},
+     "W' ' O'+' W' ' N'33,70' W' ' T'This' W' ' T'is' W' ' T'an' W' ' T'example' W' ' T'comment'", LineType::NumberLine,
+     LineError::None, "33.70"},
     {u"5", "N'5'", LineType::NumberLine, LineError::None, "5.00"},
     {u"+ 5 * 3", "O'+' W' ' N'5' W' ' T'*' W' ' T'3'", LineType::NumberLine, LineError::None, "5.00"},
     {u"5 6", "N'5' W' ' T'6'", LineType::NumberLine, LineError::None, "5.00"},
@@ -59,8 +59,8 @@ const ParseCase parseCases[] = {
     {u"+ 19,00 %", "O'+' W' ' N'19,00' W' ' T'%'", LineType::NumberLine, LineError::None, "19.00"},
     {u"+ %", "O'+' W' ' T'%'", LineType::Plain, LineError::PercentAfterOperator, nullptr},
     {u"+ 5 *%", "O'+' W' ' N'5' W' ' T'*' T'%'", LineType::NumberLine, LineError::None, "5.00"},
-    {u"+ 19,00% | 246,24 net", "O'+' W' ' N'19,00' %'%' H' | 246,24 ' T'net'", LineType::NumberLine,
-     LineError::None, "19.00"},
+    {u"+ 19,00% | 246,24 net", "O'+' W' ' N'19,00' %'%' H' | 246,24 ' T'net'", LineType::NumberLine, LineError::None,
+     "19.00"},
     {u"+ 19%xyz", "O'+' W' ' N'19' %'%' T'xyz'", LineType::NumberLine, LineError::None, "19.00"},
     {u"+ 1%2%", "O'+' W' ' N'1' %'%' T'2%'", LineType::NumberLine, LineError::None, "1.00"},
     {u"abc + 5", "T'abc' W' ' T'+' W' ' T'5'", LineType::Plain, LineError::None, nullptr},
@@ -69,22 +69,20 @@ const ParseCase parseCases[] = {
     {u"---", "O'-' O'-' O'-'", LineType::Plain, LineError::TooManyOperators, nullptr},
     {u"  ----- Total 5", "W'  ' T'-----' T' Total' W' ' T'5'", LineType::Divider, LineError::None, nullptr},
     {u"-----x", "W' ' T'----x'", LineType::Divider, LineError::None, nullptr},
-    {u"x = 5 apples", "V'x' W' ' ='=' W' ' N'5' W' ' T'apples'", LineType::Definition, LineError::None,
-     nullptr},
+    {u"x = 5 apples", "V'x' W' ' ='=' W' ' N'5' W' ' T'apples'", LineType::Definition, LineError::None, nullptr},
     {u"x = foo(2)", "T'x' W' ' ='=' W' ' T'foo' T'(' T'2' T')'", LineType::Definition,
      LineError::VariableValueUndefined, nullptr},
     {u"x =", "T'x' W' ' ='='", LineType::Definition, LineError::VariableValueUndefined, nullptr},
     {u"$x = 5", "T'$x' W' ' ='=' W' ' N'5'", LineType::Definition, LineError::InvalidVariableName, nullptr},
     {u"+ 5 = Total", "O'+' W' ' N'5' W' ' ='=' W' ' T'Total'", LineType::Definition,
      LineError::ResultDefinitionOutsideSum, nullptr},
-    {u"y = sqrt(16; 2)", "V'y' W' ' ='=' W' ' F'sqrt' ('(' N'16' ;';' W' ' N'2' )')'",
-     LineType::Definition, LineError::None, nullptr},
-    {u"z = (1 - -2)", "V'z' W' ' ='=' W' ' ('(' N'1' W' ' O'-' W' ' N'-2' )')'", LineType::Definition,
+    {u"y = sqrt(16; 2)", "V'y' W' ' ='=' W' ' F'sqrt' ('(' N'16' ;';' W' ' N'2' )')'", LineType::Definition,
      LineError::None, nullptr},
+    {u"z = (1 - -2)", "V'z' W' ' ='=' W' ' ('(' N'1' W' ' O'-' W' ' N'-2' )')'", LineType::Definition, LineError::None,
+     nullptr},
     {u"?", "N'?'", LineType::NumberLine, LineError::None, "NaN"},
     {u"\u00A0+\u00A05", "W' ' O'+' W' ' N'5'", LineType::NumberLine, LineError::None, "5.00"},
-    {u"\t+ 5", "W'\t' O'+' W' ' N'5'",
-     LineType::NumberLine, LineError::None, "5.00"},
+    {u"\t+ 5", "W'\t' O'+' W' ' N'5'", LineType::NumberLine, LineError::None, "5.00"},
     {u"\u00D7 5", "T'×' W' ' T'5'", LineType::Plain, LineError::None, nullptr},
     {u"\u00C7 5", "T'Ç' W' ' T'5'", LineType::Plain, LineError::None, nullptr},
     {u"", "T''", LineType::Plain, LineError::None, nullptr},
@@ -96,10 +94,11 @@ INSTANTIATE_TEST_SUITE_P(Lines, LineParsing, ::testing::ValuesIn(parseCases));
 TEST(LineParsingWithVariables, ResolvesReferencesDefinedAbove)
 {
     TestTape tape;
-    tape.load({u"InterestRate = 3,5", u"Years = 10", u"Factor = (1 + InterestRate/100) ^ Years", u"price",
-               u"Price = 2", u"+ price * 2", u"+ Later", u"Later = 1"});
-    EXPECT_EQ(describeTokens(*tape.lineAt(2)),
-              "V'Factor' W' ' ='=' W' ' ('(' N'1' W' ' O'+' W' ' R'InterestRate' O'/' N'100' )')' W' ' O'^' W' ' R'Years'");
+    tape.load({u"InterestRate = 3,5", u"Years = 10", u"Factor = (1 + InterestRate/100) ^ Years", u"price", u"Price = 2",
+               u"+ price * 2", u"+ Later", u"Later = 1"});
+    EXPECT_EQ(
+        describeTokens(*tape.lineAt(2)),
+        "V'Factor' W' ' ='=' W' ' ('(' N'1' W' ' O'+' W' ' R'InterestRate' O'/' N'100' )')' W' ' O'^' W' ' R'Years'");
     EXPECT_EQ(tape.lineAt(2)->type(), LineType::Definition);
     // Above its definition a name is plain text.
     EXPECT_EQ(describeTokens(*tape.lineAt(3)), "T'price'");

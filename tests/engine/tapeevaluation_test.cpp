@@ -51,24 +51,39 @@ const BlockCase blockCases[] = {
      LineError::InvalidCalculation,
      1,
      LineError::PercentPrecedence},
-    {"percent first", {u"+ 19%", u"+ 5", u"-----------", u"+ 0"}, "0.00", LineError::InvalidCalculation, 0,
+    {"percent first",
+     {u"+ 19%", u"+ 5", u"-----------", u"+ 0"},
+     "0.00",
+     LineError::InvalidCalculation,
+     0,
      LineError::PercentWithoutValue},
-    {"starts with times", {u"* 5", u"+ 5", u"-----------", u"+ 0"}, "0.00", LineError::InvalidCalculation, 0,
+    {"starts with times",
+     {u"* 5", u"+ 5", u"-----------", u"+ 0"},
+     "0.00",
+     LineError::InvalidCalculation,
+     0,
      LineError::CalculationStart},
     {"times second is fine", {u"+ 5", u"* 5", u"-----------", u"+ 0"}, "25.00", LineError::None, 1, LineError::None},
     {"minus first", {u"- 5", u"+ 1", u"-----------", u"+ 0"}, "-4.00", LineError::None, -1, {}},
     {"negative result", {u"+ 5", u"- 8", u"-----------", u"+ 8"}, "-3.00", LineError::None, -1, {}},
-    {"division by zero", {u"+ 5", u"/ 0", u"-----------", u"+ 0"}, "0.00", LineError::InvalidCalculation, 1,
+    {"division by zero",
+     {u"+ 5", u"/ 0", u"-----------", u"+ 0"},
+     "0.00",
+     LineError::InvalidCalculation,
+     1,
      LineError::DivisionByZero},
     {"chained subtotals",
-     {u"+ 255,50", u"- 66,00", u"-----------", u"+ 0", u"+ 33,70 This is an example comment", u"-----------",
-      u"+ 0"},
+     {u"+ 255,50", u"- 66,00", u"-----------", u"+ 0", u"+ 33,70 This is an example comment", u"-----------", u"+ 0"},
      "223.20",
      LineError::None,
      -1,
      {}},
-    {"subtotal continued with minus", {u"+ 4", u"+ 6", u"-----", u"+ 0", u"- 5", u"-----", u"+ 0"}, "5.00",
-     LineError::None, -1, {}},
+    {"subtotal continued with minus",
+     {u"+ 4", u"+ 6", u"-----", u"+ 0", u"- 5", u"-----", u"+ 0"},
+     "5.00",
+     LineError::None,
+     -1,
+     {}},
     {"compound interest",
      {u"InterestRate = 3,5", u"Years = 10", u"Factor = (1 + InterestRate/100) ^ Years", u"+ 100,00", u"* Factor",
       u"-----------", u"+ 0"},
@@ -76,20 +91,23 @@ const BlockCase blockCases[] = {
      LineError::None,
      -1,
      {}},
-    {"named operands", {u"Items = 3", u"Price = 2,50", u"+ Items", u"* Price", u"-----", u"+ 0"}, "7.50",
-     LineError::None, -1, {}},
+    {"named operands",
+     {u"Items = 3", u"Price = 2,50", u"+ Items", u"* Price", u"-----", u"+ 0"},
+     "7.50",
+     LineError::None,
+     -1,
+     {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Tapes, Blocks, ::testing::ValuesIn(blockCases),
-                         [](const auto &testInfo) {
-                             std::string name = testInfo.param.name;
-                             for (char &ch : name) {
-                                 if (!std::isalnum(static_cast<unsigned char>(ch))) {
-                                     ch = '_';
-                                 }
-                             }
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(Tapes, Blocks, ::testing::ValuesIn(blockCases), [](const auto &testInfo) {
+    std::string name = testInfo.param.name;
+    for (char &ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) {
+            ch = '_';
+        }
+    }
+    return name;
+});
 
 TEST(TapeEvaluation, ResultLineShowsSignAsOperator)
 {
@@ -177,10 +195,10 @@ TEST(TapeEvaluation, RecalculateAllLeavesSingleLineBlocksAlone)
 TEST(TapeEvaluation, GrandTotalAddsTheFinalResultOfEachChain)
 {
     TestTape tape;
-    tape.load({u"+ 1", u"+ 2", u"-----", u"+ 0",              // 3, continued below: not counted
-               u"+ 4", u"-----", u"+ 0",                      // 7
-               u"", u"+ 10", u"+ 10", u"-----", u"+ 0",       // 20
-               u"", u"+ 5", u"/ 0", u"-----", u"+ 0"});       // failed: not counted
+    tape.load({u"+ 1", u"+ 2", u"-----", u"+ 0",        // 3, continued below: not counted
+               u"+ 4", u"-----", u"+ 0",                // 7
+               u"", u"+ 10", u"+ 10", u"-----", u"+ 0", // 20
+               u"", u"+ 5", u"/ 0", u"-----", u"+ 0"}); // failed: not counted
     EXPECT_EQ(tape.grandTotal().toScientificString(), "27.00");
     EXPECT_EQ(tape.grandTotalText(), u"27,00");
 }
@@ -194,7 +212,7 @@ TEST(TapeEvaluation, CurrentResultFollowsTheCaret)
         std::int32_t resultLine;
         const char16_t *text;
     } cases[] = {
-        {0, 0, u"3,00"}, {1, 1, u"3,00"}, {2, 3, u"3,00"}, {3, 3, u"3,00"},
+        {0, 0, u"3,00"}, {1, 1, u"3,00"},  {2, 3, u"3,00"},  {3, 3, u"3,00"},
         {4, 3, u"3,00"}, {6, 6, u"11,00"}, {7, 6, u"11,00"},
     };
     for (const auto &c : cases) {

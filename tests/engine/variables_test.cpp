@@ -155,5 +155,42 @@ TEST_F(Variables, StaleReferencesCannotLoopForever)
     EXPECT_EQ(valueOf(m_tape, u"c"), "4.00");
 }
 
+TEST_F(Variables, LongChainsOfNamedResultsFollowAChange)
+{
+    // Each calculation starts from the named result of the one above it.
+    std::vector<std::u16string> texts = {u"+ 1", u"+ 1", u"---------------", u"+ 0 = r0"};
+    const int chain = 60;
+    for (int i = 1; i < chain; ++i) {
+        const std::string previous = "r" + std::to_string(i - 1);
+        const std::string name = "r" + std::to_string(i);
+        texts.push_back(u"");
+        texts.push_back(u"+ " + std::u16string(previous.begin(), previous.end()));
+        texts.push_back(u"+ 1");
+        texts.push_back(u"---------------");
+        texts.push_back(u"+ 0 = " + std::u16string(name.begin(), name.end()));
+    }
+    const std::vector<std::u16string_view> views(texts.begin(), texts.end());
+    m_tape.load(views);
+    EXPECT_EQ(valueOf(m_tape, u"r59"), "61.00");
+    m_tape.edit(0, u"+ 11");
+    EXPECT_EQ(valueOf(m_tape, u"r59"), "71.00");
+    EXPECT_EQ(m_tape.lineAt(m_tape.lineCount() - 1)->text(), u" +         71,00 = r59");
+}
+
+TEST_F(Variables, LongChainsOfDefinitionsFollowAChange)
+{
+    std::vector<std::u16string> texts = {u"v0 = 1"};
+    const int chain = 1500;
+    for (int i = 1; i < chain; ++i) {
+        const std::string line = "v" + std::to_string(i) + " = v" + std::to_string(i - 1) + " + 1";
+        texts.emplace_back(line.begin(), line.end());
+    }
+    const std::vector<std::u16string_view> views(texts.begin(), texts.end());
+    m_tape.load(views);
+    EXPECT_EQ(valueOf(m_tape, u"v1499"), "1500.00");
+    m_tape.edit(0, u"v0 = 11");
+    EXPECT_EQ(valueOf(m_tape, u"v1499"), "1510.00");
+}
+
 } // namespace
 } // namespace tallix
