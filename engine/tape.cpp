@@ -317,6 +317,8 @@ void Tape::evaluateVariable(Variable &variable)
     if (variable.definingLine) {
         evaluateDefinition(*variable.definingLine, variable);
     }
+    // The shown value follows every evaluation, not only registrations, so it is never stale.
+    variable.valueText = formatValue(variable.value, m_settings.roundLines, false);
 }
 
 void Tape::registerVariable(Variable &variable)
@@ -326,7 +328,6 @@ void Tape::registerVariable(Variable &variable)
         return;
     }
     evaluateVariable(variable);
-    variable.valueText = formatValue(variable.value, m_settings.roundLines, false);
 
     // Re-entering a definition that was removed a moment ago (its name being edited) keeps its references.
     if (line->index() == m_removedLineIndex && variable.valid && variable.value == m_removedValue) {
@@ -370,7 +371,7 @@ void Tape::registerVariable(Variable &variable)
         insertIntoMap(variable);
     }
     variable.previousName.clear();
-    propagateVariable(variable);
+    schedulePropagation(variable); // at once, or after the calculation under way
 }
 
 void Tape::updateReferences(TapeLine &line, Variable &variable)
