@@ -32,6 +32,18 @@ constexpr bool isWordCharacter(char16_t c)
     return isLetter(c) || isDigit(c);
 }
 
+/// The operators of a line: + - * / ^.
+constexpr bool isOperatorCharacter(char16_t c)
+{
+    return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^';
+}
+
+/// A variable reference may carry one leading '-' (a merged unary minus); names are compared without it.
+constexpr std::u16string_view withoutMinus(std::u16string_view name)
+{
+    return !name.empty() && name.front() == u'-' ? name.substr(1) : name;
+}
+
 /// Lower-casing used for every name comparison: A-Z and the Latin-1 capitals U+00C0-U+00D6 and
 /// U+00D8-U+00DE become small letters; nothing else changes.
 constexpr char16_t toLowerName(char16_t c)

@@ -19,11 +19,6 @@ const TapeSettings &defaultSettings()
     return settings;
 }
 
-bool isOperatorChar(char16_t c)
-{
-    return c == u'-' || c == u'+' || c == u'*' || c == u'/' || c == u'^';
-}
-
 char16_t spaceForNoBreak(char16_t c)
 {
     return c == u'\u00A0' ? u' ' : c;
@@ -187,7 +182,7 @@ void LineParser::scan(std::size_t k)
             current().kind = TokenKind::Equals;
             append(c);
             ++k;
-        } else if (isOperatorChar(c)) {
+        } else if (isOperatorCharacter(c)) {
             current().kind = TokenKind::Operator;
             append(c);
             ++k;
@@ -225,7 +220,7 @@ void LineParser::scan(std::size_t k)
                 while (k < n && (isWhitespace(src[k]) || src[k] == u'|')) {
                     append(spaceForNoBreak(src[k++]));
                 }
-                while (k < n && (isDigit(src[k]) || isOperatorChar(src[k]) || isSeparator(src[k]) ||
+                while (k < n && (isDigit(src[k]) || isOperatorCharacter(src[k]) || isSeparator(src[k]) ||
                                  src[k] == u'\u221E' || src[k] == u'?')) {
                     append(src[k++]);
                 }

@@ -15,11 +15,6 @@ namespace tallix {
 
 namespace {
 
-std::u16string_view withoutMinus(std::u16string_view name)
-{
-    return !name.empty() && name.front() == u'-' ? name.substr(1) : name;
-}
-
 // Guards the recursion of propagation against stale references that would form a cycle.
 class PropagationGuard
 {
@@ -258,11 +253,6 @@ void Tape::insertIntoMap(Variable &variable)
     m_variables.emplace(key, &variable);
 }
 
-bool Tape::definitionRefersTo(const TapeLine &line, std::u16string_view name) const
-{
-    return line.refersTo(name);
-}
-
 void evaluateDefinition(TapeLine &line, Variable &variable)
 {
     // The expression starts right of the '=', or for a named result at its operator.
@@ -438,7 +428,7 @@ void Tape::propagateOne(Variable &variable)
     // Variables defined from this one follow it; those whose value changed pass it on in turn.
     std::vector<Variable *> dependants;
     for (const auto &[key, other] : m_variables) {
-        if (other != &variable && other->definingLine && definitionRefersTo(*other->definingLine, name)) {
+        if (other != &variable && other->definingLine && other->definingLine->refersTo(name)) {
             dependants.push_back(other);
         }
     }
@@ -504,7 +494,7 @@ void Tape::removeVariableRecord(Variable &variable)
     // Definitions built on it lose their value.
     std::vector<Variable *> dependants;
     for (const auto &[key, other] : m_variables) {
-        if (other->definingLine && definitionRefersTo(*other->definingLine, name)) {
+        if (other->definingLine && other->definingLine->refersTo(name)) {
             dependants.push_back(other);
         }
     }

@@ -176,7 +176,6 @@ private:
     void renumberFrom(std::int32_t index);
     void insertIntoMap(Variable &variable);
     void eraseFromMap(const Variable &variable);
-    bool definitionRefersTo(const TapeLine &line, std::u16string_view name) const;
     bool isRegistered(const Variable *variable) const;
 
     std::vector<std::unique_ptr<TapeLine>> m_lines;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 //
 // The adding machine: blocks of entries, results below dividers, percent lines, totals.
+#include "engine/chars.h"
 #include "engine/evaluator.h"
 #include "engine/formatter.h"
 #include "engine/tape.h"
@@ -11,11 +12,6 @@
 namespace tallix {
 
 namespace {
-
-bool isOperatorChar(char16_t c)
-{
-    return c == u'+' || c == u'-' || c == u'*' || c == u'/' || c == u'^';
-}
 
 Decimal negate(const Decimal &d)
 {
@@ -359,7 +355,7 @@ void Tape::recalculateAll()
 
 bool Tape::setOperator(TapeLine &line, char16_t c)
 {
-    if (!isOperatorChar(c)) {
+    if (!isOperatorCharacter(c)) {
         return false;
     }
     const std::u16string op(1, c);
@@ -387,7 +383,7 @@ void Tape::writeResult(TapeLine &line, const Decimal &v)
     }
     line.setValue(value);
     const std::int32_t f = line.firstSignificant();
-    if (f < 0 || line.tokenKind(f) != TokenKind::Operator || !isOperatorChar(line.operatorChar())) {
+    if (f < 0 || line.tokenKind(f) != TokenKind::Operator || !isOperatorCharacter(line.operatorChar())) {
         setOperator(line, value.isNegative() ? u'-' : u'+');
     }
     const std::u16string text = formatValue(value, m_settings.roundResults, true);

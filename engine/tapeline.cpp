@@ -274,13 +274,6 @@ bool TapeLine::hasComment() const
            });
 }
 
-namespace {
-std::u16string_view withoutMinus(std::u16string_view name)
-{
-    return !name.empty() && name.front() == u'-' ? name.substr(1) : name;
-}
-} // namespace
-
 bool TapeLine::refersTo(std::u16string_view name) const
 {
     const std::u16string_view target = withoutMinus(name);
