@@ -36,7 +36,12 @@ const TapeSettings &settingsOf(const TapeLine &line)
 class LineParser
 {
 public:
-    explicit LineParser(TapeLine &line) : m_line(line), m_settings(settingsOf(line)) {}
+    explicit LineParser(TapeLine &line)
+        : m_line(line), m_settings(settingsOf(line)), m_out(scratchText()), m_tokens(scratchTokens())
+    {
+        m_out.clear();
+        m_tokens.clear();
+    }
 
     void tokenise();
 
@@ -76,18 +81,29 @@ private:
     void resolveVariables(bool divider, std::int32_t dividerDash);
     void classify();
 
+    // Lines are built in buffers kept for the next parse and then copied into the line, which reuses
+    // its own storage when it is large enough: parsing a tape allocates little, and lines stay tight.
+    static std::u16string &scratchText()
+    {
+        static thread_local std::u16string text;
+        return text;
+    }
+    static std::vector<LineToken> &scratchTokens()
+    {
+        static thread_local std::vector<LineToken> tokens;
+        return tokens;
+    }
+
     TapeLine &m_line;
     const TapeSettings &m_settings;
-    std::u16string m_out;
-    std::vector<LineToken> m_tokens;
+    std::u16string &m_out;
+    std::vector<LineToken> &m_tokens;
 };
 
 void LineParser::tokenise()
 {
     const std::u16string &src = m_line.m_text;
     const std::size_t n = src.size();
-    m_out.reserve(n);
-    m_tokens.reserve(8);
     startToken();
 
     std::size_t i = 0;
@@ -132,8 +148,8 @@ void LineParser::tokenise()
         startToken();
         current().kind = TokenKind::Text;
     }
-    m_line.m_text = std::move(m_out);
-    m_line.m_tokens = std::move(m_tokens);
+    m_line.m_text.assign(m_out);
+    m_line.m_tokens.assign(m_tokens.begin(), m_tokens.end());
     resolveVariables(divider, dividerDash);
     if (!divider) {
         classify();

@@ -349,6 +349,8 @@ void TapeLine::insertToken(std::int32_t i, TokenKind kind, std::u16string_view t
     const std::int32_t start = i < tokenCount() ? token(i).start : length();
     const auto size = static_cast<std::int32_t>(text.size());
     m_text.insert(static_cast<std::size_t>(start), text);
+    // Lines are many and rarely get more than a token or two added: grow exactly, not by doubling.
+    m_tokens.reserve(m_tokens.size() + 1);
     LineToken t;
     t.kind = kind;
     t.start = start;
