@@ -187,8 +187,12 @@ void Tape::removeLine(std::int32_t i)
     } else if (m_caretLine == at) {
         m_caretLine = 0; // callers put the caret where it belongs
     }
+    if (lineCount() == 0) {
+        m_lines.push_back(std::make_unique<TapeLine>(this)); // a tape is never without a line
+        renumberFrom(0);
+    }
     if (m_caretLine >= lineCount()) {
-        m_caretLine = std::max(0, lineCount() - 1);
+        m_caretLine = lineCount() - 1;
     }
 }
 

@@ -65,7 +65,8 @@ public:
     TapeLine *insertLineWithText(std::int32_t i, std::u16string_view text);
     /// Inserts the standard divider (one space, the dashes, one space) at i.
     TapeLine *insertDividerLine(std::int32_t i);
-    /// Removes and destroys the line at i; nothing for an index outside the tape.
+    /// Removes and destroys the line at i; nothing for an index outside the tape. Removing the only
+    /// line leaves one empty line.
     void removeLine(std::int32_t i);
     /// The type of the line at i, or none outside the tape.
     std::optional<LineType> typeAt(std::int32_t i) const;

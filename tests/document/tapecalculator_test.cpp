@@ -284,6 +284,18 @@ TEST_F(TapeModel, RemovingADefinitionLineRemovesItsVariable)
     EXPECT_EQ(m_tape.lineAt(0)->error(), LineError::VariableUndefined);
 }
 
+TEST_F(TapeModel, RemovingTheLastLineLeavesAnEmptyTape)
+{
+    m_tape.setText(u"+ 5");
+    m_tape.removeLine(0);
+    m_tape.removeLine(7);
+    EXPECT_TRUE(m_tape.isEmpty());
+    EXPECT_EQ(m_tape.caret(), (TapePosition{0, 0}));
+    m_tape.moveCaretRight();
+    m_tape.moveWordLeft();
+    EXPECT_EQ(m_tape.caret(), (TapePosition{0, 0}));
+}
+
 TEST(MemoryRegister, SharedAndStartsAtZero)
 {
     EXPECT_TRUE(memoryValue().isZero());
