@@ -65,7 +65,7 @@ char16_t Tape::mapThousandsSeparator(char16_t c)
 
 void Tape::setDecimals(std::int32_t n)
 {
-    if (n > 30) {
+    if (n > 30 || n < 0) {
         return;
     }
     m_settings.decimals = n;

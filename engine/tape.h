@@ -40,7 +40,7 @@ public:
 
     // Settings.
     const TapeSettings &settings() const { return m_settings; }
-    /// n > 30 is refused; empties the divider caches; nothing is reformatted.
+    /// n outside 0..30 is refused; empties the divider caches; nothing is reformatted.
     void setDecimals(std::int32_t n);
     /// Empties the divider caches.
     void setFeed(std::int32_t feed);
