@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 //
 // Speed of the adding machine on large tapes.
+#include "document/keycontroller.h"
 #include "document/tapecalculator.h"
+#include "document/tapedocument.h"
 #include "engine/formatter.h"
 
 #include <benchmark/benchmark.h>
@@ -90,6 +92,35 @@ void formatNumbers(benchmark::State &state)
     }
 }
 BENCHMARK(formatNumbers);
+
+// One key typed at the end of a large tape, as the view types it: undo snapshot, typing rules,
+// recalculation of its calculation and the after-change step with the grand total.
+void typeKeyAtEnd(benchmark::State &state)
+{
+    tallix::TapeDocument document;
+    document.tape().setText(blockTape(static_cast<int>(state.range(0))));
+    document.tape().setCaret(document.tape().lineCount() - 1, 0);
+    tallix::KeyController keys(document);
+    int n = 0;
+    for (auto _ : state) {
+        keys.press({}, (n++ % 2) ? u'\b' : u'7');
+    }
+    state.counters["lines"] = static_cast<double>(document.tape().lineCount());
+}
+BENCHMARK(typeKeyAtEnd)->Arg(1000)->Arg(7700)->Unit(benchmark::kMicrosecond);
+
+void undoOnLargeTape(benchmark::State &state)
+{
+    tallix::TapeDocument document;
+    document.tape().setText(blockTape(static_cast<int>(state.range(0))));
+    document.tape().setCaret(document.tape().lineCount() - 1, 0);
+    tallix::KeyController keys(document);
+    for (auto _ : state) {
+        keys.press({}, u'7');
+        document.undo();
+    }
+}
+BENCHMARK(undoOnLargeTape)->Arg(7700)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

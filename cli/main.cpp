@@ -1,60 +1,198 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
 //
-// tallix-cli: recalculates a tape without a window and prints it.
-#include "document/tapecalculator.h"
-#include "engine/tape.h"
+// tallix-cli: a document without a window. It types keys through the same code as the tape view
+// and prints the tape, or everything about it as JSON.
+#include "document/keycontroller.h"
+#include "document/tapedocument.h"
+#include "document/keyscript.h"
 #include "textcodec.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
+#include <optional>
 #include <string>
 
 namespace {
 
-const char *const Usage = R"(Usage: tallix-cli [OPTIONS] [FILE]
+using namespace tallix;
 
-Reads a tape (a UTF-8 text file, or standard input when FILE is missing or "-"),
-recalculates it like the adding machine does and prints the tape.
+const char *const Usage = R"(Usage: tallix-cli [OPTIONS]
+
+Creates a tape document as the application does, types the given keys into it through the same
+path as the tape view (each key with its undo step), and prints the tape, one line per line.
 
 Options:
-  --decimal-separator C     decimal separator of the numbers (default ",")
-  --thousands-separator C   thousands separator (default "."; "none" for no grouping)
-  --decimals N              decimals shown, 0..30 (default 2)
-  --total                   print only the grand total
+  --decimal-separator C     decimal separator of the document (default ".")
+  --thousands-separator C   thousands separator (default ",")
+  --decimals N              decimals, 0 to 30 (default 2)
+  --feed N                  width of the number column, 0 to 19 (default 10)
+  --round nothing|results|all
+                            what is rounded to the decimals (default results)
+  --grouping standard|indian
+                            digit grouping (default standard)
+  --no-thousands-separator  show numbers without grouping
+  --radians                 angles in radians (default degrees)
+  --mode calculator|text|desktop
+                            mode of the new document (default calculator)
+  --style standard|fixed    input style of the new document (default standard)
+  --keys KEYS               keys typed one by one (see below)
+  --clipboard TEXT          what the clipboard holds at the start
+  --json                    print a JSON object instead of the tape
   -h, --help                show this help
+
+KEYS: every character is typed as that character, except names in braces:
+  {Enter} {Backspace} {Delete} {Tab} {Esc} {Left} {Right} {Up} {Down} {Home} {End}
+  {PageUp} {PageDown} {F5}, each also with Ctrl+, Shift+ or Ctrl+Shift+ in front;
+  {Ctrl+1} .. {Ctrl+0} variable shortcuts, {Ctrl+B} memory clear, {Ctrl+M} memory recall,
+  {Ctrl++} memory add, {Ctrl+-} memory subtract, {Ctrl+Z} undo, {Ctrl+Shift+Z} redo,
+  {Ctrl+A} select all, {Ctrl+C} copy, {Ctrl+X} cut, {Ctrl+V} paste,
+  {Ctrl+Shift+Backspace} clear all;
+  the numeric keypad {KP+} {KP-} {KP*} {KP/} {KP.} {KP0} .. {KP9};
+  the keypad buttons {AC} {CE} {MR} {MC} {M+} {M-};
+  {Click L,O} and {DoubleClick L,O} at line L, offset O (counted from 0);
+  {{} for a literal '{'. A page is 20 lines.
+
+With --json the output is one object: lines (text, type, error, value), caret, selection,
+grandTotal, result, selectionSum, memory, modified, canUndo, canRedo, variables, clipboard.
+
+Exit status: 0 on success, 2 for bad options or keys (named on standard error).
 )";
 
-bool singleCharacter(const std::string &value, char16_t &out)
+[[noreturn]] void fail(const std::string &message)
 {
-    const std::u16string wide = tallix::utf8ToUtf16(value);
+    std::fprintf(stderr, "tallix-cli: %s\n", message.c_str());
+    std::fputs("Try 'tallix-cli --help' for more information.\n", stderr);
+    std::exit(2);
+}
+
+char16_t singleCharacter(const std::string &option, const std::string &value)
+{
+    const std::u16string wide = utf8ToUtf16(value);
     if (wide.size() != 1) {
-        return false;
+        fail(option + " takes exactly one character, not \"" + value + "\"");
     }
-    out = wide.front();
-    return true;
+    return wide.front();
+}
+
+std::int32_t number(const std::string &option, const std::string &value, std::int32_t low, std::int32_t high)
+{
+    char *end = nullptr;
+    const long n = std::strtol(value.c_str(), &end, 10);
+    if (value.empty() || *end != '\0' || n < low || n > high) {
+        fail(option + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high) + ", not \"" +
+             value + "\"");
+    }
+    return static_cast<std::int32_t>(n);
+}
+
+std::string jsonString(std::u16string_view text)
+{
+    std::string out = "\"";
+    for (const char c : utf16ToUtf8(text)) {
+        switch (c) {
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        default:
+            if (static_cast<unsigned char>(c) < 0x20) {
+                char buffer[8];
+                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+                out += buffer;
+            } else {
+                out.push_back(c);
+            }
+        }
+    }
+    return out + "\"";
+}
+
+std::string jsonString(const std::string &ascii)
+{
+    return jsonString(utf8ToUtf16(ascii));
+}
+
+class CliHost final : public KeyHost
+{
+public:
+    explicit CliHost(bool desktopAllowed) : m_desktopAllowed(desktopAllowed) {}
+    bool desktopCalculatorAllowed() const override { return m_desktopAllowed; }
+
+private:
+    bool m_desktopAllowed;
+};
+
+void printJson(TapeDocument &document, MemoryClipboard &clipboard)
+{
+    TapeCalculator &tape = document.tape();
+    std::string out = "{\"lines\":[";
+    for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
+        const TapeLine &line = *tape.lineAt(i);
+        out += i > 0 ? "," : "";
+        out += "{\"text\":" + jsonString(line.text()) + ",\"type\":" + std::to_string(static_cast<int>(line.type())) +
+               ",\"error\":" + std::to_string(static_cast<int>(line.error())) +
+               ",\"value\":" + jsonString(line.value().toScientificString()) + "}";
+    }
+    const TapePosition caret = tape.caret();
+    out += "],\"caret\":[" + std::to_string(caret.line) + "," + std::to_string(caret.offset) + "]";
+    if (tape.hasSelection()) {
+        const SelectionRange r = tape.selectionRange();
+        out += ",\"selection\":[" + std::to_string(r.firstLine) + "," + std::to_string(r.firstColumn) + "," +
+               std::to_string(r.lastLine) + "," + std::to_string(r.lastColumn) + "]";
+    } else {
+        out += ",\"selection\":null";
+    }
+    out += ",\"grandTotal\":" + jsonString(tape.grandTotalText());
+    out += ",\"result\":" + jsonString(tape.resultTextAtCaret());
+    out += ",\"selectionSum\":" + jsonString(tape.hasSelection() ? tape.selectionResult() : std::u16string());
+    out += ",\"memory\":" + jsonString(tape.formatValue(memoryValue(), tape.settings().roundResults, false));
+    out += std::string(",\"modified\":") + (document.isModified() ? "true" : "false");
+    out += std::string(",\"canUndo\":") + (document.canUndo() ? "true" : "false");
+    out += std::string(",\"canRedo\":") + (document.canRedo() ? "true" : "false");
+    out += ",\"variables\":[";
+    bool first = true;
+    for (const auto &[key, variable] : tape.variables()) {
+        out += first ? "" : ",";
+        first = false;
+        out += "{\"name\":" + jsonString(variable->name) + ",\"value\":" + jsonString(variable->valueText) +
+               ",\"valid\":" + (variable->valid ? "true" : "false") +
+               ",\"slot\":" + std::to_string(variable->shortcutSlot) + ",\"line\":" +
+               std::to_string(variable->definingLine ? variable->definingLine->index() : -1) + "}";
+    }
+    out += "]";
+    const std::optional<std::u16string> held = clipboard.text();
+    out += ",\"clipboard\":" + (held ? jsonString(*held) : std::string("null"));
+    out += "}\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
 }
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    char16_t decimalSeparator = u',';
-    char16_t thousandsSeparator = u'.';
-    bool grouping = true;
-    int decimals = 2;
-    bool totalOnly = false;
-    std::string path;
+    DocumentSettings settings;
+    std::u16string keys;
+    std::optional<std::u16string> clipboardText;
+    bool json = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&](const char *name) -> std::string {
+        auto value = [&]() -> std::string {
             if (i + 1 >= argc) {
-                std::fprintf(stderr, "tallix-cli: %s needs a value\n", name);
-                std::exit(2);
+                fail(arg + " needs a value");
             }
             return argv[++i];
         };
@@ -62,60 +200,93 @@ int main(int argc, char **argv)
             std::fputs(Usage, stdout);
             return 0;
         } else if (arg == "--decimal-separator") {
-            if (!singleCharacter(value("--decimal-separator"), decimalSeparator)) {
-                std::fputs("tallix-cli: the decimal separator must be one character\n", stderr);
-                return 2;
-            }
+            settings.decimalSeparator = singleCharacter(arg, value());
         } else if (arg == "--thousands-separator") {
-            const std::string v = value("--thousands-separator");
-            if (v == "none") {
-                grouping = false;
-            } else if (!singleCharacter(v, thousandsSeparator)) {
-                std::fputs("tallix-cli: the thousands separator must be one character or \"none\"\n", stderr);
-                return 2;
-            }
+            settings.thousandsSeparator = singleCharacter(arg, value());
         } else if (arg == "--decimals") {
-            const std::string v = value("--decimals");
-            char *end = nullptr;
-            const long n = std::strtol(v.c_str(), &end, 10);
-            if (v.empty() || *end != '\0' || n < 0 || n > 30) {
-                std::fputs("tallix-cli: --decimals takes a whole number from 0 to 30\n", stderr);
-                return 2;
+            settings.decimals = number(arg, value(), 0, 30);
+        } else if (arg == "--feed") {
+            settings.feed = number(arg, value(), 0, 19);
+        } else if (arg == "--round") {
+            const std::string v = value();
+            if (v == "nothing") {
+                settings.roundLines = false;
+                settings.roundResults = false;
+            } else if (v == "results") {
+                settings.roundLines = false;
+                settings.roundResults = true;
+            } else if (v == "all") {
+                settings.roundLines = true;
+                settings.roundResults = true;
+            } else {
+                fail("--round takes nothing, results or all, not \"" + v + "\"");
             }
-            decimals = static_cast<int>(n);
-        } else if (arg == "--total") {
-            totalOnly = true;
+        } else if (arg == "--grouping") {
+            const std::string v = value();
+            if (v != "standard" && v != "indian") {
+                fail("--grouping takes standard or indian, not \"" + v + "\"");
+            }
+            settings.indianGrouping = v == "indian";
+        } else if (arg == "--no-thousands-separator") {
+            settings.showThousandsSeparator = false;
+        } else if (arg == "--radians") {
+            settings.angleInDegrees = false;
+        } else if (arg == "--mode") {
+            const std::string v = value();
+            if (v == "calculator") {
+                settings.mode = TextMode::Calculator;
+            } else if (v == "text") {
+                settings.mode = TextMode::TextEditor;
+            } else if (v == "desktop") {
+                settings.mode = TextMode::DesktopCalculator;
+            } else {
+                fail("--mode takes calculator, text or desktop, not \"" + v + "\"");
+            }
+        } else if (arg == "--style") {
+            const std::string v = value();
+            if (v != "standard" && v != "fixed") {
+                fail("--style takes standard or fixed, not \"" + v + "\"");
+            }
+            settings.style = v == "fixed" ? InputStyle::FixedDecimals : InputStyle::Standard;
+        } else if (arg == "--keys") {
+            keys = utf8ToUtf16(value());
+        } else if (arg == "--clipboard") {
+            clipboardText = utf8ToUtf16(value());
+        } else if (arg == "--json") {
+            json = true;
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
-            std::fprintf(stderr, "tallix-cli: unknown option %s (see --help)\n", arg.c_str());
-            return 2;
-        } else if (path.empty()) {
-            path = arg;
+            fail("unknown option " + arg);
         } else {
-            std::fputs("tallix-cli: give at most one file\n", stderr);
-            return 2;
+            fail("documents cannot be opened yet; type them with --keys");
         }
     }
 
-    std::string input;
-    if (path.empty() || path == "-") {
-        input.assign(std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>());
-    } else {
-        std::ifstream file(path, std::ios::binary);
-        if (!file) {
-            std::fprintf(stderr, "tallix-cli: cannot open %s: %s\n", path.c_str(), std::strerror(errno));
-            return 1;
-        }
-        input.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    std::vector<KeyAction> actions;
+    std::string error;
+    if (!parseKeyScript(keys, actions, error)) {
+        fail(error);
     }
 
-    tallix::TapeCalculator tape(decimalSeparator, thousandsSeparator, true, false);
-    tape.setShowThousandsSeparator(grouping);
-    tape.setDecimals(decimals);
-    tape.setText(tallix::utf8ToUtf16(input));
-    if (totalOnly) {
-        std::cout << tallix::utf16ToUtf8(tape.grandTotalText()) << '\n';
+    MemoryClipboard clipboard;
+    if (clipboardText) {
+        clipboard.setText(*clipboardText);
+    }
+    TapeDocument document(settings, &clipboard);
+    CliHost host(settings.mode == TextMode::DesktopCalculator);
+    KeyController controller(document, &host);
+    for (const KeyAction &action : actions) {
+        runKeyAction(action, document, controller);
+    }
+
+    if (json) {
+        printJson(document, clipboard);
     } else {
-        std::cout << tallix::utf16ToUtf8(tape.text(u"\n")) << '\n';
+        std::string out;
+        for (std::int32_t i = 0; i < document.tape().lineCount(); ++i) {
+            out += utf16ToUtf8(document.tape().lineAt(i)->text());
+            out.push_back('\n');
+        }
+        std::fwrite(out.data(), 1, out.size(), stdout);
     }
     return 0;
 }

@@ -221,7 +221,7 @@ void TapeCalculator::setText(std::u16string_view text)
         return;
     }
     clear(true);
-    insertRawText(text);
+    input(text, false, false);
     recalculateAll();
     setCaretLineIndex(0);
     m_caretOffset = 0;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
+#include "document/undostack.h"
 #include "engine/decimal.h"
 #include "engine/mathfunctions.h"
 #include "engine/tape.h"
@@ -95,6 +96,47 @@ public:
     /// Computes the result of the selected lines (empty when there is none).
     std::u16string selectionResult();
 
+    // Editing: every key, button and pasted text enters here.
+    /// Applies text at the caret by the typing rules of the current mode and input style (Backspace 8,
+    /// Tab 9, Enter 10/13, Delete 24 act as commands); operatorKey marks an operator from the numeric
+    /// keypad or a button, raw inserts without typing rules. True when a calculation was evaluated.
+    bool input(std::u16string_view text, bool operatorKey = false, bool raw = false);
+    /// Whether text may be typed at the caret: anywhere outside a divider or result's number, and there
+    /// only a single control character (except Tab) or operator.
+    bool canInputAt(std::u16string_view text) const;
+    /// Moves the caret behind the protected part of its line so that typed text becomes a comment.
+    void leaveProtectedZone();
+    /// Deletes count characters from the caret (line ends count as one), with the rules for dividers,
+    /// results and lone operators when count is 1.
+    void deleteForward(std::int32_t count);
+    /// Deletes the selection, widened to whole results and names; the caret goes to its start
+    /// (keepCaret) or back to where it was.
+    void deleteSelection(bool keepCaret);
+    /// The keypad's CE: undoes a calculation at a divider or result, empties a line, removes an empty one.
+    void clearEntry();
+    /// Changes the sign of the number of a number line that is not a result.
+    void toggleSign();
+    /// M+ and M-: adds the value at the caret to (or takes it from) the application's memory.
+    void memoryAdd();
+    void memorySubtract();
+    /// MR: puts the memory value at the caret as a number.
+    void memoryRecall();
+    /// Names the result at or above the caret ("= name"); the new variable gets the shortcut slot.
+    /// False when the name exists or the caret is not at a result.
+    bool assignResultToVariable(std::u16string_view name, std::int32_t slot);
+    /// The value the memory keys work on: the line's own, or the result that belongs to the caret.
+    Decimal valueAtCaret();
+    void setInputStyle(InputStyle style, bool force = false);
+    void setTextMode(TextMode mode);
+    /// The index of the defined name (a VariableName token) at or right before the offset, -1 when none.
+    std::int32_t definitionNameAt(std::int32_t line, std::int32_t offset) const;
+    /// Offsets of a line's number part: where its value starts and ends (-1 when it has none).
+    std::int32_t numberStart(const TapeLine &line) const;
+    std::int32_t numberEnd(const TapeLine &line) const;
+
+    UndoStack &undoStack() { return m_undo; }
+    const UndoStack &undoStack() const { return m_undo; }
+
     // Protection of dividers and results.
     /// Characters at the start of a line that typing may not change.
     std::int32_t protectedWidth(std::int32_t line) const;
@@ -104,7 +146,31 @@ public:
 
 private:
     void insertAtCaret(std::u16string_view piece);
+    void insertCharacter(char16_t c);
+    void moveCaretTo(std::int32_t line, std::int32_t offset);
+    void typeCharacter(char16_t c, bool operatorKey);
+    void typeStandard(char16_t c);
+    void typeFixed(char16_t c, bool operatorKey);
+    void typeFixedOperator(char16_t c, bool operatorKey);
+    void typeFixedDigit(char16_t c);
+    void typeFixedSeparator(char16_t c);
+    void typeDesktop(char16_t c, bool operatorKey);
+    void typeDesktopOperator(char16_t c);
+    void typeDesktopFixedOperator(char16_t c, bool operatorKey);
+    void controlCharacter(char16_t c);
+    bool enterCompletion();
+    void splitLineAtCaret();
+    void realignFixed();
+    void insertValue(std::u16string_view text);
+    bool operatorReplacementApplies(char16_t c) const;
+    void undoCalculationAt(std::int32_t divider);
+    void openEntryBelowDivider(char16_t op, bool zeroEntry);
+    TapeLine *insertZeroEntry(std::int32_t index, char16_t op);
+    std::u16string zeroNumberText() const;
+    std::u16string memoryText() const;
+    bool calculationContinuesBelow(std::int32_t line) const;
 
+    UndoStack m_undo{*this};
     std::int32_t m_caretOffset = 0;
     TapePosition m_anchor;
     TapePosition m_selectionEnd;

@@ -136,6 +136,21 @@ void Tape::reformatLine(TapeLine &line, bool followsDivider)
     }
 }
 
+std::u16string Tape::formattedText(const TapeLine &line, bool followsDivider)
+{
+    const bool wasModified = m_modified;
+    std::unique_ptr<TapeLine> copy = line.detachedCopy();
+    reformatLine(*copy, followsDivider);
+    m_modified = wasModified;
+    return copy->text();
+}
+
+bool Tape::isFormatted(const TapeLine &line)
+{
+    return line.type() == LineType::NumberLine &&
+           line.text() == formattedText(line, line.index() >= 0 && isResultLine(line.index()));
+}
+
 std::u16string Tape::percentHintText(TapeLine &line)
 {
     const std::int32_t percent = line.percentValueToken();

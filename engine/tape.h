@@ -131,6 +131,10 @@ public:
     // Layout.
     /// Rewrites a number line or result assignment line in the standard column layout.
     void reformatLine(TapeLine &line, bool followsDivider);
+    /// The text the line would have after reformatLine, without changing it.
+    std::u16string formattedText(const TapeLine &line, bool followsDivider);
+    /// A number line whose text is already in the standard layout.
+    bool isFormatted(const TapeLine &line);
     /// The text shown after a percent line's '%'.
     std::u16string percentHintText(TapeLine &line);
     /// Gives a divider line's dash token the standard length.

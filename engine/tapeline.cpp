@@ -69,6 +69,18 @@ TapeLine::~TapeLine()
     }
 }
 
+std::unique_ptr<TapeLine> TapeLine::detachedCopy() const
+{
+    auto copy = std::make_unique<TapeLine>(m_owner, std::u16string_view(), false);
+    copy->m_text = m_text;
+    copy->m_tokens = m_tokens;
+    copy->m_value = m_value;
+    copy->m_percentValueToken = m_percentValueToken;
+    copy->m_type = m_type;
+    copy->m_error = m_error;
+    return copy;
+}
+
 void TapeLine::resetTokens()
 {
     m_tokens.clear();

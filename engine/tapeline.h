@@ -151,6 +151,8 @@ private:
     friend void evaluateDefinition(TapeLine &line, Variable &variable);
 
     void setIndex(std::int32_t index) { m_index = index; }
+    /// A copy of text, tokens, type, error and value that belongs to no tape position and defines nothing.
+    std::unique_ptr<TapeLine> detachedCopy() const;
     void resetTokens();
     std::unique_ptr<Variable> takeVariable();
     void setVariable(std::unique_ptr<Variable> variable);

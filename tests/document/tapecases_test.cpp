@@ -3,7 +3,9 @@
 //
 // Runs the tape case files in tests/data: each gives settings, the lines loaded, optional edits,
 // and the tape expected after recalculation (see tests/data/README.md).
-#include "document/tapecalculator.h"
+#include "document/keycontroller.h"
+#include "document/keyscript.h"
+#include "document/tapedocument.h"
 #include "support/tapetestutil.h"
 #include "textcodec.h"
 
@@ -26,6 +28,11 @@ struct TapeCase {
     std::map<std::string, std::string> settings;
     std::vector<std::u16string> input;
     std::vector<std::pair<std::int32_t, std::u16string>> edits;
+    std::u16string keys;
+    std::u16string clipboard;
+    bool hasClipboard = false;
+    std::string caret;
+    std::string memory;
     std::vector<std::u16string> expected;
     std::vector<std::pair<std::int32_t, std::int32_t>> errors;
     std::string total;
@@ -62,6 +69,8 @@ TapeCase readCase(const fs::path &path)
     TapeCase c;
     std::string section;
     std::string line;
+    std::size_t inputLayout = 0;
+    std::size_t expectedLayout = 0;
     while (std::getline(file, line)) {
         if (!line.empty() && line[0] == '#') {
             continue;
@@ -71,10 +80,12 @@ TapeCase readCase(const fs::path &path)
             section = t.substr(1, t.size() - 2);
             continue;
         }
-        if (section == "input") {
-            c.input.push_back(tapeLine(line));
-        } else if (section == "expected") {
-            c.expected.push_back(tapeLine(line));
+        if (section == "input" || section == "expected") {
+            auto &lines = section == "input" ? c.input : c.expected;
+            auto &layout = section == "input" ? inputLayout : expectedLayout;
+            lines.push_back(tapeLine(line));
+            // A blank line without the closing '|' is spacing of the file, if nothing follows it.
+            layout = t.empty() ? layout + 1 : 0;
         } else if (t.empty()) {
             continue;
         } else if (section == "settings") {
@@ -90,15 +101,19 @@ TapeCase readCase(const fs::path &path)
         } else if (section == "total") {
             c.total = t;
             c.hasTotal = true;
+        } else if (section == "keys") {
+            c.keys += utf8ToUtf16(t); // keys may run over several lines; the line ends are not keys
+        } else if (section == "clipboard") {
+            c.clipboard = tapeLine(line);
+            c.hasClipboard = true;
+        } else if (section == "caret") {
+            c.caret = t;
+        } else if (section == "memory") {
+            c.memory = t;
         }
     }
-    // Trailing empty lines of a section are layout of the file, not of the tape.
-    while (!c.input.empty() && c.input.back().empty()) {
-        c.input.pop_back();
-    }
-    while (!c.expected.empty() && c.expected.back().empty()) {
-        c.expected.pop_back();
-    }
+    c.input.resize(c.input.size() - inputLayout);
+    c.expected.resize(c.expected.size() - expectedLayout);
     return c;
 }
 
@@ -142,28 +157,47 @@ TEST_P(TapeCaseFiles, TapeAfterRecalculation)
     const TapeCase c = readCase(GetParam());
     const auto &s = c.settings;
     const bool grouping = !(s.count("thousandsSeparator") && s.at("thousandsSeparator") == "none");
-    TapeCalculator tape(settingCharacter(s, "decimalSeparator", u','),
-                        grouping ? settingCharacter(s, "thousandsSeparator", u'.') : u'.',
-                        settingFlag(s, "angleInDegrees", true), settingFlag(s, "indianGrouping", false));
-    tape.setShowThousandsSeparator(grouping);
-    if (s.count("decimals")) {
-        tape.setDecimals(std::stoi(s.at("decimals")));
-    }
-    if (s.count("feed")) {
-        tape.setFeed(std::stoi(s.at("feed")));
-    }
-    tape.setRoundLines(settingFlag(s, "roundLines", false));
-    tape.setRoundResults(settingFlag(s, "roundResults", true));
+    DocumentSettings settings;
+    settings.decimalSeparator = settingCharacter(s, "decimalSeparator", u',');
+    settings.thousandsSeparator = grouping ? settingCharacter(s, "thousandsSeparator", u'.') : u'.';
+    settings.showThousandsSeparator = grouping;
+    settings.angleInDegrees = settingFlag(s, "angleInDegrees", true);
+    settings.indianGrouping = settingFlag(s, "indianGrouping", false);
+    settings.decimals = s.count("decimals") ? std::stoi(s.at("decimals")) : 2;
+    settings.feed = s.count("feed") ? std::stoi(s.at("feed")) : 10;
+    settings.roundLines = settingFlag(s, "roundLines", false);
+    settings.roundResults = settingFlag(s, "roundResults", true);
+    const std::string mode = s.count("mode") ? s.at("mode") : "calculator";
+    settings.mode = mode == "text" ? TextMode::TextEditor
+                    : mode == "desktop" ? TextMode::DesktopCalculator
+                                        : TextMode::Calculator;
+    settings.style = s.count("style") && s.at("style") == "fixed" ? InputStyle::FixedDecimals : InputStyle::Standard;
 
-    std::u16string text;
-    for (std::size_t i = 0; i < c.input.size(); ++i) {
-        text += (i > 0 ? u"\n" : u"") + c.input[i];
+    MemoryClipboard clipboard;
+    if (c.hasClipboard) {
+        clipboard.setText(c.clipboard);
     }
-    tape.setText(text);
+    memoryValue() = Decimal();
+    TapeDocument document(settings, &clipboard);
+    TapeCalculator &tape = document.tape();
+    if (!c.input.empty()) {
+        std::u16string text;
+        for (std::size_t i = 0; i < c.input.size(); ++i) {
+            text += (i > 0 ? u"\n" : u"") + c.input[i];
+        }
+        tape.setText(text);
+    }
     for (const auto &[index, newText] : c.edits) {
         ASSERT_NE(tape.lineAt(index), nullptr) << "edit of line " << index;
         tape.lineAt(index)->setText(newText);
         tape.recalculateAround(index);
+    }
+    std::vector<KeyAction> actions;
+    std::string error;
+    ASSERT_TRUE(parseKeyScript(c.keys, actions, error)) << error;
+    KeyController controller(document);
+    for (const KeyAction &action : actions) {
+        runKeyAction(action, document, controller);
     }
 
     std::string actual;
@@ -182,6 +216,13 @@ TEST_P(TapeCaseFiles, TapeAfterRecalculation)
     if (c.hasTotal) {
         EXPECT_EQ(test::narrow(tape.grandTotalText()), c.total);
     }
+    if (!c.caret.empty()) {
+        EXPECT_EQ(std::to_string(tape.caretLine()) + "," + std::to_string(tape.caretLineOffset()), c.caret);
+    }
+    if (!c.memory.empty()) {
+        EXPECT_EQ(test::narrow(tape.formatValue(memoryValue(), tape.settings().roundResults, false)), c.memory);
+    }
+    memoryValue() = Decimal();
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, TapeCaseFiles, ::testing::ValuesIn(caseFiles()), [](const auto &testInfo) {

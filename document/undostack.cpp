@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "document/undostack.h"
+
+#include "document/tapecalculator.h"
+
+namespace tallix {
+
+std::unique_ptr<UndoSnapshot> UndoStack::capture() const
+{
+    auto s = std::make_unique<UndoSnapshot>();
+    s->text = m_owner.text(u"\n");
+    s->caretLine = m_owner.caretLine();
+    s->caretOffset = m_owner.caretLineOffset();
+    if (m_owner.hasSelection()) {
+        s->selection = m_owner.selectionRange();
+    }
+    return s;
+}
+
+void UndoStack::restore(const UndoSnapshot &s)
+{
+    m_owner.setText(s.text);
+    m_owner.setCaret(s.caretLine, s.caretOffset, false);
+    if (s.selection) {
+        m_owner.setSelection({s.selection->firstLine, s.selection->firstColumn},
+                             {s.selection->lastLine, s.selection->lastColumn});
+    }
+}
+
+std::int64_t UndoStack::memoryEstimate() const
+{
+    std::int64_t bytes = 0;
+    for (const auto *list : {&m_undo, &m_redo}) {
+        for (const auto &s : *list) {
+            bytes += 40 + 2 * static_cast<std::int64_t>(s->text.size());
+        }
+    }
+    return bytes / 1000;
+}
+
+void UndoStack::snapshot()
+{
+    if (!m_enabled) {
+        return;
+    }
+    m_redo.clear();
+    while (!m_undo.empty() && memoryEstimate() > m_limit) {
+        m_undo.erase(m_undo.begin());
+    }
+    m_undo.push_back(capture());
+}
+
+void UndoStack::undo()
+{
+    if (m_undo.empty()) {
+        return;
+    }
+    std::unique_ptr<UndoSnapshot> taken = std::move(m_undo.back());
+    m_undo.pop_back();
+    m_redo.push_back(capture());
+    restore(*taken);
+}
+
+void UndoStack::redo()
+{
+    if (m_redo.empty()) {
+        return;
+    }
+    std::unique_ptr<UndoSnapshot> taken = std::move(m_redo.back());
+    m_redo.pop_back();
+    m_undo.push_back(capture());
+    restore(*taken);
+}
+
+void UndoStack::clearAll()
+{
+    m_undo.clear();
+    m_redo.clear();
+}
+
+} // namespace tallix

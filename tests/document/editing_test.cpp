@@ -1,0 +1,314 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "document/keycontroller.h"
+#include "document/keyscript.h"
+#include "document/tapedocument.h"
+#include "support/tapetestutil.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tallix {
+namespace {
+
+using test::narrow;
+
+class RecordingObserver : public DocumentObserver
+{
+public:
+    void beep() override { ++beeps; }
+    void showError(std::u16string_view message) override { errors.emplace_back(message); }
+    void showInformation(std::u16string_view message) override { information.emplace_back(message); }
+    void grandTotalChanged(std::u16string_view text) override { total = std::u16string(text); }
+    int beeps = 0;
+    std::vector<std::u16string> errors;
+    std::vector<std::u16string> information;
+    std::u16string total;
+};
+
+class FailingClipboard final : public Clipboard
+{
+public:
+    bool setText(std::u16string_view) override { return false; }
+    std::optional<std::u16string> text() override { return std::nullopt; }
+};
+
+DocumentSettings commaSettings()
+{
+    DocumentSettings s;
+    s.decimalSeparator = u',';
+    s.thousandsSeparator = u'.';
+    return s;
+}
+
+class Editing : public ::testing::Test
+{
+protected:
+    Editing() : m_document(commaSettings(), &m_clipboard, &m_observer), m_keys(m_document) {}
+
+    void type(std::u16string_view script)
+    {
+        std::vector<KeyAction> actions;
+        std::string error;
+        ASSERT_TRUE(parseKeyScript(script, actions, error)) << error;
+        for (const KeyAction &action : actions) {
+            runKeyAction(action, m_document, m_keys);
+        }
+    }
+    std::vector<std::u16string> lines() const
+    {
+        std::vector<std::u16string> out;
+        for (std::int32_t i = 0; i < m_document.tape().lineCount(); ++i) {
+            out.push_back(m_document.tape().lineAt(i)->text());
+        }
+        return out;
+    }
+    TapeCalculator &tape() { return m_document.tape(); }
+
+    MemoryClipboard m_clipboard;
+    RecordingObserver m_observer;
+    TapeDocument m_document;
+    KeyController m_keys;
+};
+
+TEST_F(Editing, UndoRestoresTextAndTheUnmodifiedState)
+{
+    EXPECT_FALSE(m_document.isModified());
+    type(u"abc");
+    EXPECT_TRUE(m_document.isModified());
+    type(u"{Ctrl+Z}{Ctrl+Z}");
+    EXPECT_EQ(lines(), std::vector<std::u16string>{u"a"});
+    EXPECT_TRUE(m_document.isModified());
+    type(u"{Ctrl+Z}");
+    EXPECT_TRUE(tape().isEmpty());
+    EXPECT_FALSE(m_document.canUndo());
+    EXPECT_FALSE(m_document.isModified());
+    type(u"{Ctrl+Shift+Z}");
+    EXPECT_EQ(lines(), std::vector<std::u16string>{u"a"});
+    EXPECT_TRUE(m_document.isModified());
+    // A new change after undo forgets what could have been redone.
+    type(u"{Ctrl+Z}x");
+    EXPECT_FALSE(m_document.canRedo());
+}
+
+TEST_F(Editing, UndoRestoresTheSelection)
+{
+    tape().setCalculating(false);
+    type(u"hello{Shift+Left}{Shift+Left}");
+    ASSERT_TRUE(tape().hasSelection());
+    type(u"x");
+    EXPECT_EQ(lines(), std::vector<std::u16string>{u"helx"});
+    type(u"{Ctrl+Z}");
+    EXPECT_EQ(lines(), std::vector<std::u16string>{u"hello"});
+    ASSERT_TRUE(tape().hasSelection());
+    EXPECT_EQ(tape().selectedText(u"\n"), u"lo");
+}
+
+TEST_F(Editing, UndoStoreIsBoundedByItsMemoryEstimate)
+{
+    UndoStack &undo = tape().undoStack();
+    // About 1.6 million characters: each state is estimated at about 3200 units.
+    const std::u16string big(1600000, u'x');
+    tape().setCalculating(false);
+    tape().setText(big);
+    for (int i = 0; i < 15; ++i) {
+        m_document.beforeChange();
+        m_document.afterChange();
+    }
+    EXPECT_GE(undo.undoCount(), 9u);
+    EXPECT_LE(undo.undoCount(), 11u);
+    EXPECT_LE(undo.memoryEstimate(), undo.limit() + 3300);
+    // Even a single state beyond the limit is kept.
+    undo.setLimit(10);
+    m_document.beforeChange();
+    EXPECT_EQ(undo.undoCount(), 1u);
+}
+
+TEST_F(Editing, ProtectedPositionsBeepInCalculatorMode)
+{
+    type(u"1{Enter}2{Enter}{Up}{Home}");
+    const auto before = lines();
+    type(u"5");
+    EXPECT_EQ(m_observer.beeps, 1);
+    EXPECT_EQ(lines(), before);
+    EXPECT_FALSE(m_document.canRedo());
+}
+
+TEST_F(Editing, KeypadOperatorsAndFlags)
+{
+    // The keypad's '+' is an operator key: behind a number it opens the next entry.
+    type(u"5{KP+}");
+    EXPECT_EQ(lines()[1], u" + ");
+    // Ctrl+Shift with a keypad operator inserts the character itself, and the character message that
+    // follows is dropped, except '^'.
+    tape().setCalculating(false);
+    tape().setText(u"abc");
+    tape().setCaret(0, 3);
+    type(u"{Ctrl+Shift+KP*}");
+    EXPECT_EQ(lines()[0], u"abc*");
+    KeyEvent multiply;
+    multiply.key = Key::KeypadMultiply;
+    multiply.ctrl = multiply.shift = true;
+    m_keys.keyDown(multiply);
+    m_keys.character(u'*');
+    EXPECT_EQ(lines()[0], u"abc**");
+    m_keys.keyDown(multiply);
+    m_keys.character(u'^');
+    EXPECT_EQ(lines()[0], u"abc***^");
+}
+
+TEST_F(Editing, KeypadDecimalTypesTheDocumentsSeparator)
+{
+    type(u"12{KP.}5");
+    EXPECT_EQ(lines()[0], u"12,5");
+}
+
+TEST_F(Editing, LeavingALineFormatsIt)
+{
+    tape().setText(u"+ 1\n+ 2\n---------------\n+ 0");
+    tape().setCaret(1, 100);
+    type(u"{Enter}");
+    // A new entry typed unformatted inside the calculation ...
+    tape().setCaret(1, 100);
+    m_document.onCaretLineChanged();
+    type(u"{Home}{End}");
+    EXPECT_EQ(tape().lineAt(3)->text(), u" +          3,00");
+}
+
+TEST_F(Editing, ShiftArrowsSelectFromTheCaret)
+{
+    tape().setCalculating(false);
+    type(u"abcdef{Left}{Shift+Left}{Shift+Left}");
+    EXPECT_EQ(tape().selectedText(u"\n"), u"de");
+    type(u"{Shift+Right}"); // the anchor stays where the selection began
+    EXPECT_EQ(tape().selectedText(u"\n"), u"e");
+    type(u"{Right}");
+    EXPECT_FALSE(tape().hasSelection());
+}
+
+TEST_F(Editing, ClickAndDoubleClick)
+{
+    tape().setText(u" +          5,00 apples");
+    type(u"{Click 0,5}");
+    EXPECT_EQ(tape().caret(), (TapePosition{0, 2})); // snapped out of the padding
+    type(u"{DoubleClick 0,19}");
+    EXPECT_EQ(tape().selectedText(u"\n"), u"apples");
+    type(u"{Click 0,1}");
+    EXPECT_FALSE(tape().hasSelection());
+}
+
+TEST_F(Editing, FindWrapsAround)
+{
+    tape().setCalculating(false);
+    tape().setText(u"Apple\nbanana\nAPPLE pie");
+    tape().setCaret(0, 0);
+    EXPECT_TRUE(m_keys.findNext(u"apple"));
+    EXPECT_EQ(tape().caret(), (TapePosition{2, 0}));
+    EXPECT_EQ(tape().selectedText(u"\n"), u"APPLE");
+    // The only other match is behind: pass two finds it from line 0.
+    EXPECT_TRUE(m_keys.findNext(u"apple"));
+    EXPECT_EQ(tape().caret(), (TapePosition{0, 0}));
+    EXPECT_TRUE(m_keys.findPrevious(u"apple"));
+    EXPECT_EQ(tape().caret(), (TapePosition{2, 0}));
+    EXPECT_FALSE(m_keys.findNext(u"cherry"));
+    // The only match at the caret is found again only from line 0.
+    tape().setText(u"x kiwi");
+    tape().setCaret(0, 2);
+    EXPECT_TRUE(m_keys.findNext(u"kiwi"));
+    EXPECT_EQ(tape().caret(), (TapePosition{0, 2}));
+}
+
+TEST_F(Editing, ClipboardFailuresAreReported)
+{
+    FailingClipboard failing;
+    m_document.setClipboard(&failing);
+    tape().setText(u"+ 1\n+ 2\n---------------\n+ 0");
+    tape().setCaret(3, 0);
+    m_document.copyResultAtCaret();
+    m_document.pasteClipboard();
+    ASSERT_EQ(m_observer.information.size(), 2u);
+    EXPECT_EQ(m_observer.information[0], DocumentText::CopyFailed);
+    EXPECT_EQ(m_observer.information[1], DocumentText::PasteFailed);
+}
+
+TEST_F(Editing, CopyingValues)
+{
+    tape().setText(u"+ 1234\n+ 1\n---------------\n+ 0\nx = 2,5 * 1000");
+    tape().setCaret(3, 0);
+    m_document.copyResultAtCaret();
+    EXPECT_EQ(m_clipboard.text(), u"1.235,00");
+    m_document.copyResultAtCaret(true);
+    EXPECT_EQ(m_clipboard.text(), u"1235,00");
+    m_document.copyLineValue(4);
+    EXPECT_EQ(m_clipboard.text(), u"2.500,00");
+    m_document.copyGrandTotal(true);
+    EXPECT_EQ(m_clipboard.text(), u"1235,00");
+    m_document.copyLineValue(0); // neither a result nor a definition
+    EXPECT_EQ(m_clipboard.text(), u"1235,00");
+}
+
+TEST_F(Editing, VariablesCanOnlyBeInsertedBelowTheirDefinition)
+{
+    tape().setText(u"\nPrice = 2");
+    tape().findVariable(u"Price")->shortcutSlot = 1;
+    tape().setCaret(0, 0);
+    type(u"{Ctrl+1}");
+    ASSERT_EQ(m_observer.errors.size(), 1u);
+    EXPECT_EQ(m_observer.errors[0], DocumentText::VariableBelowDefinition);
+    tape().setCaret(2, 0, true);
+    type(u"{Ctrl+1}");
+    EXPECT_EQ(tape().lineAt(2)->text(), u"Price");
+    EXPECT_EQ(tape().lineAt(2)->type(), LineType::NumberLine);
+}
+
+TEST_F(Editing, MemoryClearIsForEveryDocument)
+{
+    type(u"5{Ctrl++}");
+    EXPECT_EQ(memoryValue().toScientificString(), "5.00");
+    TapeDocument other(commaSettings(), &m_clipboard);
+    other.memoryClear();
+    EXPECT_TRUE(memoryValue().isZero());
+}
+
+TEST_F(Editing, AllClearIsOneUndoableStep)
+{
+    type(u"1{Enter}2{Enter}{Ctrl+Shift+Backspace}");
+    EXPECT_TRUE(tape().isEmpty());
+    type(u"{Ctrl+Z}");
+    EXPECT_EQ(tape().lineCount(), 5);
+}
+
+TEST_F(Editing, ModesAndStylesCommands)
+{
+    type(u"{F5}");
+    EXPECT_EQ(tape().settings().textMode, TextMode::TextEditor);
+    type(u"{F5}");
+    EXPECT_EQ(tape().settings().textMode, TextMode::Calculator);
+    m_keys.command(ViewCommand::FixedDecimalsStyle);
+    EXPECT_EQ(tape().settings().inputStyle, InputStyle::FixedDecimals);
+}
+
+TEST(KeyScript, UnknownKeysAreErrors)
+{
+    std::vector<KeyAction> actions;
+    std::string error;
+    EXPECT_FALSE(parseKeyScript(u"12{Entr}", actions, error));
+    EXPECT_EQ(error, "unknown key {Entr}");
+    actions.clear();
+    EXPECT_FALSE(parseKeyScript(u"{Enter", actions, error));
+    actions.clear();
+    EXPECT_FALSE(parseKeyScript(u"{Click 1}", actions, error));
+    actions.clear();
+    ASSERT_TRUE(parseKeyScript(u"{{}a{Ctrl+Shift+Z}{KP7}{M+}{Click 2,5}", actions, error));
+    ASSERT_EQ(actions.size(), 6u);
+    EXPECT_EQ(actions[0].produced, u'{');
+    EXPECT_TRUE(actions[2].event.ctrl && actions[2].event.shift);
+    EXPECT_EQ(actions[3].event.key, Key::KeypadDigit);
+    EXPECT_EQ(actions[4].kind, KeyAction::Kind::Button);
+    EXPECT_EQ(actions[5].line, 2);
+    EXPECT_EQ(actions[5].offset, 5);
+}
+
+} // namespace
+} // namespace tallix
