@@ -4,6 +4,8 @@
 #include "engine/decnumberbridge.h"
 
 #include <cstring>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace tallix {
@@ -219,18 +221,105 @@ Decimal Decimal::abs() const
     return d;
 }
 
+namespace {
+
+constexpr Uint128 pow10(int n)
+{
+    Uint128 r = 1;
+    for (int i = 0; i < n; ++i) {
+        r *= 10;
+    }
+    return r;
+}
+
+constexpr Uint128 CoefficientLimit = pow10(Decimal::Digits); // 10^34: coefficients stay below it
+
+} // namespace
+
+struct DecimalFast {
+    static Uint128 coefficient(const Decimal &d) { return (Uint128{d.coefficientHigh()} << 64) | d.m_low; }
+    static bool sign(const Decimal &d) { return (d.m_high >> 63) != 0; }
+    static Decimal make(bool negative, std::int32_t exponent, Uint128 coefficient)
+    {
+        Decimal d;
+        d.m_low = static_cast<std::uint64_t>(coefficient);
+        d.m_high = (negative ? (std::uint64_t{1} << 63) : 0) |
+                   (static_cast<std::uint64_t>(exponent + Decimal::ExponentBias) << Decimal::CoefficientHighBits) |
+                   static_cast<std::uint64_t>(coefficient >> 64);
+        return d;
+    }
+
+    // Exact sums need no rounding: the coefficient is the sum at the smaller exponent. Anything that
+    // would round, and every special value, goes to the library.
+    static std::optional<Decimal> add(const Decimal &a, const Decimal &b)
+    {
+        if (!a.isFinite() || !b.isFinite()) {
+            return std::nullopt;
+        }
+        const std::int32_t ea = a.exponent();
+        const std::int32_t eb = b.exponent();
+        const std::int32_t e = ea < eb ? ea : eb;
+        Uint128 ca = coefficient(a);
+        Uint128 cb = coefficient(b);
+        for (auto [c, shift] : {std::pair<Uint128 *, std::int32_t>{&ca, ea - e}, {&cb, eb - e}}) {
+            if (shift == 0) {
+                continue;
+            }
+            if (shift >= Decimal::Digits || *c >= CoefficientLimit / pow10(shift)) {
+                return std::nullopt;
+            }
+            *c *= pow10(shift);
+        }
+        const bool sa = sign(a);
+        const bool sb = sign(b);
+        if (sa == sb) {
+            const Uint128 sum = ca + cb;
+            if (sum >= CoefficientLimit) {
+                return std::nullopt;
+            }
+            return make(sa, e, sum);
+        }
+        if (ca == cb) {
+            return make(false, e, 0); // an exact zero from opposite signs is positive
+        }
+        return ca > cb ? make(sa, e, ca - cb) : make(sb, e, cb - ca);
+    }
+
+    static std::optional<Decimal> multiply(const Decimal &a, const Decimal &b)
+    {
+        if (!a.isFinite() || !b.isFinite()) {
+            return std::nullopt;
+        }
+        const std::int32_t e = a.exponent() + b.exponent();
+        if (e < Decimal::MinExponent || e > Decimal::MaxExponent) {
+            return std::nullopt;
+        }
+        Uint128 product = 0;
+        if (__builtin_mul_overflow(coefficient(a), coefficient(b), &product) || product >= CoefficientLimit) {
+            return std::nullopt;
+        }
+        return make(sign(a) != sign(b), e, product);
+    }
+};
+
 Decimal operator+(const Decimal &a, const Decimal &b)
 {
+    if (const auto fast = DecimalFast::add(a, b)) {
+        return *fast;
+    }
     return binary(a, b, decNumberAdd);
 }
 
 Decimal operator-(const Decimal &a, const Decimal &b)
 {
-    return binary(a, b.negated(), decNumberAdd);
+    return a + b.negated();
 }
 
 Decimal operator*(const Decimal &a, const Decimal &b)
 {
+    if (const auto fast = DecimalFast::multiply(a, b)) {
+        return *fast;
+    }
     return binary(a, b, decNumberMultiply);
 }
 

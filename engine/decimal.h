@@ -77,6 +77,7 @@ public:
 
 private:
     friend struct DecimalAccess;
+    friend struct DecimalFast;
     static constexpr int ExponentBias = 6176;
     static constexpr int InfinityCode = 16381;
     static constexpr int NanCode = 16383; // NanCode - 1 is the signalling NaN

@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
+
+#define DECNUMDIGITS 34
+#include <decNumber.h>
 
 namespace tallix {
 namespace {
@@ -162,6 +166,68 @@ TEST(Decimal, PadAndRoundDecimals)
 TEST(Decimal, Percentage)
 {
     EXPECT_EQ(percentage(dec("1296.00"), dec("19.00")).toScientificString(), "246.2400");
+}
+
+} // namespace
+} // namespace tallix
+
+namespace tallix {
+namespace {
+
+// The shortcuts for exact sums and products must give exactly what the library gives.
+
+std::string libraryResult(const Decimal &a, const Decimal &b, bool multiply)
+{
+    decContext context;
+    decContextDefault(&context, DEC_INIT_DECIMAL128);
+    context.round = DEC_ROUND_HALF_UP;
+    context.traps = 0;
+    decNumber x, y, r;
+    decNumberFromString(&x, a.toScientificString().c_str(), &context);
+    decNumberFromString(&y, b.toScientificString().c_str(), &context);
+    if (multiply) {
+        decNumberMultiply(&r, &x, &y, &context);
+    } else {
+        decNumberAdd(&r, &x, &y, &context);
+    }
+    char buffer[64];
+    decNumberToString(&r, buffer);
+    return buffer;
+}
+
+TEST(DecimalShortcuts, AgreeWithTheLibrary)
+{
+    std::mt19937_64 random(20261216);
+    auto randomDecimal = [&]() {
+        std::string digits;
+        const int length = 1 + static_cast<int>(random() % 34);
+        for (int i = 0; i < length; ++i) {
+            digits.push_back(static_cast<char>('0' + random() % 10));
+        }
+        const int exponent = static_cast<int>(random() % 80) - 40;
+        const int pick = static_cast<int>(random() % 10);
+        if (pick == 0) {
+            digits = "0";
+        } else if (pick == 1) {
+            digits = "9999999999999999999999999999999999";
+        }
+        const std::string text = (random() % 2 ? "-" : "") + digits + "E" + std::to_string(exponent);
+        return Decimal::fromString(text);
+    };
+    for (int i = 0; i < 20000; ++i) {
+        const Decimal a = randomDecimal();
+        const Decimal b = randomDecimal();
+        ASSERT_EQ((a + b).toScientificString(), libraryResult(a, b, false))
+            << a.toScientificString() << " + " << b.toScientificString();
+        ASSERT_EQ((a * b).toScientificString(), libraryResult(a, b, true))
+            << a.toScientificString() << " * " << b.toScientificString();
+    }
+    // Signs of zero.
+    const Decimal zero = Decimal::fromString("0.00");
+    const Decimal negativeZero = Decimal::fromString("-0.0");
+    EXPECT_EQ((zero + negativeZero).toScientificString(), libraryResult(zero, negativeZero, false));
+    EXPECT_EQ((negativeZero + negativeZero).toScientificString(), libraryResult(negativeZero, negativeZero, false));
+    EXPECT_EQ((Decimal::fromString("5") - Decimal::fromString("5.0")).toScientificString(), "0.0");
 }
 
 } // namespace
