@@ -386,8 +386,8 @@ void TapeCalculator::splitLineAtCaret()
 {
     TapeLine &line = *currentLine();
     const auto cut = static_cast<std::size_t>(std::clamp(m_caretOffset, 0, line.length()));
-    const std::u16string tail = line.text().substr(cut);
-    const std::u16string head = line.text().substr(0, cut);
+    const std::u16string tail(line.text().substr(cut));
+    const std::u16string head(line.text().substr(0, cut));
     const std::int32_t at = m_caretLine;
     if (!tail.empty()) {
         line.setText(head);
@@ -442,7 +442,7 @@ bool TapeCalculator::enterCompletion()
             --c;
             moveCaretTo(c, lineAt(c)->length());
         } else if (isDividerAt(c + 1)) {
-            line->setText(line->text() + u"0");
+            line->setText(std::u16string(line->text()) + u"0");
         }
     }
     const bool pending = enterPending();
@@ -701,7 +701,7 @@ void TapeCalculator::realignFixed()
     if (line.type() == LineType::NumberLine && line.error() != LineError::TooManyOperators &&
         line.operatorChar() == u' ') {
         if (line.hasComment()) {
-            line.setText(u"+" + line.text());
+            line.setText(u"+" + std::u16string(line.text()));
             reformatLine(line, isResultLine(m_caretLine));
             moveCaretTo(m_caretLine, numberStart(line));
         } else {
@@ -985,7 +985,7 @@ void TapeCalculator::deleteForward(std::int32_t count)
             if (!next) {
                 break;
             }
-            std::u16string joined = line.text();
+            std::u16string joined(line.text());
             joined.append(static_cast<std::size_t>(m_caretOffset) - joined.size(), u' ');
             joined += next->text();
             const std::int32_t offset = m_caretOffset;
@@ -999,7 +999,7 @@ void TapeCalculator::deleteForward(std::int32_t count)
             if (take == 1) {
                 line.deleteText(m_caretOffset, 1);
             } else {
-                std::u16string text = line.text();
+                std::u16string text(line.text());
                 text.erase(static_cast<std::size_t>(m_caretOffset), static_cast<std::size_t>(take));
                 line.setText(text);
             }
@@ -1053,8 +1053,8 @@ void TapeCalculator::deleteSelection(bool keepCaret)
             deleteForward(end.offset - first.offset);
         }
     } else {
-        const std::u16string tail = lineAt(end.line)->text().substr(static_cast<std::size_t>(end.offset));
-        const std::u16string head = lineAt(first.line)->text().substr(0, static_cast<std::size_t>(first.offset));
+        const std::u16string tail(lineAt(end.line)->text().substr(static_cast<std::size_t>(end.offset)));
+        const std::u16string head(lineAt(first.line)->text().substr(0, static_cast<std::size_t>(first.offset)));
         for (std::int32_t k = end.line; k > first.line; --k) {
             removeLine(k);
         }
@@ -1114,7 +1114,7 @@ void TapeCalculator::leaveProtectedZone()
     }
     TapeLine &line = *currentLine();
     if (line.length() < offset) {
-        line.setText(line.text() + std::u16string(static_cast<std::size_t>(offset - line.length()), u' '));
+        line.setText(std::u16string(line.text()) + std::u16string(static_cast<std::size_t>(offset - line.length()), u' '));
     }
     m_caretOffset = offset;
 }

@@ -230,7 +230,7 @@ void TapeCalculator::setText(std::u16string_view text)
 void TapeCalculator::insertAtCaret(std::u16string_view piece)
 {
     TapeLine &line = *currentLine();
-    std::u16string text = line.text();
+    std::u16string text(line.text());
     if (static_cast<std::size_t>(m_caretOffset) > text.size()) {
         text.append(static_cast<std::size_t>(m_caretOffset) - text.size(), u' ');
     }
@@ -251,8 +251,8 @@ void TapeCalculator::insertRawText(std::u16string_view text)
             }
             TapeLine &line = *currentLine();
             const std::size_t cut = std::min(static_cast<std::size_t>(m_caretOffset), line.text().size());
-            const std::u16string tail = line.text().substr(cut);
-            std::u16string head = line.text().substr(0, cut);
+            const std::u16string tail(line.text().substr(cut));
+            std::u16string head(line.text().substr(0, cut));
             if (static_cast<std::size_t>(m_caretOffset) > head.size()) {
                 head.append(static_cast<std::size_t>(m_caretOffset) - head.size(), u' ');
             }
@@ -333,7 +333,7 @@ void TapeCalculator::moveWordLeft()
         }
         return;
     }
-    const std::u16string &text = currentLine()->text();
+    const std::u16string_view text = currentLine()->text();
     std::int32_t off = std::min(m_caretOffset, static_cast<std::int32_t>(text.size())) - 1;
     auto at = [&](std::int32_t i) { return text[static_cast<std::size_t>(i)]; };
     if (off >= 0 && isBlank(at(off))) {
@@ -355,7 +355,7 @@ void TapeCalculator::moveWordLeft()
 
 void TapeCalculator::moveWordRight()
 {
-    const std::u16string &text = currentLine()->text();
+    const std::u16string_view text = currentLine()->text();
     const auto length = static_cast<std::int32_t>(text.size());
     if (m_caretOffset >= length) {
         if (m_caretLine + 1 < lineCount()) {

@@ -40,7 +40,7 @@ std::size_t leadingDashes(std::u16string_view text)
 void Tape::reformatLine(TapeLine &line, bool followsDivider)
 {
     const bool wasModified = m_modified;
-    const std::u16string before = line.text();
+    const SharedText before = line.sharedText(); // a shared copy: kept as it is while the line changes
     const bool resultAssignment = line.isResultAssignment();
 
     // The number: formatted, and the width of its decimals sets the column.
@@ -131,7 +131,7 @@ void Tape::reformatLine(TapeLine &line, bool followsDivider)
         line.insertToken(i, TokenKind::Whitespace, u" ");
     }
 
-    if (!wasModified && line.text() != before) {
+    if (!wasModified && line.text() != before.view()) {
         markModified();
     }
 }
@@ -142,7 +142,7 @@ std::u16string Tape::formattedText(const TapeLine &line, bool followsDivider)
     std::unique_ptr<TapeLine> copy = line.detachedCopy();
     reformatLine(*copy, followsDivider);
     m_modified = wasModified;
-    return copy->text();
+    return std::u16string(copy->text());
 }
 
 bool Tape::isFormatted(const TapeLine &line)

@@ -102,7 +102,7 @@ private:
 
 void LineParser::tokenise()
 {
-    const std::u16string &src = m_line.m_text;
+    const std::u16string_view src = m_line.m_text.view();
     const std::size_t n = src.size();
     startToken();
 
@@ -160,7 +160,7 @@ void LineParser::tokenise()
 
 void LineParser::scan(std::size_t k)
 {
-    const std::u16string &src = m_line.m_text;
+    const std::u16string_view src = m_line.m_text.view();
     const std::size_t n = src.size();
     bool equalsSeen = false;
     bool percentSeen = false;

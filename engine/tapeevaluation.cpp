@@ -238,12 +238,12 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
     const std::int32_t t = e + 1;
     const std::int32_t linesBefore = lineCount();
     TapeLine *receiving = nullptr;
-    std::u16string textBefore;
+    SharedText textBefore;
     Decimal valueBefore;
     LineError errorBefore = LineError::None;
     if (isDividerAt(e) && (isNumberLineAt(t) || isResultAssignmentAt(t))) {
         const TapeLine &current = *lineAt(t);
-        textBefore = current.text();
+        textBefore = current.sharedText();
         valueBefore = current.value();
         errorBefore = current.error();
     }
@@ -263,7 +263,7 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
         receiving->setError(failed ? LineError::InvalidCalculation : LineError::None);
         reformatLine(*receiving, true);
     }
-    m_lastResultChanged = receiving == nullptr || lineCount() != linesBefore || receiving->text() != textBefore ||
+    m_lastResultChanged = receiving == nullptr || lineCount() != linesBefore || receiving->text() != textBefore.view() ||
                           !receiving->value().sameRepresentation(valueBefore) || receiving->error() != errorBefore;
     return t + 1;
 }
@@ -387,7 +387,7 @@ void Tape::writeResult(TapeLine &line, const Decimal &v)
         setOperator(line, value.isNegative() ? u'-' : u'+');
     }
     const std::u16string text = formatValue(value, m_settings.roundResults, true);
-    const std::u16string before = line.text();
+    const SharedText before = line.sharedText();
     const std::int32_t op = line.firstSignificant();
     const std::int32_t next = op >= 0 ? line.nextSignificant(op) : -1;
     if (op >= 0 && next < 0) {
@@ -397,7 +397,7 @@ void Tape::writeResult(TapeLine &line, const Decimal &v)
         line.setTokenText(next, text);
         line.setTokenValue(next, value);
     }
-    if (line.text() != before) {
+    if (line.text() != before.view()) {
         markModified();
     }
     if (line.type() == LineType::Definition && line.isResultAssignment() && line.variable()) {

@@ -124,7 +124,7 @@ void TapeLine::removeOwnVariable()
 
 void TapeLine::setText(std::u16string_view text)
 {
-    m_text = text;
+    m_text.assign(text);
     resetTokens();
     parse();
 }
@@ -169,7 +169,7 @@ std::int32_t TapeLine::deleteText(std::int32_t position, std::int32_t count)
 std::u16string_view TapeLine::tokenText(std::int32_t i) const
 {
     const LineToken &t = token(i);
-    return std::u16string_view(m_text).substr(static_cast<std::size_t>(t.start), static_cast<std::size_t>(t.length));
+    return m_text.view().substr(static_cast<std::size_t>(t.start), static_cast<std::size_t>(t.length));
 }
 
 std::int32_t TapeLine::firstSignificant() const

@@ -4,6 +4,7 @@
 
 #include "engine/decimal.h"
 #include "engine/linetoken.h"
+#include "engine/sharedtext.h"
 #include "engine/tapesettings.h"
 
 #include <cstdint>
@@ -77,7 +78,9 @@ public:
     /// Index of the line in its tape, -1 when it is in none.
     std::int32_t index() const { return m_index; }
 
-    const std::u16string &text() const { return m_text; }
+    std::u16string_view text() const { return m_text.view(); }
+    /// The text as a shared block (a copy costs nothing until the line changes).
+    const SharedText &sharedText() const { return m_text; }
     std::int32_t length() const { return static_cast<std::int32_t>(m_text.size()); }
     LineType type() const { return m_type; }
     LineError error() const { return m_error; }
@@ -159,7 +162,7 @@ private:
     void removeOwnVariable();
 
     Tape *m_owner; // not owned
-    std::u16string m_text;
+    SharedText m_text;
     std::vector<LineToken> m_tokens;
     std::unique_ptr<Variable> m_variable; // the variable this line defines, listed in the tape's registry
     Decimal m_value;

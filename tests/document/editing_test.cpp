@@ -60,7 +60,7 @@ protected:
     {
         std::vector<std::u16string> out;
         for (std::int32_t i = 0; i < m_document.tape().lineCount(); ++i) {
-            out.push_back(m_document.tape().lineAt(i)->text());
+            out.emplace_back(m_document.tape().lineAt(i)->text());
         }
         return out;
     }

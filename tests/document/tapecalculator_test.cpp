@@ -21,7 +21,7 @@ protected:
     {
         std::vector<std::u16string> out;
         for (std::int32_t i = 0; i < m_tape.lineCount(); ++i) {
-            out.push_back(m_tape.lineAt(i)->text());
+            out.emplace_back(m_tape.lineAt(i)->text());
         }
         return out;
     }

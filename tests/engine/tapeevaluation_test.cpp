@@ -124,7 +124,7 @@ TEST(TapeEvaluation, SeparateCalculationsStayApart)
 {
     TestTape tape;
     tape.load({u"+ 1", u"+ 2", u"-----", u"+ 0", u"", u"- 5", u"* 2"});
-    const std::u16string before = tape.lineAt(5)->text();
+    const std::u16string before(tape.lineAt(5)->text());
     tape.edit(0, u"+ 10");
     EXPECT_EQ(tape.lineAt(3)->value().toScientificString(), "12.00");
     EXPECT_EQ(tape.lineAt(5)->text(), before);

@@ -31,7 +31,7 @@ TEST_F(Variables, CompoundInterestAndANamedResult)
 {
     loadInterestExample();
     EXPECT_EQ(m_tape.lineAt(6)->text(), u" +        141,06");
-    m_tape.edit(6, m_tape.lineAt(6)->text() + u" = Balance");
+    m_tape.edit(6, std::u16string(m_tape.lineAt(6)->text()) + u" = Balance");
     EXPECT_EQ(m_tape.lineAt(6)->type(), LineType::Definition);
     EXPECT_EQ(valueOf(m_tape, u"balance"), "141.06");
 }
