@@ -4,8 +4,8 @@
 // tallix-cli: a document without a window. It types keys through the same code as the tape view
 // and prints the tape, or everything about it as JSON.
 #include "document/keycontroller.h"
-#include "document/tapedocument.h"
 #include "document/keyscript.h"
+#include "document/tapedocument.h"
 #include "textcodec.h"
 
 #include <cstdio>
@@ -170,8 +170,8 @@ void printJson(TapeDocument &document, MemoryClipboard &clipboard)
         first = false;
         out += "{\"name\":" + jsonString(variable->name) + ",\"value\":" + jsonString(variable->valueText) +
                ",\"valid\":" + (variable->valid ? "true" : "false") +
-               ",\"slot\":" + std::to_string(variable->shortcutSlot) + ",\"line\":" +
-               std::to_string(variable->definingLine ? variable->definingLine->index() : -1) + "}";
+               ",\"slot\":" + std::to_string(variable->shortcutSlot) +
+               ",\"line\":" + std::to_string(variable->definingLine ? variable->definingLine->index() : -1) + "}";
     }
     out += "]";
     const std::optional<std::u16string> held = clipboard.text();

@@ -206,9 +206,10 @@ bool TapeCalculator::input(std::u16string_view text, bool operatorKey, bool raw)
             // In the register a grouping character goes together with the digit next to it.
             const TapeLine &line = *currentLine();
             const std::int32_t t = line.tokenAt(m_caretOffset);
-            const bool onGrouping = m_caretOffset < line.length() && t >= 0 &&
-                                    line.tokenKind(t) == TokenKind::Number && m_settings.thousandsSeparator != u'\0' &&
-                                    line.text()[static_cast<std::size_t>(m_caretOffset)] == m_settings.thousandsSeparator;
+            const bool onGrouping =
+                m_caretOffset < line.length() && t >= 0 && line.tokenKind(t) == TokenKind::Number &&
+                m_settings.thousandsSeparator != u'\0' &&
+                line.text()[static_cast<std::size_t>(m_caretOffset)] == m_settings.thousandsSeparator;
             if (onGrouping && c == Backspace && m_caretOffset > line.tokenStart(t)) {
                 --m_caretOffset;
                 deleteForward(2);
@@ -327,15 +328,14 @@ void TapeCalculator::typeStandard(char16_t c)
         insertCharacter(c);
         return;
     }
-    const std::u16string_view before = std::u16string_view(line.text()).substr(
-        0, static_cast<std::size_t>(std::min(m_caretOffset, line.length())));
+    const std::u16string_view before =
+        std::u16string_view(line.text()).substr(0, static_cast<std::size_t>(std::min(m_caretOffset, line.length())));
     const auto open = std::count(before.begin(), before.end(), u'(');
     const auto close = std::count(before.begin(), before.end(), u')');
     const std::int32_t start = numberStart(line);
     if (open > close) {
         insertCharacter(c);
-    } else if (c == u'-' && !isResultLine(m_caretLine) && m_caretOffset == start &&
-               !numberValue(line).isNegative()) {
+    } else if (c == u'-' && !isResultLine(m_caretLine) && m_caretOffset == start && !numberValue(line).isNegative()) {
         toggleSign();
     } else if (m_caretOffset <= start && !isProtected(m_caretLine, m_caretOffset)) {
         insertCharacter(c);
@@ -408,8 +408,8 @@ bool TapeCalculator::enterCompletion()
         return true;
     }
     const std::int32_t pressedOn = m_caretLine;
-    const std::u16string_view head = trimmed(std::u16string_view(line->text()).substr(
-        0, static_cast<std::size_t>(std::min(m_caretOffset, line->length()))));
+    const std::u16string_view head = trimmed(
+        std::u16string_view(line->text()).substr(0, static_cast<std::size_t>(std::min(m_caretOffset, line->length()))));
     if (head.empty()) {
         // Enter on an empty line below an unfinished calculation finishes it.
         const std::int32_t c = m_caretLine;
@@ -565,9 +565,8 @@ void TapeCalculator::typeFixedDigit(char16_t c)
     const std::int32_t decimals = m_settings.decimals;
     const std::u16string_view before =
         std::u16string_view(line.text()).substr(0, static_cast<std::size_t>(std::min(m_caretOffset, line.length())));
-    const bool operatorsOnlyBefore = std::all_of(before.begin(), before.end(), [](char16_t ch) {
-        return isWhitespace(ch) || isOperatorCharacter(ch);
-    });
+    const bool operatorsOnlyBefore = std::all_of(
+        before.begin(), before.end(), [](char16_t ch) { return isWhitespace(ch) || isOperatorCharacter(ch); });
     const bool holdsValue = valueToken(line) >= 0;
     auto newNumber = [&](char16_t digit) {
         std::u16string number;
@@ -1114,7 +1113,8 @@ void TapeCalculator::leaveProtectedZone()
     }
     TapeLine &line = *currentLine();
     if (line.length() < offset) {
-        line.setText(std::u16string(line.text()) + std::u16string(static_cast<std::size_t>(offset - line.length()), u' '));
+        line.setText(std::u16string(line.text()) +
+                     std::u16string(static_cast<std::size_t>(offset - line.length()), u' '));
     }
     m_caretOffset = offset;
 }
@@ -1137,8 +1137,8 @@ void TapeCalculator::toggleSign()
 void TapeCalculator::insertValue(std::u16string_view text)
 {
     TapeLine &line = *currentLine();
-    const bool register_ = m_settings.inputStyle == InputStyle::FixedDecimals ||
-                           m_settings.textMode == TextMode::DesktopCalculator;
+    const bool register_ =
+        m_settings.inputStyle == InputStyle::FixedDecimals || m_settings.textMode == TextMode::DesktopCalculator;
     if (!register_ || !isFormatted(line)) {
         insertRawText(text);
         return;

@@ -55,8 +55,7 @@ std::u16string lowered(std::u16string_view text)
 
 KeyController::KeyController(TapeDocument &document, KeyHost *host)
     : m_document(document), m_host(host ? host : &m_silent)
-{
-}
+{}
 
 void KeyController::press(const KeyEvent &event, char16_t produced)
 {
@@ -373,8 +372,9 @@ void KeyController::click(std::int32_t line, std::int32_t offset, bool shift)
         }
     } else {
         const SelectionRange r = tape.selectionRange();
-        const bool inside = (pressed.line > r.firstLine || (pressed.line == r.firstLine && pressed.offset >= r.firstColumn)) &&
-                            (pressed.line < r.lastLine || (pressed.line == r.lastLine && pressed.offset <= r.lastColumn));
+        const bool inside =
+            (pressed.line > r.firstLine || (pressed.line == r.firstLine && pressed.offset >= r.firstColumn)) &&
+            (pressed.line < r.lastLine || (pressed.line == r.lastLine && pressed.offset <= r.lastColumn));
         if (!inside && !shift) {
             tape.clearSelection();
         }

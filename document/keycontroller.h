@@ -28,11 +28,11 @@ enum class Key {
     Insert,
     Delete,
     F5,
-    Digit,         // a digit of the main keyboard (KeyEvent::code '0'..'9')
-    Letter,        // a letter (KeyEvent::code 'A'..'Z')
-    Plus,          // the main keyboard's plus key
-    Minus,         // the main keyboard's minus key
-    KeypadDigit,   // KeyEvent::code '0'..'9'
+    Digit,       // a digit of the main keyboard (KeyEvent::code '0'..'9')
+    Letter,      // a letter (KeyEvent::code 'A'..'Z')
+    Plus,        // the main keyboard's plus key
+    Minus,       // the main keyboard's minus key
+    KeypadDigit, // KeyEvent::code '0'..'9'
     KeypadAdd,
     KeypadSubtract,
     KeypadMultiply,

@@ -46,13 +46,25 @@ struct NamedKey {
 const std::map<std::u16string, NamedKey, std::less<>> &namedKeys()
 {
     static const std::map<std::u16string, NamedKey, std::less<>> keys = {
-        {u"Enter", {Key::Enter, u'\r'}},   {u"Backspace", {Key::Backspace, 8}}, {u"Delete", {Key::Delete, 0}},
-        {u"Tab", {Key::Tab, 9}},           {u"Esc", {Key::Escape, 27}},        {u"Left", {Key::Left, 0}},
-        {u"Right", {Key::Right, 0}},       {u"Up", {Key::Up, 0}},              {u"Down", {Key::Down, 0}},
-        {u"Home", {Key::Home, 0}},         {u"End", {Key::End, 0}},            {u"PageUp", {Key::PageUp, 0}},
-        {u"PageDown", {Key::PageDown, 0}}, {u"F5", {Key::F5, 0}},              {u"Insert", {Key::Insert, 0}},
-        {u"KP+", {Key::KeypadAdd, u'+'}},  {u"KP-", {Key::KeypadSubtract, u'-'}},
-        {u"KP*", {Key::KeypadMultiply, u'*'}}, {u"KP/", {Key::KeypadDivide, u'/'}},
+        {u"Enter", {Key::Enter, u'\r'}},
+        {u"Backspace", {Key::Backspace, 8}},
+        {u"Delete", {Key::Delete, 0}},
+        {u"Tab", {Key::Tab, 9}},
+        {u"Esc", {Key::Escape, 27}},
+        {u"Left", {Key::Left, 0}},
+        {u"Right", {Key::Right, 0}},
+        {u"Up", {Key::Up, 0}},
+        {u"Down", {Key::Down, 0}},
+        {u"Home", {Key::Home, 0}},
+        {u"End", {Key::End, 0}},
+        {u"PageUp", {Key::PageUp, 0}},
+        {u"PageDown", {Key::PageDown, 0}},
+        {u"F5", {Key::F5, 0}},
+        {u"Insert", {Key::Insert, 0}},
+        {u"KP+", {Key::KeypadAdd, u'+'}},
+        {u"KP-", {Key::KeypadSubtract, u'-'}},
+        {u"KP*", {Key::KeypadMultiply, u'*'}},
+        {u"KP/", {Key::KeypadDivide, u'/'}},
         {u"KP.", {Key::KeypadDecimal, u'.'}},
     };
     return keys;

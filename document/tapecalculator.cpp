@@ -36,6 +36,10 @@ TapeCalculator::TapeCalculator(char16_t decimalSeparator, char16_t thousandsSepa
     : Tape(decimalSeparator, thousandsSeparator, angleInDegrees, indianGrouping)
 {
     ++g_liveCount;
+    setChangeTracking(true);
+    for (std::int32_t k = 0; k < lineCount(); ++k) {
+        m_image.insert(k, lineAt(k)->sharedText());
+    }
 }
 
 TapeCalculator::~TapeCalculator()
@@ -187,15 +191,41 @@ void TapeCalculator::clear(bool keepEmptyLine)
     }
 }
 
-TapeLine *TapeCalculator::longestLine() const
+void TapeCalculator::syncImage()
 {
-    TapeLine *longest = nullptr;
-    for (std::int32_t k = 0; k < lineCount(); ++k) {
-        if (!longest || lineAt(k)->length() > longest->length()) {
-            longest = lineAt(k);
-        }
-    }
-    return longest;
+    takeChanges(
+        [this](const LineChange &change) {
+            switch (change.kind) {
+            case LineChange::Kind::Inserted:
+                m_image.insert(change.index, SharedText());
+                break;
+            case LineChange::Kind::Removed:
+                m_image.erase(change.index);
+                break;
+            case LineChange::Kind::Cleared:
+                m_image.clear();
+                break;
+            }
+        },
+        [this](TapeLine &line) { m_image.set(line.index(), line.sharedText()); });
+}
+
+const TextImage &TapeCalculator::image()
+{
+    syncImage();
+    return m_image;
+}
+
+TapeLine *TapeCalculator::longestLine()
+{
+    syncImage();
+    return lineAt(m_image.longestLine());
+}
+
+std::int32_t TapeCalculator::longestLength()
+{
+    syncImage();
+    return m_image.longestLength();
 }
 
 std::u16string TapeCalculator::text(std::u16string_view separator) const

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
+#include "document/textimage.h"
 #include "document/undostack.h"
 #include "engine/decimal.h"
 #include "engine/mathfunctions.h"
@@ -57,7 +58,11 @@ public:
     /// left with one empty line and the caret at (0, 0).
     void clear(bool keepEmptyLine);
     /// The first of the longest lines; null when there are none.
-    TapeLine *longestLine() const;
+    TapeLine *longestLine();
+    /// The length of the longest line.
+    std::int32_t longestLength();
+    /// The texts of all lines as they are now, sharing everything with the lines (for undo snapshots).
+    const TextImage &image();
     /// The texts of all lines joined by the separator.
     std::u16string text(std::u16string_view separator) const;
     /// Replaces the whole tape by the text (lines split at CR, LF, CR LF and LF CR) and recalculates.
@@ -170,6 +175,9 @@ private:
     std::u16string memoryText() const;
     bool calculationContinuesBelow(std::int32_t line) const;
 
+    void syncImage();
+
+    TextImage m_image;
     UndoStack m_undo{*this};
     std::int32_t m_caretOffset = 0;
     TapePosition m_anchor;

@@ -72,8 +72,7 @@ void TapeDocument::beforeChange()
     resetStatistics();
     m_tape.undoStack().snapshot();
     m_lineCountBefore = m_tape.lineCount();
-    const TapeLine *longest = m_tape.longestLine();
-    m_longestBefore = longest ? longest->length() : 0;
+    m_longestBefore = m_tape.longestLength();
 }
 
 void TapeDocument::afterChange()
@@ -305,9 +304,8 @@ void TapeDocument::copyLineValue(std::int32_t index, bool withoutSeparators)
         text = line->variable()->valueText;
     } else if (m_tape.isResultLine(index) && line->type() == LineType::NumberLine) {
         const std::int32_t first = line->firstSignificant();
-        const std::int32_t number = first >= 0 && line->tokenKind(first) == TokenKind::Operator
-                                        ? line->nextSignificant(first)
-                                        : first;
+        const std::int32_t number =
+            first >= 0 && line->tokenKind(first) == TokenKind::Operator ? line->nextSignificant(first) : first;
         if (number < 0 || line->tokenKind(number) != TokenKind::Number) {
             return;
         }

@@ -15,7 +15,8 @@ namespace tallix {
 namespace DocumentText {
 inline constexpr std::u16string_view CopyFailed = u"Could not copy text to clipboard.";
 inline constexpr std::u16string_view PasteFailed = u"Could not get text from clipboard.";
-inline constexpr std::u16string_view VariableBelowDefinition = u"Variables can only be inserted below the definition line.";
+inline constexpr std::u16string_view VariableBelowDefinition =
+    u"Variables can only be inserted below the definition line.";
 inline constexpr std::u16string_view TextNotFound = u"Text not found.";
 } // namespace DocumentText
 
@@ -130,7 +131,7 @@ private:
 
     DocumentObserver m_silent;
     TapeCalculator m_tape;
-    Clipboard *m_clipboard = nullptr;    // not owned
+    Clipboard *m_clipboard = nullptr;       // not owned
     DocumentObserver *m_observer = nullptr; // not owned
     const TapeLine *m_longestLine = nullptr;
     std::int32_t m_lastCaretLine = -1;

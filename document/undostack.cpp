@@ -4,12 +4,14 @@
 
 #include "document/tapecalculator.h"
 
+#include <algorithm>
+
 namespace tallix {
 
 std::unique_ptr<UndoSnapshot> UndoStack::capture() const
 {
     auto s = std::make_unique<UndoSnapshot>();
-    s->text = m_owner.text(u"\n");
+    s->text = m_owner.image();
     s->caretLine = m_owner.caretLine();
     s->caretOffset = m_owner.caretLineOffset();
     if (m_owner.hasSelection()) {
@@ -20,7 +22,7 @@ std::unique_ptr<UndoSnapshot> UndoStack::capture() const
 
 void UndoStack::restore(const UndoSnapshot &s)
 {
-    m_owner.setText(s.text);
+    m_owner.setText(s.text.text(u"\n"));
     m_owner.setCaret(s.caretLine, s.caretOffset, false);
     if (s.selection) {
         m_owner.setSelection({s.selection->firstLine, s.selection->firstColumn},
@@ -33,7 +35,9 @@ std::int64_t UndoStack::memoryEstimate() const
     std::int64_t bytes = 0;
     for (const auto *list : {&m_undo, &m_redo}) {
         for (const auto &s : *list) {
-            bytes += 40 + 2 * static_cast<std::int64_t>(s->text.size());
+            // The text as the lines joined by LF.
+            const std::int64_t separators = std::max(0, s->text.lineCount() - 1);
+            bytes += 40 + 2 * (static_cast<std::int64_t>(s->text.characters()) + separators);
         }
     }
     return bytes / 1000;

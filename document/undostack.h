@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
+#include "document/textimage.h"
 #include "engine/tape.h"
 
 #include <cstdint>
@@ -14,9 +15,10 @@ namespace tallix {
 
 class TapeCalculator;
 
-/// The state of a tape before one user action: its text (lines joined by LF), caret and selection.
+/// The state of a tape before one user action: its text (the lines, shared with the tape as long as
+/// they do not change), caret and selection.
 struct UndoSnapshot {
-    std::u16string text;
+    TextImage text;
     std::int32_t caretLine = 0;
     std::int32_t caretOffset = 0;
     std::optional<SelectionRange> selection; // absent when there was no selection

@@ -148,7 +148,10 @@ void LineParser::tokenise()
         startToken();
         current().kind = TokenKind::Text;
     }
-    m_line.m_text.assign(m_out);
+    if (m_line.m_text.view() != std::u16string_view(m_out)) {
+        m_line.m_text.assign(m_out);
+        m_line.textChanged();
+    }
     m_line.m_tokens.assign(m_tokens.begin(), m_tokens.end());
     resolveVariables(divider, dividerDash);
     if (!divider) {
@@ -502,6 +505,14 @@ void LineParser::classify()
 }
 
 void TapeLine::parse()
+{
+    parseLine();
+    if (m_owner && m_index >= 0) {
+        m_owner->noteTypeChanged(*this);
+    }
+}
+
+void TapeLine::parseLine()
 {
     const TapeSettings &settings = settingsOf(*this);
     if (!settings.calculating) {

@@ -22,7 +22,10 @@ public:
     SharedText &operator=(SharedText &&other) noexcept;
     ~SharedText() { release(); }
 
-    std::u16string_view view() const { return m_block ? std::u16string_view(chars(m_block), m_block->size) : std::u16string_view(); }
+    std::u16string_view view() const
+    {
+        return m_block ? std::u16string_view(chars(m_block), m_block->size) : std::u16string_view();
+    }
     operator std::u16string_view() const { return view(); }
     std::size_t size() const { return m_block ? m_block->size : 0; }
     bool empty() const { return size() == 0; }

@@ -107,6 +107,59 @@ std::u16string Tape::formatValue(const Decimal &value, bool fixed, bool omitMinu
                         omitMinus, m_settings.indianGrouping);
 }
 
+// ---- Change tracking ----
+
+void Tape::setChangeTracking(bool on)
+{
+    m_tracking = on;
+    m_changes.clear();
+    for (TapeLine *line : m_dirtyLines) {
+        line->m_textDirty = false;
+    }
+    m_dirtyLines.clear();
+}
+
+void Tape::noteTextChanged(TapeLine &line)
+{
+    if (m_tracking && !line.m_textDirty) {
+        line.m_textDirty = true;
+        m_dirtyLines.push_back(&line);
+    }
+}
+
+void Tape::noteInserted(TapeLine &line)
+{
+    if (line.type() == LineType::Divider) {
+        m_dividers.insert(&line);
+    }
+    if (m_tracking) {
+        m_changes.push_back({LineChange::Kind::Inserted, line.index()});
+        line.m_textDirty = false;
+        noteTextChanged(line);
+    }
+}
+
+void Tape::noteRemoved(TapeLine &line)
+{
+    m_dividers.erase(&line);
+    if (m_tracking) {
+        m_changes.push_back({LineChange::Kind::Removed, line.index()});
+        if (line.m_textDirty) {
+            m_dirtyLines.erase(std::find(m_dirtyLines.begin(), m_dirtyLines.end(), &line));
+            line.m_textDirty = false;
+        }
+    }
+}
+
+void Tape::noteTypeChanged(TapeLine &line)
+{
+    if (line.type() == LineType::Divider) {
+        m_dividers.insert(&line);
+    } else {
+        m_dividers.erase(&line);
+    }
+}
+
 // ---- Lines ----
 
 void Tape::renumberFrom(std::int32_t index)
@@ -148,6 +201,7 @@ TapeLine *Tape::insertLine(std::int32_t i, std::unique_ptr<TapeLine> line)
     raw->m_owner = this;
     m_lines.insert(m_lines.begin() + i, std::move(line));
     renumberFrom(i);
+    noteInserted(*raw);
     if (i <= m_caretLine && lineCount() > 1) {
         ++m_caretLine; // the caret stays on its line, which moved down
     }
@@ -179,6 +233,7 @@ void Tape::removeLine(std::int32_t i)
     }
     // The variable's propagation may have inserted lines; find the line again.
     const std::int32_t at = line->index();
+    noteRemoved(*line);
     std::unique_ptr<TapeLine> owned = std::move(m_lines[static_cast<std::size_t>(at)]);
     m_lines.erase(m_lines.begin() + at);
     renumberFrom(at);
@@ -188,8 +243,7 @@ void Tape::removeLine(std::int32_t i)
         m_caretLine = 0; // callers put the caret where it belongs
     }
     if (lineCount() == 0) {
-        m_lines.push_back(std::make_unique<TapeLine>(this)); // a tape is never without a line
-        renumberFrom(0);
+        appendLine(); // a tape is never without a line
     }
     if (m_caretLine >= lineCount()) {
         m_caretLine = lineCount() - 1;
@@ -211,6 +265,15 @@ void Tape::destroyAllLines()
     m_tearingDown = true;
     m_pendingPropagations.clear();
     m_variables.clear();
+    m_dividers.clear();
+    for (TapeLine *line : m_dirtyLines) {
+        line->m_textDirty = false;
+    }
+    m_dirtyLines.clear();
+    m_changes.clear();
+    if (m_tracking) {
+        m_changes.push_back({LineChange::Kind::Cleared, 0});
+    }
     m_lines.clear();
     m_caretLine = 0;
     m_removedLineIndex = -1;

@@ -12,11 +12,18 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace tallix {
+
+/// A structural change of the tape, recorded while change tracking is on.
+struct LineChange {
+    enum class Kind : std::int8_t { Inserted, Removed, Cleared } kind;
+    std::int32_t index;
+};
 
 /// A normalised selection (first before last) and the result of the selected lines.
 struct SelectionRange {
@@ -94,6 +101,25 @@ public:
     void setModified(bool on) { m_modified = on; }
     void markModified() { m_modified = true; }
     bool tearingDown() const { return m_tearingDown; }
+
+    // Change tracking, for whoever keeps a copy of the texts (the undo store): while on, the tape
+    // records inserted and removed lines in order and which lines' texts changed.
+    void setChangeTracking(bool on);
+    bool changeTracking() const { return m_tracking; }
+    /// Hands over what changed since the last call: first every structural change in order, then
+    /// every line whose text changed (at its current index).
+    template <typename OnChange, typename OnText> void takeChanges(OnChange onChange, OnText onText)
+    {
+        for (const LineChange &change : m_changes) {
+            onChange(change);
+        }
+        m_changes.clear();
+        for (TapeLine *line : m_dirtyLines) {
+            line->m_textDirty = false;
+            onText(*line);
+        }
+        m_dirtyLines.clear();
+    }
 
     // Tape evaluation.
     /// The value of one number line; on failure the value is zero and the error stays.
@@ -178,6 +204,14 @@ protected:
 
 private:
     friend class TapeLine;
+    struct ByIndex {
+        bool operator()(const TapeLine *a, const TapeLine *b) const { return a->index() < b->index(); }
+    };
+    void noteTextChanged(TapeLine &line);
+    void noteInserted(TapeLine &line);
+    void noteRemoved(TapeLine &line);
+    void noteTypeChanged(TapeLine &line);
+
     void renumberFrom(std::int32_t index);
     void insertIntoMap(Variable &variable);
     void eraseFromMap(const Variable &variable);
@@ -201,6 +235,11 @@ private:
     std::int32_t m_recalculating = 0;
     bool m_draining = false;
     bool m_lastResultChanged = false; // the last block evaluation changed its receiving line
+
+    std::set<const TapeLine *, ByIndex> m_dividers; // every divider line, top to bottom
+    bool m_tracking = false;
+    std::vector<LineChange> m_changes;
+    std::vector<TapeLine *> m_dirtyLines;
 
     std::u16string m_dividerDashes;
     std::u16string m_spacedDivider;

@@ -81,6 +81,21 @@ std::unique_ptr<TapeLine> TapeLine::detachedCopy() const
     return copy;
 }
 
+void TapeLine::textChanged()
+{
+    if (m_owner && m_index >= 0) {
+        m_owner->noteTextChanged(*this);
+    }
+}
+
+void TapeLine::setType(LineType type)
+{
+    m_type = type;
+    if (m_owner && m_index >= 0) {
+        m_owner->noteTypeChanged(*this);
+    }
+}
+
 void TapeLine::resetTokens()
 {
     m_tokens.clear();
@@ -125,6 +140,7 @@ void TapeLine::removeOwnVariable()
 void TapeLine::setText(std::u16string_view text)
 {
     m_text.assign(text);
+    textChanged();
     resetTokens();
     parse();
 }
@@ -133,6 +149,7 @@ void TapeLine::insertTextRaw(std::int32_t position, std::u16string_view text)
 {
     const auto at = static_cast<std::size_t>(std::clamp(position, 0, length()));
     m_text.insert(at, text);
+    textChanged();
     resetTokens();
 }
 
@@ -161,6 +178,7 @@ std::int32_t TapeLine::deleteText(std::int32_t position, std::int32_t count)
         }
     }
     m_text.erase(static_cast<std::size_t>(from), static_cast<std::size_t>(to - from));
+    textChanged();
     resetTokens();
     parse();
     return to - from;
@@ -349,6 +367,7 @@ void TapeLine::setTokenText(std::int32_t i, std::u16string_view text)
     const auto newLength = static_cast<std::int32_t>(text.size());
     const std::int32_t delta = newLength - t.length;
     m_text.replace(static_cast<std::size_t>(t.start), static_cast<std::size_t>(t.length), text);
+    textChanged();
     t.length = newLength;
     for (std::size_t j = static_cast<std::size_t>(i) + 1; j < m_tokens.size(); ++j) {
         m_tokens[j].start += delta;
@@ -361,6 +380,7 @@ void TapeLine::insertToken(std::int32_t i, TokenKind kind, std::u16string_view t
     const std::int32_t start = i < tokenCount() ? token(i).start : length();
     const auto size = static_cast<std::int32_t>(text.size());
     m_text.insert(static_cast<std::size_t>(start), text);
+    textChanged();
     // Lines are many and rarely get more than a token or two added: grow exactly, not by doubling.
     m_tokens.reserve(m_tokens.size() + 1);
     LineToken t;
@@ -381,6 +401,7 @@ void TapeLine::removeToken(std::int32_t i)
 {
     const LineToken t = token(i);
     m_text.erase(static_cast<std::size_t>(t.start), static_cast<std::size_t>(t.length));
+    textChanged();
     m_tokens.erase(m_tokens.begin() + i);
     for (std::size_t j = static_cast<std::size_t>(i); j < m_tokens.size(); ++j) {
         m_tokens[j].start -= t.length;

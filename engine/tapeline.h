@@ -87,7 +87,7 @@ public:
     const Decimal &value() const { return m_value; }
     Variable *variable() const { return m_variable.get(); }
 
-    void setType(LineType type) { m_type = type; }
+    void setType(LineType type);
     void setError(LineError error) { m_error = error; }
     void setValue(const Decimal &value) { m_value = value; }
 
@@ -154,6 +154,8 @@ private:
     friend void evaluateDefinition(TapeLine &line, Variable &variable);
 
     void setIndex(std::int32_t index) { m_index = index; }
+    void textChanged();
+    void parseLine();
     /// A copy of text, tokens, type, error and value that belongs to no tape position and defines nothing.
     std::unique_ptr<TapeLine> detachedCopy() const;
     void resetTokens();
@@ -171,6 +173,7 @@ private:
     LineType m_type = LineType::Plain;
     LineError m_error = LineError::None;
     bool m_namesChanged = false;
+    bool m_textDirty = false;           // listed among the tape's changed lines
     std::int8_t m_definitionAction = 0; // 0 none, 1 register or update the variable, 2 remove it
 };
 

@@ -168,7 +168,7 @@ TEST_P(TapeCaseFiles, TapeAfterRecalculation)
     settings.roundLines = settingFlag(s, "roundLines", false);
     settings.roundResults = settingFlag(s, "roundResults", true);
     const std::string mode = s.count("mode") ? s.at("mode") : "calculator";
-    settings.mode = mode == "text" ? TextMode::TextEditor
+    settings.mode = mode == "text"      ? TextMode::TextEditor
                     : mode == "desktop" ? TextMode::DesktopCalculator
                                         : TextMode::Calculator;
     settings.style = s.count("style") && s.at("style") == "fixed" ? InputStyle::FixedDecimals : InputStyle::Standard;

@@ -1,0 +1,176 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "document/textimage.h"
+
+#include <algorithm>
+
+namespace tallix {
+
+void TextImage::Chunk::recount()
+{
+    longest = 0;
+    for (const SharedText &t : lines) {
+        longest = std::max(longest, static_cast<std::int32_t>(t.size()));
+    }
+}
+
+void TextImage::clear()
+{
+    m_chunks.clear();
+    m_lines = 0;
+    m_characters = 0;
+}
+
+std::size_t TextImage::locate(std::int32_t &index, bool forWriting)
+{
+    std::size_t c = 0;
+    while (c + 1 < m_chunks.size() && index >= static_cast<std::int32_t>(m_chunks[c]->lines.size())) {
+        index -= static_cast<std::int32_t>(m_chunks[c]->lines.size());
+        ++c;
+    }
+    if (forWriting && m_chunks[c].use_count() > 1) {
+        m_chunks[c] = std::make_shared<Chunk>(*m_chunks[c]);
+    }
+    return c;
+}
+
+void TextImage::insert(std::int32_t index, const SharedText &text)
+{
+    index = std::clamp(index, 0, m_lines);
+    if (m_chunks.empty()) {
+        m_chunks.push_back(std::make_shared<Chunk>());
+    }
+    std::int32_t at = index;
+    std::size_t c = 0;
+    if (index == m_lines) {
+        c = m_chunks.size() - 1; // appending: the last chunk
+        at = static_cast<std::int32_t>(m_chunks[c]->lines.size());
+        if (m_chunks[c].use_count() > 1) {
+            m_chunks[c] = std::make_shared<Chunk>(*m_chunks[c]);
+        }
+    } else {
+        c = locate(at, true);
+    }
+    Chunk &chunk = *m_chunks[c];
+    chunk.lines.insert(chunk.lines.begin() + at, text);
+    chunk.characters += text.size();
+    chunk.longest = std::max(chunk.longest, static_cast<std::int32_t>(text.size()));
+    ++m_lines;
+    m_characters += text.size();
+    if (chunk.lines.size() > 2 * ChunkLines) {
+        // Split a grown chunk in two.
+        auto upper = std::make_shared<Chunk>();
+        upper->lines.assign(chunk.lines.begin() + static_cast<std::ptrdiff_t>(ChunkLines), chunk.lines.end());
+        chunk.lines.resize(ChunkLines);
+        for (Chunk *part : {&chunk, upper.get()}) {
+            part->characters = 0;
+            for (const SharedText &t : part->lines) {
+                part->characters += t.size();
+            }
+            part->recount();
+        }
+        m_chunks.insert(m_chunks.begin() + static_cast<std::ptrdiff_t>(c) + 1, std::move(upper));
+    }
+}
+
+void TextImage::erase(std::int32_t index)
+{
+    if (index < 0 || index >= m_lines) {
+        return;
+    }
+    std::int32_t at = index;
+    const std::size_t c = locate(at, true);
+    Chunk &chunk = *m_chunks[c];
+    const auto length = static_cast<std::int32_t>(chunk.lines[static_cast<std::size_t>(at)].size());
+    chunk.characters -= static_cast<std::size_t>(length);
+    m_characters -= static_cast<std::size_t>(length);
+    chunk.lines.erase(chunk.lines.begin() + at);
+    --m_lines;
+    if (chunk.lines.empty() && m_chunks.size() > 1) {
+        m_chunks.erase(m_chunks.begin() + static_cast<std::ptrdiff_t>(c));
+    } else if (length == chunk.longest) {
+        chunk.recount();
+    }
+}
+
+void TextImage::set(std::int32_t index, const SharedText &text)
+{
+    if (index < 0 || index >= m_lines) {
+        return;
+    }
+    std::int32_t at = index;
+    const std::size_t c = locate(at, true);
+    Chunk &chunk = *m_chunks[c];
+    SharedText &slot = chunk.lines[static_cast<std::size_t>(at)];
+    const auto oldLength = static_cast<std::int32_t>(slot.size());
+    chunk.characters = chunk.characters - static_cast<std::size_t>(oldLength) + text.size();
+    m_characters = m_characters - static_cast<std::size_t>(oldLength) + text.size();
+    slot = text;
+    if (static_cast<std::int32_t>(text.size()) >= chunk.longest) {
+        chunk.longest = static_cast<std::int32_t>(text.size());
+    } else if (oldLength == chunk.longest) {
+        chunk.recount();
+    }
+}
+
+std::u16string_view TextImage::line(std::int32_t index) const
+{
+    if (index < 0 || index >= m_lines) {
+        return {};
+    }
+    for (const auto &chunk : m_chunks) {
+        if (index < static_cast<std::int32_t>(chunk->lines.size())) {
+            return chunk->lines[static_cast<std::size_t>(index)].view();
+        }
+        index -= static_cast<std::int32_t>(chunk->lines.size());
+    }
+    return {};
+}
+
+std::u16string TextImage::text(std::u16string_view separator) const
+{
+    std::u16string out;
+    out.reserve(m_characters + separator.size() * static_cast<std::size_t>(std::max(0, m_lines - 1)));
+    bool first = true;
+    for (const auto &chunk : m_chunks) {
+        for (const SharedText &t : chunk->lines) {
+            if (!first) {
+                out += separator;
+            }
+            first = false;
+            out += t.view();
+        }
+    }
+    return out;
+}
+
+std::int32_t TextImage::longestLength() const
+{
+    std::int32_t longest = 0;
+    for (const auto &chunk : m_chunks) {
+        longest = std::max(longest, chunk->longest);
+    }
+    return longest;
+}
+
+std::int32_t TextImage::longestLine() const
+{
+    if (m_lines == 0) {
+        return -1;
+    }
+    const std::int32_t longest = longestLength();
+    std::int32_t base = 0;
+    for (const auto &chunk : m_chunks) {
+        if (chunk->longest == longest) {
+            for (std::size_t i = 0; i < chunk->lines.size(); ++i) {
+                if (static_cast<std::int32_t>(chunk->lines[i].size()) == longest) {
+                    return base + static_cast<std::int32_t>(i);
+                }
+            }
+        }
+        base += static_cast<std::int32_t>(chunk->lines.size());
+    }
+    return -1;
+}
+
+} // namespace tallix

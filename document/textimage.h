@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#pragma once
+
+#include "engine/sharedtext.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallix {
+
+/// The texts of all lines of a tape, in chunks that copies share: copying an image costs a pointer per
+/// chunk, and a change copies only the chunk it touches. Undo snapshots are images.
+class TextImage
+{
+public:
+    std::int32_t lineCount() const { return m_lines; }
+    /// Characters of all lines together, without separators.
+    std::size_t characters() const { return m_characters; }
+    void clear();
+    void insert(std::int32_t index, const SharedText &text);
+    void erase(std::int32_t index);
+    void set(std::int32_t index, const SharedText &text);
+    std::u16string_view line(std::int32_t index) const;
+    /// All lines joined by the separator.
+    std::u16string text(std::u16string_view separator) const;
+    /// The length of the longest line, and the first line of that length (-1 without lines).
+    std::int32_t longestLength() const;
+    std::int32_t longestLine() const;
+
+private:
+    static constexpr std::size_t ChunkLines = 256;
+    struct Chunk {
+        std::vector<SharedText> lines;
+        std::size_t characters = 0;
+        std::int32_t longest = 0;
+        void recount();
+    };
+    // Finds the chunk holding a line; makes it this image's own when it is shared.
+    std::size_t locate(std::int32_t &index, bool forWriting);
+
+    std::vector<std::shared_ptr<Chunk>> m_chunks;
+    std::int32_t m_lines = 0;
+    std::size_t m_characters = 0;
+};
+
+} // namespace tallix

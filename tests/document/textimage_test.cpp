@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "document/tapecalculator.h"
+#include "document/textimage.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace tallix {
+namespace {
+
+std::u16string number(int i)
+{
+    const std::string s = std::to_string(i);
+    return std::u16string(s.begin(), s.end());
+}
+
+TEST(TextImage, KeepsLinesInOrderAcrossChunks)
+{
+    TextImage image;
+    std::u16string expected;
+    for (int i = 0; i < 2000; ++i) {
+        image.insert(i, SharedText(number(i)));
+    }
+    image.insert(0, SharedText(u"first"));
+    image.insert(1000, SharedText(u"middle"));
+    image.erase(1500);
+    image.set(1999, SharedText(u"a rather long line that is now the longest"));
+    EXPECT_EQ(image.lineCount(), 2001);
+    EXPECT_EQ(image.line(0), u"first");
+    EXPECT_EQ(image.line(1), u"0");
+    EXPECT_EQ(image.line(1000), u"middle");
+    EXPECT_EQ(image.line(1001), u"999");
+    EXPECT_EQ(image.line(1500), u"1499"); // 1498's successor moved up after the erase
+    EXPECT_EQ(image.longestLine(), 1999);
+    EXPECT_EQ(image.longestLength(), 42);
+    const std::u16string all = image.text(u"\n");
+    EXPECT_EQ(all.size(), image.characters() + 2000);
+}
+
+TEST(TextImage, CopiesAreIndependent)
+{
+    TextImage image;
+    for (int i = 0; i < 1000; ++i) {
+        image.insert(i, SharedText(number(i)));
+    }
+    const TextImage copy = image;
+    image.set(500, SharedText(u"changed"));
+    image.erase(0);
+    EXPECT_EQ(copy.line(500), u"500");
+    EXPECT_EQ(copy.line(0), u"0");
+    EXPECT_EQ(image.line(499), u"changed");
+    EXPECT_EQ(copy.lineCount(), 1000);
+}
+
+TEST(TextImage, FollowsTheTape)
+{
+    TapeCalculator tape(u',', u'.', true, false);
+    tape.setText(u"+ 1\n+ 2\n---------------\n+ 0\nsome text");
+    tape.lineAt(1)->setText(u"+ 22");
+    tape.recalculateAround(1);
+    tape.removeLine(4);
+    tape.insertLineWithText(0, u"Title");
+    const TextImage &image = tape.image();
+    ASSERT_EQ(image.lineCount(), tape.lineCount());
+    for (std::int32_t k = 0; k < tape.lineCount(); ++k) {
+        EXPECT_EQ(image.line(k), tape.lineAt(k)->text()) << k;
+    }
+    EXPECT_EQ(tape.longestLine(), tape.lineAt(1));
+}
+
+} // namespace
+} // namespace tallix
