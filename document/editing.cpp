@@ -1077,6 +1077,7 @@ void TapeCalculator::deleteSelection(bool keepCaret)
 
 void TapeCalculator::clearEntry()
 {
+    clearSelection(); // the entry goes, and with it whatever was selected in it
     TapeLine &line = *currentLine();
     if (line.type() == LineType::Divider) {
         undoCalculationAt(m_caretLine);

@@ -251,7 +251,8 @@ void TapeCalculator::setText(std::u16string_view text)
         return;
     }
     clear(true);
-    input(text, false, false);
+    // Raw, also for a single character: a text that is loaded or restored is never typed.
+    input(text, false, true);
     recalculateAll();
     setCaretLineIndex(0);
     m_caretOffset = 0;
@@ -462,6 +463,16 @@ void TapeCalculator::setSelection(TapePosition anchor, TapePosition end)
 {
     m_anchor = anchor;
     m_selectionEnd = end;
+}
+
+void TapeCalculator::validateSelection()
+{
+    auto inside = [this](TapePosition p) {
+        return p.line >= 0 && p.line < lineCount() && p.offset >= 0 && p.offset <= lineAt(p.line)->length();
+    };
+    if (m_anchor.line >= 0 && (!inside(m_anchor) || !inside(m_selectionEnd))) {
+        clearSelection();
+    }
 }
 
 SelectionRange TapeCalculator::selectionRange() const

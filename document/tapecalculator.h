@@ -88,6 +88,8 @@ public:
     bool hasSelection() const;
     void selectAll();
     void clearSelection();
+    /// Drops a selection that no longer lies inside the tape.
+    void validateSelection();
     /// Sets the selection ends (anchor where it started, end at the caret side).
     void setSelection(TapePosition anchor, TapePosition end);
     TapePosition selectionAnchor() const { return m_anchor; }

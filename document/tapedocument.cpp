@@ -77,6 +77,7 @@ void TapeDocument::beforeChange()
 
 void TapeDocument::afterChange()
 {
+    m_tape.validateSelection();
     m_lastCaretLine = m_tape.caretLine();
     m_longestLine = m_tape.longestLine();
     m_observer->grandTotalChanged(m_tape.grandTotalText());

@@ -97,6 +97,10 @@ public:
     /// During a bulk operation single-line follow-ups (recalculateBelow, hint deletion) are skipped.
     bool bulkOperation() const { return m_bulkOperation; }
     void setBulkOperation(bool on) { m_bulkOperation = on; }
+    /// While set, calculations write their results but leave every line's layout as it is (restoring a
+    /// snapshot gives back exactly the text it holds).
+    bool keepLayout() const { return m_keepLayout; }
+    void setKeepLayout(bool on) { m_keepLayout = on; }
     bool isModified() const { return m_modified; }
     void setModified(bool on) { m_modified = on; }
     void markModified() { m_modified = true; }
@@ -247,6 +251,7 @@ private:
     bool m_bulkOperation = false;
     bool m_reformatCaretLine = false;
     bool m_modified = false;
+    bool m_keepLayout = false;
     bool m_tearingDown = false;
 };
 

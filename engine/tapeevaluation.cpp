@@ -203,7 +203,7 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
                 }
             }
         }
-        if (!dryRun && !(k == m_caretLine && !m_reformatCaretLine)) {
+        if (!dryRun && !m_keepLayout && !(k == m_caretLine && !m_reformatCaretLine)) {
             reformatLine(line, resultLine);
         }
         previousWasNumber = number;
@@ -232,7 +232,7 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
     if (m_enterPending && (e >= lineCount() || !isDividerAt(e))) {
         insertDividerLine(e);
     }
-    if (isDividerAt(e)) {
+    if (isDividerAt(e) && !m_keepLayout) {
         normalizeDivider(*lineAt(e));
     }
     const std::int32_t t = e + 1;
@@ -261,7 +261,9 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
         setOperator(*receiving, receiving->value().isNegative() ? u'-' : u'+');
         // The error is set after the operator, whose change parses the line again.
         receiving->setError(failed ? LineError::InvalidCalculation : LineError::None);
-        reformatLine(*receiving, true);
+        if (!m_keepLayout) {
+            reformatLine(*receiving, true);
+        }
     }
     m_lastResultChanged = receiving == nullptr || lineCount() != linesBefore ||
                           receiving->text() != textBefore.view() ||

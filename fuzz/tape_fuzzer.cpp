@@ -28,7 +28,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     // Retype every line as the editing layer would, Enter included.
     for (std::int32_t i = 0; i < tape.lineCount() && i < 64; ++i) {
-        const std::u16string line = tape.lineAt(i)->text();
+        const std::u16string line(tape.lineAt(i)->text());
         tape.setCaret(i, 0);
         tape.lineAt(i)->setText(line);
         tape.setEnterPending((i & 1) != 0);

@@ -1,0 +1,143 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+//
+// Random key sequences, in every mode and style, through the document's key handling. After every
+// key the tape's invariants hold; undo then redo restores the same text.
+#include "document/invariants.h"
+#include "document/keycontroller.h"
+#include "document/tapedocument.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+using namespace tallix;
+
+const char16_t Characters[] = u"0123456789,.+-*/^%=();?xyPrice ab_\u00A0\t|";
+
+void check(TapeDocument &document, const char *what)
+{
+    const std::string broken = checkInvariants(document.tape());
+    if (!broken.empty()) {
+        std::fprintf(stderr, "after %s: %s\n", what, broken.c_str());
+        std::abort();
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    if (size < 2 || size > 600) {
+        return 0;
+    }
+    DocumentSettings settings;
+    settings.decimalSeparator = (data[0] & 1) ? u',' : u'.';
+    settings.thousandsSeparator = (data[0] & 1) ? u'.' : u',';
+    settings.mode = static_cast<TextMode>((data[0] >> 1) % 3);
+    settings.style = (data[0] & 8) ? InputStyle::FixedDecimals : InputStyle::Standard;
+    settings.roundLines = (data[0] & 16) != 0;
+    settings.decimals = (data[0] >> 5) % 4;
+    MemoryClipboard clipboard;
+    clipboard.setText(u"x = 5\n+ x\n+ 1");
+    memoryValue() = Decimal();
+    TapeDocument document(settings, &clipboard);
+    KeyController keys(document);
+    for (std::size_t i = 1; i < size; ++i) {
+        const std::uint8_t b = data[i];
+        KeyEvent e;
+        char16_t produced = 0;
+        if (b < 128) {
+            produced = Characters[b % (sizeof Characters / sizeof Characters[0] - 1)];
+            if (produced == u'+') {
+                e.key = Key::Plus;
+            } else if (produced == u'-') {
+                e.key = Key::Minus;
+            }
+        } else {
+            static const Key named[] = {Key::Enter,   Key::Backspace, Key::Delete,    Key::Left,
+                                        Key::Right,   Key::Up,        Key::Down,      Key::Home,
+                                        Key::End,     Key::KeypadAdd, Key::KeypadSubtract, Key::KeypadMultiply,
+                                        Key::KeypadDecimal, Key::Tab, Key::F5,        Key::PageUp};
+            e.key = named[b % 16];
+            e.shift = (b & 0x10) != 0;
+            e.ctrl = (b & 0x20) != 0 && (b & 0x40) == 0;
+            switch (e.key) {
+            case Key::Enter:
+                produced = u'\r';
+                break;
+            case Key::Backspace:
+                produced = 8;
+                break;
+            case Key::Tab:
+                produced = 9;
+                break;
+            case Key::KeypadAdd:
+                produced = u'+';
+                break;
+            case Key::KeypadSubtract:
+                produced = u'-';
+                break;
+            case Key::KeypadMultiply:
+                produced = u'*';
+                break;
+            case Key::KeypadDecimal:
+                produced = u'.';
+                break;
+            default:
+                break;
+            }
+            if ((b & 0x60) == 0x60) {
+                // Commands and buttons now and then.
+                switch (b % 8) {
+                case 0:
+                    document.undo();
+                    break;
+                case 1:
+                    document.redo();
+                    break;
+                case 2:
+                    document.pasteClipboard();
+                    break;
+                case 3:
+                    document.tape().selectAll();
+                    document.cutSelection();
+                    break;
+                case 4:
+                    document.clearEntry();
+                    break;
+                case 5:
+                    document.memoryRecall();
+                    break;
+                case 6:
+                    document.applyVariableShortcut(1 + b % 10);
+                    break;
+                default:
+                    keys.click(b % 7, b % 19);
+                    break;
+                }
+                check(document, "a command");
+                continue;
+            }
+        }
+        keys.press(e, produced);
+        check(document, "a key");
+    }
+    // Undo then redo gives back the same text.
+    if (document.canUndo()) {
+        const std::u16string before = document.tape().text(u"\n");
+        document.undo();
+        check(document, "undo");
+        document.redo();
+        check(document, "redo");
+        if (document.tape().text(u"\n") != before) {
+            std::fprintf(stderr, "undo then redo changed the text\n");
+            std::abort();
+        }
+    }
+    return 0;
+}
