@@ -467,11 +467,16 @@ void TapeCalculator::setSelection(TapePosition anchor, TapePosition end)
 
 void TapeCalculator::validateSelection()
 {
-    auto inside = [this](TapePosition p) {
-        return p.line >= 0 && p.line < lineCount() && p.offset >= 0 && p.offset <= lineAt(p.line)->length();
-    };
-    if (m_anchor.line >= 0 && (!inside(m_anchor) || !inside(m_selectionEnd))) {
-        clearSelection();
+    if (m_anchor.line < 0) {
+        return;
+    }
+    // A line laid out anew may have become shorter than a selection end on it.
+    for (TapePosition *p : {&m_anchor, &m_selectionEnd}) {
+        if (p->line < 0 || p->line >= lineCount()) {
+            clearSelection();
+            return;
+        }
+        p->offset = std::clamp(p->offset, 0, lineAt(p->line)->length());
     }
 }
 

@@ -88,7 +88,8 @@ public:
     bool hasSelection() const;
     void selectAll();
     void clearSelection();
-    /// Drops a selection that no longer lies inside the tape.
+    /// Keeps the selection inside the tape: ends beyond their line move to its end; a selection whose
+    /// lines are gone is dropped.
     void validateSelection();
     /// Sets the selection ends (anchor where it started, end at the caret side).
     void setSelection(TapePosition anchor, TapePosition end);

@@ -230,6 +230,7 @@ void TapeDocument::onCaretLineChanged()
             m_tape.reformatLine(*m_tape.lineAt(b), false);
         }
         m_tape.setCaret(caret.line, caret.offset, false);
+        m_tape.validateSelection();
         m_observer->grandTotalChanged(m_tape.grandTotalText());
     }
     m_observer->update(UpdateHint::CaretChanged);

@@ -97,8 +97,8 @@ public:
     /// During a bulk operation single-line follow-ups (recalculateBelow, hint deletion) are skipped.
     bool bulkOperation() const { return m_bulkOperation; }
     void setBulkOperation(bool on) { m_bulkOperation = on; }
-    /// While set, calculations write their results but leave every line's layout as it is (restoring a
-    /// snapshot gives back exactly the text it holds).
+    /// While set, calculations work out values and errors but change no text: no layout, no results
+    /// written (restoring a kept state gives back exactly the text it holds).
     bool keepLayout() const { return m_keepLayout; }
     void setKeepLayout(bool on) { m_keepLayout = on; }
     bool isModified() const { return m_modified; }

@@ -228,11 +228,19 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
     if (dryRun) {
         return e;
     }
+    if (m_keepLayout) {
+        // Restoring a kept state: its results stand as written; only the errors are worked out again.
+        if (isDividerAt(e) && (isNumberLineAt(e + 1) || isResultAssignmentAt(e + 1))) {
+            lineAt(e + 1)->setError(failed ? LineError::InvalidCalculation : LineError::None);
+        }
+        m_lastResultChanged = false;
+        return e + 2;
+    }
 
     if (m_enterPending && (e >= lineCount() || !isDividerAt(e))) {
         insertDividerLine(e);
     }
-    if (isDividerAt(e) && !m_keepLayout) {
+    if (isDividerAt(e)) {
         normalizeDivider(*lineAt(e));
     }
     const std::int32_t t = e + 1;
@@ -261,9 +269,7 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
         setOperator(*receiving, receiving->value().isNegative() ? u'-' : u'+');
         // The error is set after the operator, whose change parses the line again.
         receiving->setError(failed ? LineError::InvalidCalculation : LineError::None);
-        if (!m_keepLayout) {
-            reformatLine(*receiving, true);
-        }
+        reformatLine(*receiving, true);
     }
     m_lastResultChanged = receiving == nullptr || lineCount() != linesBefore ||
                           receiving->text() != textBefore.view() ||

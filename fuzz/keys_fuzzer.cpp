@@ -21,6 +21,19 @@ const char16_t Characters[] = u"0123456789,.+-*/^%=();?xyPrice ab_\u00A0\t|";
 
 void check(TapeDocument &document, const char *what)
 {
+#ifdef TALLIX_FUZZ_TRACE
+    // Replays print every step: build with -DTALLIX_FUZZ_TRACE to see how a finding came about.
+    const TapeCalculator &t = document.tape();
+    std::fprintf(stderr, "after %s: caret %d,%d selection %d,%d-%d,%d\n", what, t.caret().line, t.caret().offset,
+                 t.selectionAnchor().line, t.selectionAnchor().offset, t.selectionEnd().line, t.selectionEnd().offset);
+    for (std::int32_t i = 0; i < t.lineCount(); ++i) {
+        std::fprintf(stderr, "  %3d|", i);
+        for (char16_t c : t.lineAt(i)->text()) {
+            std::fputc(c < 128 ? static_cast<char>(c) : '?', stderr);
+        }
+        std::fputs("|\n", stderr);
+    }
+#endif
     const std::string broken = checkInvariants(document.tape());
     if (!broken.empty()) {
         std::fprintf(stderr, "after %s: %s\n", what, broken.c_str());

@@ -3,6 +3,7 @@
 //
 // Runs the tape case files in tests/data: each gives settings, the lines loaded, optional edits,
 // and the tape expected after recalculation (see tests/data/README.md).
+#include "document/invariants.h"
 #include "document/keycontroller.h"
 #include "document/keyscript.h"
 #include "document/tapedocument.h"
@@ -196,8 +197,9 @@ TEST_P(TapeCaseFiles, TapeAfterRecalculation)
     std::string error;
     ASSERT_TRUE(parseKeyScript(c.keys, actions, error)) << error;
     KeyController controller(document);
-    for (const KeyAction &action : actions) {
-        runKeyAction(action, document, controller);
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        runKeyAction(actions[i], document, controller);
+        ASSERT_EQ(checkInvariants(tape), "") << "after key " << i + 1;
     }
 
     std::string actual;
