@@ -72,10 +72,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 e.key = Key::Minus;
             }
         } else {
-            static const Key named[] = {Key::Enter,   Key::Backspace, Key::Delete,    Key::Left,
-                                        Key::Right,   Key::Up,        Key::Down,      Key::Home,
-                                        Key::End,     Key::KeypadAdd, Key::KeypadSubtract, Key::KeypadMultiply,
-                                        Key::KeypadDecimal, Key::Tab, Key::F5,        Key::PageUp};
+            static const Key named[] = {Key::Enter,
+                                        Key::Backspace,
+                                        Key::Delete,
+                                        Key::Left,
+                                        Key::Right,
+                                        Key::Up,
+                                        Key::Down,
+                                        Key::Home,
+                                        Key::End,
+                                        Key::KeypadAdd,
+                                        Key::KeypadSubtract,
+                                        Key::KeypadMultiply,
+                                        Key::KeypadDecimal,
+                                        Key::Tab,
+                                        Key::F5,
+                                        Key::PageUp};
             e.key = named[b % 16];
             e.shift = (b & 0x10) != 0;
             e.ctrl = (b & 0x20) != 0 && (b & 0x40) == 0;
