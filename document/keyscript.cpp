@@ -129,8 +129,8 @@ bool parseNamed(std::u16string_view name, KeyAction &action)
     }
     if (auto it = namedKeys().find(rest); it != namedKeys().end()) {
         e.key = it->second.key;
-        // With Ctrl a key types no character (Enter, Tab and Backspace included).
-        action.produced = e.ctrl ? 0 : it->second.produced;
+        // With Ctrl a key types no character, except Enter, which types a line feed.
+        action.produced = e.ctrl ? (e.key == Key::Enter ? u'\n' : char16_t{0}) : it->second.produced;
         return true;
     }
     if (rest.size() == 3 && rest.substr(0, 2) == u"KP" && isDigit(rest[2])) {

@@ -23,9 +23,9 @@ std::unique_ptr<UndoSnapshot> UndoStack::capture() const
 void UndoStack::restore(const UndoSnapshot &s)
 {
     // The tape is rebuilt and recalculated, but its text comes back exactly as it was.
-    m_owner.setKeepLayout(true);
+    m_owner.setKeepText(true);
     m_owner.setText(s.text.text(u"\n"));
-    m_owner.setKeepLayout(false);
+    m_owner.setKeepText(false);
     m_owner.setCaret(s.caretLine, s.caretOffset, false);
     if (s.selection) {
         m_owner.setSelection({s.selection->firstLine, s.selection->firstColumn},

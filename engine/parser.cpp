@@ -297,7 +297,7 @@ void LineParser::resolveVariables(bool divider, std::int32_t dividerDash)
             variable->definingLine->index() < line.index()) {
             line.setTokenKind(j, TokenKind::VariableRef);
             line.setTokenValue(j, variable->valid ? variable->value : Decimal());
-            if (line.tokenText(j) != variable->name) {
+            if (line.tokenText(j) != variable->name && !tape->keepText()) {
                 line.setTokenText(j, variable->name);
                 line.m_namesChanged = true;
             }

@@ -394,7 +394,7 @@ void Tape::registerVariable(Variable &variable)
 
     if (!namesEqual(variable.previousName, variable.name) && lineAt(line->index()) == line) {
         Variable *older = findVariable(variable.name);
-        if (older && older != &variable && older->definingLine) {
+        if (older && older != &variable && older->definingLine && !m_keepText) {
             // The older variable of the same name steps aside as Name1, Name2, ...
             std::u16string newName;
             for (std::int32_t d = 1;; ++d) {
@@ -440,7 +440,7 @@ void Tape::updateReferences(TapeLine &line, Variable &variable)
         }
         const std::u16string_view text = line.tokenText(i);
         const std::u16string_view name = withoutMinus(text);
-        if (!variable.previousName.empty() && namesEqual(name, variable.previousName)) {
+        if (!variable.previousName.empty() && namesEqual(name, variable.previousName) && !m_keepText) {
             const bool minus = name.size() != text.size();
             line.setTokenText(i, (minus ? u"-" : u"") + variable.name);
             renamed = true;

@@ -97,10 +97,11 @@ public:
     /// During a bulk operation single-line follow-ups (recalculateBelow, hint deletion) are skipped.
     bool bulkOperation() const { return m_bulkOperation; }
     void setBulkOperation(bool on) { m_bulkOperation = on; }
-    /// While set, calculations work out values and errors but change no text: no layout, no results
-    /// written (restoring a kept state gives back exactly the text it holds).
-    bool keepLayout() const { return m_keepLayout; }
-    void setKeepLayout(bool on) { m_keepLayout = on; }
+    /// While set, parsing and calculating work out types, values and errors but change no text: no
+    /// layout, no results written, no names respelled or renamed (restoring a kept state gives back
+    /// exactly the text it holds).
+    bool keepText() const { return m_keepText; }
+    void setKeepText(bool on) { m_keepText = on; }
     bool isModified() const { return m_modified; }
     void setModified(bool on) { m_modified = on; }
     void markModified() { m_modified = true; }
@@ -251,7 +252,7 @@ private:
     bool m_bulkOperation = false;
     bool m_reformatCaretLine = false;
     bool m_modified = false;
-    bool m_keepLayout = false;
+    bool m_keepText = false;
     bool m_tearingDown = false;
 };
 

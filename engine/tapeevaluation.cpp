@@ -203,7 +203,7 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
                 }
             }
         }
-        if (!dryRun && !m_keepLayout && !(k == m_caretLine && !m_reformatCaretLine)) {
+        if (!dryRun && !m_keepText && !(k == m_caretLine && !m_reformatCaretLine)) {
             reformatLine(line, resultLine);
         }
         previousWasNumber = number;
@@ -228,7 +228,7 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
     if (dryRun) {
         return e;
     }
-    if (m_keepLayout) {
+    if (m_keepText) {
         // Restoring a kept state: its results stand as written; only the errors are worked out again.
         if (isDividerAt(e) && (isNumberLineAt(e + 1) || isResultAssignmentAt(e + 1))) {
             lineAt(e + 1)->setError(failed ? LineError::InvalidCalculation : LineError::None);

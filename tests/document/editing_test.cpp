@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
+#include "document/invariants.h"
 #include "document/keycontroller.h"
 #include "document/keyscript.h"
 #include "document/tapedocument.h"
@@ -287,6 +288,23 @@ TEST_F(Editing, ModesAndStylesCommands)
     EXPECT_EQ(tape().settings().textMode, TextMode::Calculator);
     m_keys.command(ViewCommand::FixedDecimalsStyle);
     EXPECT_EQ(tape().settings().inputStyle, InputStyle::FixedDecimals);
+}
+
+TEST_F(Editing, UndoThenRedoGivesBackTheSameText)
+{
+    // Pasted definitions of the same name, edited around: reparsing such a tape would rename them,
+    // but undo and redo give back the text exactly.
+    m_clipboard.setText(u"x = 5\n+ x\n+ 1");
+    tape().setInputStyle(InputStyle::FixedDecimals, true);
+    tape().setDecimals(3);
+    type(u"{Ctrl+A}{Ctrl+X}{Ctrl+V}{Click 3,8}{PageUp}{Ctrl+V}{Click 3,8}{Ctrl+V}{Ctrl+V}{Ctrl+A}{Ctrl+X}"
+         u"{Ctrl+V}{Click 3,8}{Home}{Ctrl+V}{Ctrl+Shift+Enter}/P7{Click 0,3}{Backspace}{Ctrl+1}5");
+    const std::u16string before = tape().text(u"\n");
+    m_document.undo();
+    EXPECT_EQ(checkInvariants(tape()), "");
+    m_document.redo();
+    EXPECT_EQ(tape().text(u"\n"), before);
+    EXPECT_EQ(checkInvariants(tape()), "");
 }
 
 TEST(KeyScript, UnknownKeysAreErrors)
