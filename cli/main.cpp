@@ -3,15 +3,18 @@
 //
 // tallix-cli: a document without a window. It types keys through the same code as the tape view
 // and prints the tape, or everything about it as JSON.
+#include "document/htmlexport.h"
 #include "document/keycontroller.h"
 #include "document/keyscript.h"
 #include "document/tapedocument.h"
-#include "textcodec.h"
+#include "document/tapefile.h"
+#include "document/textencoding.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -19,10 +22,13 @@ namespace {
 
 using namespace tallix;
 
-const char *const Usage = R"(Usage: tallix-cli [OPTIONS]
+const char *const Usage = R"(Usage: tallix-cli [OPTIONS] [FILE]
 
-Creates a tape document as the application does, types the given keys into it through the same
-path as the tape view (each key with its undo step), and prints the tape, one line per line.
+Creates a tape document as the application does (or opens FILE as the application opens a
+document: ".tlx" with its header, ".nwd", ".ant", any other file as plain text, in UTF-16, UTF-8 or
+Windows-1252), types the given keys into it through the same path as the tape view (each key with
+its undo step), and prints the tape, one line per line. FILE "-" reads standard input as the body
+of a tape without header.
 
 Options:
   --decimal-separator C     decimal separator of the document (default ".")
@@ -41,6 +47,10 @@ Options:
   --keys KEYS               keys typed one by one (see below)
   --clipboard TEXT          what the clipboard holds at the start
   --json                    print a JSON object instead of the tape
+  --html                    print the document as HTML instead of the tape
+  --save PATH               afterwards save the document to PATH as "Save As" does (kind and
+                            encoding from the extension, a new identifier)
+  --in-place                afterwards save the document back to FILE as "Save" does
   -h, --help                show this help
 
 KEYS: every character is typed as that character, except names in braces:
@@ -58,7 +68,8 @@ KEYS: every character is typed as that character, except names in braces:
 With --json the output is one object: lines (text, type, error, value), caret, selection,
 grandTotal, result, selectionSum, memory, modified, canUndo, canRedo, variables, clipboard.
 
-Exit status: 0 on success, 2 for bad options or keys (named on standard error).
+Exit status: 0 on success, 1 when FILE cannot be opened or saving fails, 2 for bad options or keys
+(named on standard error).
 )";
 
 [[noreturn]] void fail(const std::string &message)
@@ -70,7 +81,8 @@ Exit status: 0 on success, 2 for bad options or keys (named on standard error).
 
 char16_t singleCharacter(const std::string &option, const std::string &value)
 {
-    const std::u16string wide = utf8ToUtf16(value);
+    bool valid = true;
+    const std::u16string wide = decodeUtf8(value, valid);
     if (wide.size() != 1) {
         fail(option + " takes exactly one character, not \"" + value + "\"");
     }
@@ -91,7 +103,7 @@ std::int32_t number(const std::string &option, const std::string &value, std::in
 std::string jsonString(std::u16string_view text)
 {
     std::string out = "\"";
-    for (const char c : utf16ToUtf8(text)) {
+    for (const char c : encodeUtf8(text)) {
         switch (c) {
         case '"':
             out += "\\\"";
@@ -123,7 +135,19 @@ std::string jsonString(std::u16string_view text)
 
 std::string jsonString(const std::string &ascii)
 {
-    return jsonString(utf8ToUtf16(ascii));
+    return jsonString(std::u16string(ascii.begin(), ascii.end()));
+}
+
+std::u16string fromUtf8(const std::string &text)
+{
+    bool valid = true;
+    return decodeUtf8(text, valid);
+}
+
+[[noreturn]] void failedToOpen(const std::string &path)
+{
+    std::fprintf(stderr, "tallix-cli: Failed to open document.\n%s\n", path.c_str());
+    std::exit(1);
 }
 
 class CliHost final : public KeyHost
@@ -188,6 +212,11 @@ int main(int argc, char **argv)
     std::u16string keys;
     std::optional<std::u16string> clipboardText;
     bool json = false;
+    bool html = false;
+    bool inPlace = false;
+    std::string savePath;
+    std::string path;
+    bool havePath = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&]() -> std::string {
@@ -249,16 +278,34 @@ int main(int argc, char **argv)
             }
             settings.style = v == "fixed" ? InputStyle::FixedDecimals : InputStyle::Standard;
         } else if (arg == "--keys") {
-            keys = utf8ToUtf16(value());
+            keys = fromUtf8(value());
         } else if (arg == "--clipboard") {
-            clipboardText = utf8ToUtf16(value());
+            clipboardText = fromUtf8(value());
         } else if (arg == "--json") {
             json = true;
+        } else if (arg == "--html") {
+            html = true;
+        } else if (arg == "--save") {
+            savePath = value();
+            if (savePath.empty()) {
+                fail("--save needs a path");
+            }
+        } else if (arg == "--in-place") {
+            inPlace = true;
         } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
             fail("unknown option " + arg);
+        } else if (havePath) {
+            fail("give at most one FILE");
         } else {
-            fail("documents cannot be opened yet; type them with --keys");
+            path = arg;
+            havePath = true;
         }
+    }
+    if (json && html) {
+        fail("--json and --html cannot be combined");
+    }
+    if (inPlace && (!havePath || path == "-")) {
+        fail("--in-place needs a FILE to save back to");
     }
 
     std::vector<KeyAction> actions;
@@ -272,18 +319,47 @@ int main(int argc, char **argv)
         clipboard.setText(*clipboardText);
     }
     TapeDocument document(settings, &clipboard);
+    if (havePath) {
+        bool opened = false;
+        if (path == "-") {
+            // Standard input is the body of a tape without header, calculated.
+            const std::string bytes((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+            opened = document.tape().loadBytes(bytes, "stdin.tlx");
+            document.tape().file().setPath({});
+        } else {
+            opened = document.tape().load(path);
+        }
+        if (!opened) {
+            failedToOpen(path);
+        }
+        document.afterChange();
+    }
     CliHost host(settings.mode == TextMode::DesktopCalculator);
     KeyController controller(document, &host);
     for (const KeyAction &action : actions) {
         runKeyAction(action, document, controller);
     }
 
+    if (!savePath.empty() && !document.tape().save(newFileIdentifier(), savePath)) {
+        std::fprintf(stderr, "tallix-cli: Failed to save document.\n%s\n%s\n", savePath.c_str(),
+                     document.tape().file().lastError().c_str());
+        return 1;
+    }
+    if (inPlace && !document.tape().file().saveToCurrentPath()) {
+        std::fprintf(stderr, "tallix-cli: Failed to save document.\n%s\n%s\n", path.c_str(),
+                     document.tape().file().lastError().c_str());
+        return 1;
+    }
     if (json) {
         printJson(document, clipboard);
+    } else if (html) {
+        const std::string text = encodeUtf8(documentHtml(document.tape()));
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fputc('\n', stdout);
     } else {
         std::string out;
         for (std::int32_t i = 0; i < document.tape().lineCount(); ++i) {
-            out += utf16ToUtf8(document.tape().lineAt(i)->text());
+            out += encodeUtf8(document.tape().lineAt(i)->text());
             out.push_back('\n');
         }
         std::fwrite(out.data(), 1, out.size(), stdout);

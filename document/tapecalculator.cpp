@@ -608,3 +608,122 @@ bool TapeCalculator::belongsToCalculation(std::int32_t index) const
 }
 
 } // namespace tallix
+
+namespace tallix {
+
+// ---- Files ----
+
+bool TapeCalculator::load(const std::string &path)
+{
+    const TapeSettings before = m_settings;
+    std::u16string text;
+    if (!m_file.read(path, text)) {
+        return false;
+    }
+    return loadText(std::move(text), before);
+}
+
+bool TapeCalculator::loadBytes(std::string_view bytes, const std::string &name)
+{
+    const TapeSettings before = m_settings;
+    std::u16string text;
+    m_file.decode(bytes, name, text);
+    return loadText(std::move(text), before);
+}
+
+bool TapeCalculator::loadText(std::u16string text, const TapeSettings &before)
+{
+    const std::int32_t decimals = before.decimals;
+    const char16_t decimalSeparator = before.decimalSeparator;
+    const char16_t thousandsSeparator = before.thousandsSeparator;
+    const auto &header = m_file.header();
+    const auto cfgver = header.find(u"CFGVER");
+    if (m_file.kind() == FileKind::Native && cfgver != header.end() && TapeFile::integerValue(cfgver->second) >= 2) {
+        m_file.reset(); // written by a newer version
+        return false;
+    }
+    clear(true);
+    m_undo.clearAll();
+    if (header.count(u"TXTMODE") == 0) {
+        calculateForKind();
+    }
+    input(text, false, true);
+    if (m_settings.calculating) {
+        if (m_settings.decimalSeparator != decimalSeparator || m_settings.thousandsSeparator != thousandsSeparator) {
+            replaceSeparators(decimalSeparator, thousandsSeparator);
+        }
+        if (m_settings.decimals != decimals) {
+            restoreDecimals(decimals);
+        }
+        reformatAll();
+        applyVariableInfo();
+    }
+    if (header.count(u"CARETLINE") != 0 && header.count(u"CARETLINEOFFSET") != 0) {
+        // Whatever the file says, the caret stays inside the document.
+        setCaret(std::max(0, TapeFile::integerValue(header.at(u"CARETLINE"))),
+                 std::max(0, TapeFile::integerValue(header.at(u"CARETLINEOFFSET"))), false);
+    } else {
+        setCaret(0, 0, false);
+    }
+    setModified(false);
+    return true;
+}
+
+void TapeCalculator::calculateForKind()
+{
+    // Plain text is edited as text, every other kind calculates; the mode follows, so that the text
+    // editor mode and calculating never disagree.
+    const bool plain = m_file.kind() == FileKind::PlainText;
+    if (plain) {
+        setTextMode(TextMode::TextEditor);
+    } else if (m_settings.textMode == TextMode::TextEditor) {
+        setTextMode(TextMode::Calculator);
+    }
+    setCalculating(!plain);
+}
+
+void TapeCalculator::applyVariableInfo()
+{
+    // "Items(1,+)Price(2,+)": name, '(', shortcut slot, ',', operator text, ')'.
+    const auto entry = m_file.header().find(u"VARINFO");
+    if (entry == m_file.header().end()) {
+        return;
+    }
+    const std::u16string &info = entry->second;
+    std::size_t pos = 0;
+    while (pos < info.size()) {
+        const auto open = info.find(u'(', pos);
+        if (open == std::u16string::npos) {
+            break;
+        }
+        const auto close = info.find(u')', open);
+        const std::u16string name = info.substr(pos, open - pos);
+        const std::u16string values = info.substr(open + 1, (close == std::u16string::npos ? info.size() : close) - open - 1);
+        const auto comma = values.find(u',');
+        if (Variable *variable = findVariable(name)) {
+            const std::int32_t slot = TapeFile::integerValue(values.substr(0, comma));
+            variable->shortcutSlot = slot >= 0 && slot <= 10 ? slot : 0;
+            if (comma != std::u16string::npos) {
+                variable->operatorText = values.substr(comma + 1);
+            }
+        }
+        if (close == std::u16string::npos) {
+            break;
+        }
+        pos = close + 1;
+    }
+}
+
+bool TapeCalculator::save(std::u16string_view uuid, const std::string &path)
+{
+    const FileKind before = m_file.kind();
+    if (!m_file.saveAs(uuid, path)) {
+        return false;
+    }
+    if (m_file.kind() != before) {
+        calculateForKind();
+    }
+    return true;
+}
+
+} // namespace tallix

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
+#include "document/tapefile.h"
 #include "document/textimage.h"
 #include "document/undostack.h"
 #include "engine/decimal.h"
@@ -142,6 +143,18 @@ public:
     std::int32_t numberStart(const TapeLine &line) const;
     std::int32_t numberEnd(const TapeLine &line) const;
 
+    // Files.
+    /// Opens a file into the tape: its separators and decimals are used to read its numbers, which are
+    /// then shown with the tape's own; the header's modes, shortcuts and caret are applied. False when
+    /// the file cannot be read or is of a newer format; the undo history is emptied.
+    bool load(const std::string &path);
+    /// As load, for a file's bytes already in memory; the name gives the kind by its extension.
+    bool loadBytes(std::string_view bytes, const std::string &name);
+    /// Saves under a path (Save As): kind and encoding from its extension; uuid identifies the new file.
+    bool save(std::u16string_view uuid, const std::string &path);
+    TapeFile &file() { return m_file; }
+    const TapeFile &file() const { return m_file; }
+
     UndoStack &undoStack() { return m_undo; }
     const UndoStack &undoStack() const { return m_undo; }
 
@@ -180,8 +193,13 @@ private:
 
     void syncImage();
 
+    void applyVariableInfo();
+    void calculateForKind();
+    bool loadText(std::u16string text, const TapeSettings &before);
+
     TextImage m_image;
     UndoStack m_undo{*this};
+    TapeFile m_file{*this};
     std::int32_t m_caretOffset = 0;
     TapePosition m_anchor;
     TapePosition m_selectionEnd;

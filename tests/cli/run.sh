@@ -4,19 +4,25 @@
 #
 # Runs tallix-cli on every case in cases/: NAME.args holds the arguments (one per line); the output
 # must equal NAME.out when it exists, the exit status NAME.status (0 when absent), and standard error
-# must contain the text of NAME.err when it exists.
+# must contain the text of NAME.err when it exists. Each case runs in a fresh folder holding a copy of
+# files/, so arguments name those files directly; NAME.stdin, when it exists, is the standard input;
+# when NAME.check exists, the file it names must afterwards hold exactly the bytes of NAME.expected.
 set -u
-cli="$1"
-cases="$(dirname "$0")/cases"
+cli="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+here="$(cd "$(dirname "$0")" && pwd)"
+cases="$here/cases"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 for argsFile in "$cases"/*.args; do
     name="${argsFile%.args}"
     mapfile -t args < "$argsFile"
+    rm -rf "$work/run" && mkdir "$work/run" && cp -a "$here/files/." "$work/run/"
+    input=/dev/null
+    [ -f "$name.stdin" ] && input="$name.stdin"
     expectedStatus=0
     [ -f "$name.status" ] && expectedStatus=$(cat "$name.status")
-    "$cli" "${args[@]}" > "$work/out" 2> "$work/err"
+    (cd "$work/run" && "$cli" "${args[@]}" < "$input" > "$work/out" 2> "$work/err")
     status=$?
     problem=""
     if [ "$status" != "$expectedStatus" ]; then
@@ -27,6 +33,8 @@ $(diff "$work/out" "$name.out")"
     elif [ -f "$name.err" ] && ! grep -qF -- "$(cat "$name.err")" "$work/err"; then
         problem="standard error lacks: $(cat "$name.err")
 got: $(cat "$work/err")"
+    elif [ -f "$name.check" ] && ! cmp -s "$work/run/$(cat "$name.check")" "$name.expected"; then
+        problem="$(cat "$name.check") differs from $(basename "$name").expected"
     fi
     if [ -n "$problem" ]; then
         echo "FAIL $(basename "$name"): $problem"

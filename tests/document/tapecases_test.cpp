@@ -8,7 +8,7 @@
 #include "document/keyscript.h"
 #include "document/tapedocument.h"
 #include "support/tapetestutil.h"
-#include "textcodec.h"
+#include "document/textencoding.h"
 
 #include <gtest/gtest.h>
 
@@ -24,6 +24,12 @@ namespace tallix {
 namespace {
 
 namespace fs = std::filesystem;
+
+std::u16string utf8ToUtf16(std::string_view text)
+{
+    bool valid = true;
+    return decodeUtf8(text, valid);
+}
 
 struct TapeCase {
     std::map<std::string, std::string> settings;

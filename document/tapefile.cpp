@@ -1,0 +1,525 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "document/tapefile.h"
+
+#include "document/tapecalculator.h"
+#include "engine/chars.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <random>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tallix {
+
+namespace {
+
+constexpr std::u16string_view HeaderStart = u"<QRBCalculatorHeader>";
+constexpr std::u16string_view HeaderEnd = u"</QRBCalculatorHeader>";
+constexpr std::u16string_view ConfigLinePrefix = u"# Numwise Config Line. Do not edit! Config: ";
+
+std::u16string ascii(std::string_view text)
+{
+    return std::u16string(text.begin(), text.end());
+}
+
+std::u16string decimalText(std::int32_t value)
+{
+    return ascii(std::to_string(value));
+}
+
+std::string lowerExtension(const std::string &path)
+{
+    const auto dot = path.rfind('.');
+    const auto slash = path.rfind('/');
+    if (dot == std::string::npos || dot == 0 || (slash != std::string::npos && dot < slash)) {
+        return {};
+    }
+    std::string ext = path.substr(dot);
+    for (char &c : ext) {
+        if (c >= 'A' && c <= 'Z') {
+            c = static_cast<char>(c + 32);
+        }
+    }
+    return ext;
+}
+
+// The end of the line starting at pos: the first CR or LF, or the end of the text.
+std::size_t lineEnd(std::u16string_view text, std::size_t pos)
+{
+    const auto end = text.find_first_of(u"\r\n", pos);
+    return end == std::u16string_view::npos ? text.size() : end;
+}
+
+} // namespace
+
+// ---- Safe output ----
+
+QRBZeruSTLOutputStream::QRBZeruSTLOutputStream(const std::string &path)
+{
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    m_target = path;
+    // Writing through a symbolic link replaces the file it points at, not the link.
+    if (fs::is_symlink(fs::symlink_status(path, ec))) {
+        const fs::path resolved = fs::weakly_canonical(fs::path(path), ec);
+        if (!ec) {
+            m_target = resolved.string();
+        }
+    }
+    const fs::path target(m_target);
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    std::string pattern = (folder / ("." + target.filename().string() + ".tallix-XXXXXX")).string();
+    m_fd = ::mkstemp(pattern.data());
+    if (m_fd < 0) {
+        fail("cannot create a file in " + folder.string() + ": " + std::strerror(errno));
+        return;
+    }
+    m_temporary = pattern;
+    struct stat existing {};
+    mode_t mode = 0;
+    if (::stat(m_target.c_str(), &existing) == 0) {
+        if (!S_ISREG(existing.st_mode)) {
+            fail(m_target + " is not a regular file");
+            return;
+        }
+        mode = existing.st_mode & 07777;
+    } else {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    if (::fchmod(m_fd, mode) != 0) {
+        fail(std::string("cannot set permissions: ") + std::strerror(errno));
+    }
+}
+
+QRBZeruSTLOutputStream::~QRBZeruSTLOutputStream()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+    }
+    if (!m_committed && !m_temporary.empty()) {
+        ::unlink(m_temporary.c_str());
+    }
+}
+
+void QRBZeruSTLOutputStream::fail(const std::string &what)
+{
+    if (m_good) {
+        m_error = what;
+    }
+    m_good = false;
+}
+
+void QRBZeruSTLOutputStream::write(const char *bytes, std::size_t count)
+{
+    while (m_good && count > 0) {
+        const ssize_t written = ::write(m_fd, bytes, count);
+        if (written < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            fail(std::string("cannot write: ") + std::strerror(errno));
+            return;
+        }
+        bytes += written;
+        count -= static_cast<std::size_t>(written);
+    }
+}
+
+void QRBZeruSTLOutputStream::flush()
+{
+    if (m_good && ::fsync(m_fd) != 0) {
+        fail(std::string("cannot write to disk: ") + std::strerror(errno));
+    }
+}
+
+bool QRBZeruSTLOutputStream::commit()
+{
+    flush();
+    if (!m_good) {
+        return false;
+    }
+    if (::close(m_fd) != 0) {
+        m_fd = -1;
+        fail(std::string("cannot finish writing: ") + std::strerror(errno));
+        return false;
+    }
+    m_fd = -1;
+    if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
+        fail("cannot replace " + m_target + ": " + std::strerror(errno));
+        return false;
+    }
+    m_committed = true;
+    // The rename itself is made durable by syncing the folder.
+    const std::filesystem::path folder = std::filesystem::path(m_target).has_parent_path()
+                                             ? std::filesystem::path(m_target).parent_path()
+                                             : std::filesystem::path(".");
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
+    return true;
+}
+
+// ---- TapeFile ----
+
+FileKind TapeFile::kindForPath(const std::string &path)
+{
+    const std::string ext = lowerExtension(path);
+    if (ext == ".tlx") {
+        return FileKind::Native;
+    }
+    if (ext == ".nwd") {
+        return FileKind::Sibling;
+    }
+    if (ext == ".ant") {
+        return FileKind::Ant;
+    }
+    return FileKind::PlainText;
+}
+
+TextEncoding TapeFile::encodingForKind(FileKind kind)
+{
+    switch (kind) {
+    case FileKind::Native:
+        return TextEncoding::Utf8WithMark;
+    case FileKind::Sibling:
+        return TextEncoding::Utf8;
+    default:
+        return TextEncoding::Ansi;
+    }
+}
+
+std::int32_t TapeFile::integerValue(std::u16string_view value)
+{
+    std::size_t i = 0;
+    auto low = [&](std::size_t k) { return static_cast<unsigned char>(value[k] & 0xFF); };
+    while (i < value.size() && (low(i) == ' ' || (low(i) >= '\t' && low(i) <= '\r'))) {
+        ++i;
+    }
+    bool negative = false;
+    if (i < value.size() && (low(i) == '-' || low(i) == '+')) {
+        negative = low(i) == '-';
+        ++i;
+    }
+    std::int64_t n = 0;
+    while (i < value.size() && low(i) >= '0' && low(i) <= '9') {
+        n = std::min<std::int64_t>(n * 10 + (low(i) - '0'), std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1);
+        ++i;
+    }
+    n = negative ? -n : n;
+    return static_cast<std::int32_t>(
+        std::clamp<std::int64_t>(n, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+void TapeFile::reset()
+{
+    m_path.clear();
+    m_header.clear();
+}
+
+bool TapeFile::hasValue(const std::u16string &key) const
+{
+    const auto it = m_header.find(key);
+    return it != m_header.end() && !it->second.empty();
+}
+
+std::u16string TapeFile::value(const std::u16string &key)
+{
+    return m_header[key];
+}
+
+bool TapeFile::read(const std::string &path, std::u16string &text)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file || std::filesystem::is_directory(path)) {
+        m_lastError = path + ": " + std::strerror(errno ? errno : EISDIR);
+        return false;
+    }
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        m_lastError = path + ": cannot be read";
+        return false;
+    }
+    decode(bytes, path, text);
+    return true;
+}
+
+void TapeFile::decode(std::string_view bytes, const std::string &path, std::u16string &text)
+{
+    m_header.clear();
+    m_path = path;
+    m_lossy = false;
+
+    auto startsWith = [&](std::initializer_list<unsigned char> mark) {
+        return bytes.size() >= mark.size() &&
+               std::equal(mark.begin(), mark.end(), bytes.begin(),
+                          [](unsigned char m, char b) { return m == static_cast<unsigned char>(b); });
+    };
+    if (startsWith({0xFF, 0xFE})) {
+        m_encoding = TextEncoding::Utf16LittleEndian;
+        text = decodeUtf16(bytes.substr(2), false);
+    } else if (startsWith({0xFE, 0xFF})) {
+        m_encoding = TextEncoding::Utf16BigEndian;
+        text = decodeUtf16(bytes.substr(2), true);
+    } else if (startsWith({0xEF, 0xBB, 0xBF})) {
+        m_encoding = TextEncoding::Utf8WithMark;
+        bool valid = true;
+        // What cannot be decoded stays visible as U+FFFD; the file is then marked as read with losses.
+        text = decodeUtf8(bytes.substr(3), valid);
+        m_lossy = !valid;
+    } else if (isValidUtf8(bytes)) {
+        m_encoding = TextEncoding::Utf8;
+        bool valid = true;
+        text = decodeUtf8(bytes, valid);
+    } else {
+        m_encoding = TextEncoding::Ansi;
+        text = decodeAnsi(bytes);
+    }
+
+    const auto br = text.find_first_of(u"\r\n");
+    if (br == std::u16string::npos) {
+        m_lineSeparator = u"\n";
+    } else {
+        m_lineSeparator = text.substr(br, 1);
+        if (br + 1 < text.size() && (text[br + 1] == u'\r' || text[br + 1] == u'\n') && text[br + 1] != text[br]) {
+            m_lineSeparator.push_back(text[br + 1]);
+        }
+    }
+
+    m_kind = std::u16string_view(text).substr(0, HeaderStart.size()) == HeaderStart ? FileKind::Native
+                                                                                     : kindForPath(path);
+    if (m_kind == FileKind::Native || m_kind == FileKind::Sibling) {
+        takeHeaderOff(text);
+    }
+    if (bytes.empty()) {
+        m_encoding = encodingForKind(m_kind);
+    }
+}
+
+void TapeFile::takeHeaderOff(std::u16string &text)
+{
+    const std::u16string_view all(text);
+    if (all.substr(0, lineEnd(all, 0)) != HeaderStart) {
+        takeConfigLineOff(text);
+        return;
+    }
+    // Lines come off the front one by one, each with its line break.
+    std::size_t pos = 0;
+    auto takeLine = [&]() {
+        const std::size_t end = lineEnd(all, pos);
+        const std::u16string_view line = all.substr(pos, end - pos);
+        pos = std::min(all.size(), end + m_lineSeparator.size());
+        return line;
+    };
+    takeLine();
+    while (pos < all.size()) {
+        const std::u16string_view line = takeLine();
+        if (line == HeaderEnd || line.empty()) {
+            break;
+        }
+        const auto eq = line.find(u'=');
+        if (eq != std::u16string_view::npos && eq > 0 && eq + 1 < line.size()) {
+            m_header[std::u16string(line.substr(0, eq))] = std::u16string(line.substr(eq + 1));
+        }
+    }
+    text.erase(0, pos);
+    applyHeader(true);
+}
+
+void TapeFile::takeConfigLineOff(std::u16string &text)
+{
+    if (std::u16string_view(text).substr(0, ConfigLinePrefix.size()) != ConfigLinePrefix) {
+        return;
+    }
+    const std::size_t base = ConfigLinePrefix.size();
+    const std::size_t end = lineEnd(text, 0);
+    if (base + 1 < end) {
+        m_owner.setDecimalSeparator(text[base + 1]);
+    }
+    if (base + 2 < end) {
+        m_owner.setThousandsSeparator(text[base + 2]);
+    }
+    if (base + 3 < end && isDigit(text[base + 3])) {
+        m_owner.setDecimals(text[base + 3] - u'0');
+    }
+    // The line goes with its line break; CR LF and LF CR count as one break.
+    std::size_t cut = end;
+    if (cut < text.size()) {
+        const char16_t first = text[cut++];
+        if (cut < text.size() && (text[cut] == u'\r' || text[cut] == u'\n') && text[cut] != first) {
+            ++cut;
+        }
+    }
+    text.erase(0, cut);
+}
+
+void TapeFile::applyHeader(bool hasHeader)
+{
+    if (hasValue(u"DECSEP")) {
+        m_owner.setDecimalSeparator(m_header[u"DECSEP"].front());
+    }
+    if (hasValue(u"THOUSEP")) {
+        m_owner.setThousandsSeparator(m_header[u"THOUSEP"].front());
+    }
+    if (hasValue(u"DECIMALS")) {
+        const std::int32_t decimals = integerValue(m_header[u"DECIMALS"]);
+        if (decimals >= 0) {
+            m_owner.setDecimals(decimals);
+        }
+    }
+    if (hasHeader) {
+        const auto number = [this](const std::u16string &key) {
+            const auto it = m_header.find(key);
+            return it == m_header.end() ? 0 : integerValue(it->second);
+        };
+        m_owner.setInputStyle(number(u"TXTSTYLE") == 1 ? InputStyle::FixedDecimals : InputStyle::Standard, false);
+        const std::int32_t mode = number(u"TXTMODE");
+        m_owner.setTextMode(mode == 1   ? TextMode::TextEditor
+                            : mode == 2 ? TextMode::DesktopCalculator
+                                        : TextMode::Calculator);
+    }
+}
+
+std::u16string TapeFile::variableInfo() const
+{
+    std::u16string info;
+    for (const auto &[key, variable] : m_owner.variables()) {
+        info += variable->name + u"(" + decimalText(variable->shortcutSlot) + u"," + variable->operatorText + u")";
+    }
+    return info;
+}
+
+bool TapeFile::write(std::u16string_view uuid, const std::string &path)
+{
+    QRBZeruSTLOutputStream stream(path);
+    if (!stream.good()) {
+        m_lastError = stream.error();
+        return false;
+    }
+    if (m_kind == FileKind::Native) {
+        m_lineSeparator = u"\n";
+    }
+    const std::u16string body = m_owner.text(m_lineSeparator);
+    std::u16string header;
+    if (m_kind == FileKind::Native) {
+        const TapeSettings &s = m_owner.settings();
+        m_header[u"CFGVER"] = u"1";
+        if (!hasValue(u"UUID") && !uuid.empty()) {
+            m_header[u"UUID"] = std::u16string(uuid);
+        }
+        m_header[u"DECSEP"] = std::u16string(1, s.decimalSeparator);
+        m_header[u"THOUSEP"] = std::u16string(1, s.thousandsSeparator);
+        m_header[u"EXTSYN"] = m_owner.variables().empty() ? u"0" : u"1";
+        m_header[u"TXTMODE"] = decimalText(static_cast<std::int32_t>(s.textMode));
+        m_header[u"TXTSTYLE"] = decimalText(static_cast<std::int32_t>(s.inputStyle));
+        m_header[u"CARETLINE"] = decimalText(m_owner.caretLine());
+        m_header[u"CARETLINEOFFSET"] = decimalText(m_owner.caretLineOffset());
+        m_header[u"VARINFO"] = variableInfo();
+        m_header[u"DECIMALS"] = decimalText(s.decimals);
+        header = std::u16string(HeaderStart) + u"\n";
+        for (const auto &[key, value] : m_header) {
+            header += key + u"=" + value + u"\n";
+        }
+        header += std::u16string(HeaderEnd) + u"\n";
+    }
+    const std::u16string all = header + body;
+    if (m_encoding == TextEncoding::Ansi && !fitsAnsi(all)) {
+        // The code page cannot hold every character: rather than writing '?', the file becomes UTF-8.
+        m_encoding = TextEncoding::Utf8;
+    }
+    std::string bytes;
+    switch (m_encoding) {
+    case TextEncoding::Utf16LittleEndian:
+        bytes = "\xFF\xFE" + encodeUtf16(all, false);
+        break;
+    case TextEncoding::Utf16BigEndian:
+        bytes = "\xFE\xFF" + encodeUtf16(all, true);
+        break;
+    case TextEncoding::Utf8WithMark:
+        bytes = "\xEF\xBB\xBF" + encodeUtf8(all);
+        break;
+    case TextEncoding::Utf8:
+        bytes = encodeUtf8(all);
+        break;
+    case TextEncoding::Ansi:
+        bytes = encodeAnsi(all);
+        break;
+    }
+    stream.write(bytes.data(), bytes.size());
+    if (!stream.commit()) {
+        m_lastError = stream.error();
+        return false;
+    }
+    m_lossy = false;
+    return true;
+}
+
+bool TapeFile::saveAs(std::u16string_view uuid, const std::string &path)
+{
+    // A save that fails leaves the file object as it was, so the next save still goes to the old file
+    // in its old form.
+    const FileKind oldKind = m_kind;
+    const TextEncoding oldEncoding = m_encoding;
+    const Header oldHeader = m_header;
+    const FileKind kind = kindForPath(path);
+    if (kind != m_kind) {
+        m_kind = kind;
+        m_encoding = encodingForKind(kind);
+        if (kind != FileKind::Native) {
+            m_header.clear();
+        }
+    }
+    m_header.erase(u"UUID");
+    if (!write(uuid, path)) {
+        m_kind = oldKind;
+        m_encoding = oldEncoding;
+        m_header = oldHeader;
+        return false;
+    }
+    m_path = path;
+    return true;
+}
+
+bool TapeFile::saveToCurrentPath()
+{
+    if (m_path.empty()) {
+        m_lastError = "the document has no file yet";
+        return false;
+    }
+    return write(u"", m_path);
+}
+
+std::u16string newFileIdentifier()
+{
+    static std::random_device device;
+    static std::mt19937_64 generator(
+        (std::uint64_t{device()} << 32) ^ device() ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
+    std::u16string id;
+    for (int half = 0; half < 2; ++half) {
+        std::uint64_t bits = generator();
+        if (half == 0) {
+            bits = (bits & ~0xF000ULL) | 0x4000ULL; // a version 4 (random) identifier
+        } else {
+            bits = (bits & ~(0xC000000000000000ULL)) | 0x8000000000000000ULL;
+        }
+        for (int i = 15; i >= 0; --i) {
+            id.push_back(u"0123456789ABCDEF"[(bits >> (i * 4)) & 0xF]);
+        }
+    }
+    return id;
+}
+
+} // namespace tallix

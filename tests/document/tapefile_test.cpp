@@ -1,0 +1,371 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "document/htmlexport.h"
+#include "document/tapecalculator.h"
+#include "document/tapefile.h"
+#include "document/textencoding.h"
+#include "support/tapetestutil.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <regex>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tallix {
+namespace {
+
+namespace fs = std::filesystem;
+using test::narrow;
+
+class Files : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_folder = fs::temp_directory_path() / ("tallix-files-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(m_folder);
+        fs::create_directories(m_folder);
+    }
+    void TearDown() override
+    {
+        fs::permissions(m_folder, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(m_folder);
+    }
+    std::string path(const std::string &name) const { return (m_folder / name).string(); }
+    static void writeBytes(const std::string &path, std::string_view bytes)
+    {
+        std::ofstream out(path, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    static std::string readBytes(const std::string &path)
+    {
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    }
+    static std::vector<std::u16string> lines(const TapeCalculator &tape)
+    {
+        std::vector<std::u16string> out;
+        for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
+            out.emplace_back(tape.lineAt(i)->text());
+        }
+        return out;
+    }
+
+    fs::path m_folder;
+};
+
+TEST_F(Files, NewNativeFileHasTheHeaderInKeyOrder)
+{
+    TapeCalculator tape(u',', u'.', true, false);
+    tape.setText(u"Hello\nworld");
+    ASSERT_TRUE(tape.save(newFileIdentifier(), path("a.tlx")));
+    const std::string bytes = readBytes(path("a.tlx"));
+    const std::regex expected("\xEF\xBB\xBF<QRBCalculatorHeader>\n"
+                              "CARETLINE=0\nCARETLINEOFFSET=0\nCFGVER=1\nDECIMALS=2\nDECSEP=,\nEXTSYN=0\n"
+                              "THOUSEP=\\.\nTXTMODE=0\nTXTSTYLE=0\nUUID=[0-9A-F]{32}\nVARINFO=\n"
+                              "</QRBCalculatorHeader>\n"
+                              "Hello\nworld");
+    EXPECT_TRUE(std::regex_match(bytes, expected)) << bytes;
+}
+
+TEST_F(Files, TheIdentifierStaysWithItsFile)
+{
+    TapeCalculator tape(u',', u'.', true, false);
+    tape.setText(u"x = 1");
+    ASSERT_TRUE(tape.save(newFileIdentifier(), path("a.tlx")));
+    const std::u16string first = tape.file().value(u"UUID");
+    ASSERT_EQ(first.size(), 32u);
+    ASSERT_TRUE(tape.file().saveToCurrentPath());
+    EXPECT_EQ(tape.file().value(u"UUID"), first);
+    ASSERT_TRUE(tape.save(newFileIdentifier(), path("b.tlx")));
+    EXPECT_NE(tape.file().value(u"UUID"), first);
+    EXPECT_EQ(tape.file().value(u"EXTSYN"), u"1");
+    EXPECT_EQ(tape.file().value(u"VARINFO"), u"x(0,+)");
+
+    // Opened again, the file keeps its identifier.
+    TapeCalculator again(u',', u'.', true, false);
+    ASSERT_TRUE(again.load(path("b.tlx")));
+    const std::u16string kept = again.file().value(u"UUID");
+    ASSERT_TRUE(again.file().saveToCurrentPath());
+    EXPECT_EQ(again.file().value(u"UUID"), kept);
+}
+
+TEST_F(Files, UnknownHeaderKeysAreKept)
+{
+    writeBytes(path("k.tlx"), "<QRBCalculatorHeader>\nAAA=first\nZZZ=last\nCFGVER=1\n</QRBCalculatorHeader>\n+ 1");
+    TapeCalculator tape(u'.', u',', true, false);
+    ASSERT_TRUE(tape.load(path("k.tlx")));
+    ASSERT_TRUE(tape.file().saveToCurrentPath());
+    const std::string bytes = readBytes(path("k.tlx"));
+    EXPECT_NE(bytes.find("AAA=first\n"), std::string::npos);
+    EXPECT_NE(bytes.find("ZZZ=last\n"), std::string::npos);
+    EXPECT_LT(bytes.find("AAA="), bytes.find("CARETLINE="));
+}
+
+TEST_F(Files, SeparatorsOfTheFileAreConvertedOnOpen)
+{
+    writeBytes(path("dot.tlx"), "<QRBCalculatorHeader>\nDECSEP=.\nTHOUSEP=,\nDECIMALS=3\n</QRBCalculatorHeader>\n"
+                                " +      1,234.500\n +          1.000\n ---------------\n +      1,235.500");
+    TapeCalculator tape(u',', u'.', true, false);
+    ASSERT_TRUE(tape.load(path("dot.tlx")));
+    EXPECT_EQ(tape.settings().decimalSeparator, u',');
+    EXPECT_EQ(tape.settings().decimals, 2);
+    EXPECT_EQ(tape.lineAt(0)->text(), u" +      1.234,50");
+    EXPECT_EQ(tape.lineAt(3)->text(), u" +      1.235,50");
+    EXPECT_FALSE(tape.undoStack().canUndo());
+}
+
+TEST_F(Files, PlainTextKeepsItsLineEndsAndIsNotCalculated)
+{
+    writeBytes(path("notes.txt"), "+ 1\r\n+ 2\r\n-----\r\n+ 0");
+    TapeCalculator tape(u'.', u',', true, false);
+    ASSERT_TRUE(tape.load(path("notes.txt")));
+    EXPECT_EQ(tape.file().kind(), FileKind::PlainText);
+    EXPECT_EQ(tape.file().encoding(), TextEncoding::Utf8);
+    EXPECT_EQ(tape.file().lineSeparator(), u"\r\n");
+    EXPECT_FALSE(tape.settings().calculating);
+    EXPECT_EQ(lines(tape), (std::vector<std::u16string>{u"+ 1", u"+ 2", u"-----", u"+ 0"}));
+    ASSERT_TRUE(tape.file().saveToCurrentPath());
+    EXPECT_EQ(readBytes(path("notes.txt")), "+ 1\r\n+ 2\r\n-----\r\n+ 0");
+}
+
+TEST_F(Files, EveryEncodingReadsAndWritesBackUnchanged)
+{
+    const struct {
+        const char *name;
+        std::string bytes;
+        TextEncoding encoding;
+        const char16_t *firstLine;
+    } cases[] = {
+        {"le.txt", std::string("\xFF\xFE", 2) + encodeUtf16(u"\u03A9 \U0001F600\nx", false),
+         TextEncoding::Utf16LittleEndian, u"\u03A9 \U0001F600"},
+        {"be.txt", std::string("\xFE\xFF", 2) + encodeUtf16(u"\u20AC\r\ny", true), TextEncoding::Utf16BigEndian,
+         u"\u20AC"},
+        {"bom.txt", "\xEF\xBB\xBF" "caf\xC3\xA9\n", TextEncoding::Utf8WithMark, u"caf\u00E9"},
+        {"plain.txt", "ascii only\n\n", TextEncoding::Utf8, u"ascii only"},
+        {"ansi.txt", "Gr\xFC\xDF" "e \x80 \x81\n", TextEncoding::Ansi, u"Gr\u00FC\u00DFe \u20AC \u0081"},
+        {"lone.txt", std::string("\xFF\xFE", 2) + encodeUtf16(std::u16string(1, u'\xD800') + u"z", false),
+         TextEncoding::Utf16LittleEndian, nullptr},
+    };
+    for (const auto &c : cases) {
+        writeBytes(path(c.name), c.bytes);
+        TapeCalculator tape(u'.', u',', true, false);
+        ASSERT_TRUE(tape.load(path(c.name))) << c.name;
+        EXPECT_EQ(tape.file().encoding(), c.encoding) << c.name;
+        if (c.firstLine) {
+            EXPECT_EQ(tape.lineAt(0)->text(), c.firstLine) << c.name;
+        }
+        ASSERT_TRUE(tape.file().saveToCurrentPath()) << c.name;
+        EXPECT_EQ(readBytes(path(c.name)), c.bytes) << c.name;
+    }
+}
+
+TEST_F(Files, NativeFilesRoundTripExactly)
+{
+    for (const bool fixed : {false, true}) {
+        TapeCalculator tape(u',', u'.', true, false);
+        tape.setText(u"Price = 2,5\n+ Price\n* 4\n+ 19%\n");
+        tape.setInputStyle(fixed ? InputStyle::FixedDecimals : InputStyle::Standard);
+        ASSERT_TRUE(tape.save(newFileIdentifier(), path("r.tlx")));
+        const std::string written = readBytes(path("r.tlx"));
+        TapeCalculator again(u',', u'.', true, false);
+        ASSERT_TRUE(again.load(path("r.tlx")));
+        ASSERT_TRUE(again.file().saveToCurrentPath());
+        EXPECT_EQ(readBytes(path("r.tlx")), written);
+    }
+}
+
+TEST_F(Files, NewerFormatsAreRefused)
+{
+    writeBytes(path("new.tlx"), "<QRBCalculatorHeader>\nCFGVER=2\n</QRBCalculatorHeader>\n+ 1");
+    TapeCalculator tape(u'.', u',', true, false);
+    tape.setText(u"kept");
+    EXPECT_FALSE(tape.load(path("new.tlx")));
+    EXPECT_EQ(tape.lineAt(0)->text(), u"kept");
+    EXPECT_FALSE(tape.load(path("missing.tlx")));
+    EXPECT_FALSE(tape.load(m_folder.string()));
+}
+
+TEST_F(Files, AHeaderWithoutClosingLineEndsAtAnEmptyLine)
+{
+    writeBytes(path("h.tlx"), "<QRBCalculatorHeader>\nDECIMALS=2\nnot a key\n=x\ny=\n\nbody line");
+    TapeCalculator tape(u'.', u',', true, false);
+    ASSERT_TRUE(tape.load(path("h.tlx")));
+    EXPECT_EQ(lines(tape), std::vector<std::u16string>{u"body line"});
+    EXPECT_EQ(tape.file().header().size(), 1u);
+}
+
+TEST_F(Files, NumwiseConfigLine)
+{
+    writeBytes(path("n.nwd"), "# Numwise Config Line. Do not edit! Config: x; 3 rest\r\n+ 1;5\r\n+ 2");
+    TapeCalculator tape(u',', u'.', true, false);
+    TapeFile &file = tape.file();
+    std::u16string text;
+    ASSERT_TRUE(file.read(path("n.nwd"), text));
+    EXPECT_EQ(file.kind(), FileKind::Sibling);
+    EXPECT_EQ(tape.settings().decimalSeparator, u';');
+    EXPECT_EQ(tape.settings().thousandsSeparator, u' ');
+    EXPECT_EQ(tape.settings().decimals, 3);
+    EXPECT_EQ(text, u"+ 1;5\r\n+ 2"); // the config line goes with its CR LF as one break
+}
+
+TEST_F(Files, CaretFromTheHeaderStaysInside)
+{
+    writeBytes(path("c.tlx"), "<QRBCalculatorHeader>\nCARETLINE=-5\nCARETLINEOFFSET=99999999999\n"
+                              "</QRBCalculatorHeader>\nabc\ndef");
+    TapeCalculator tape(u'.', u',', true, false);
+    ASSERT_TRUE(tape.load(path("c.tlx")));
+    EXPECT_EQ(tape.caret(), (TapePosition{0, 3}));
+}
+
+TEST_F(Files, InvalidUtf8AfterAMarkStaysVisible)
+{
+    writeBytes(path("broken.txt"), "\xEF\xBB\xBFok \xFF\xFE end");
+    TapeCalculator tape(u'.', u',', true, false);
+    ASSERT_TRUE(tape.load(path("broken.txt")));
+    EXPECT_EQ(tape.lineAt(0)->text(), u"ok \uFFFD\uFFFD end");
+    EXPECT_TRUE(tape.file().lossy());
+}
+
+TEST_F(Files, LoneSurrogatesAreWrittenAsReplacementCharacters)
+{
+    TapeCalculator tape(u'.', u',', true, false);
+    tape.setCalculating(false);
+    tape.setText(std::u16string(u"a") + u'\xDC00' + u"b\nnext");
+    ASSERT_TRUE(tape.save(u"", path("s.tlx")));
+    const std::string bytes = readBytes(path("s.tlx"));
+    EXPECT_NE(bytes.find("a\xEF\xBF\xBD" "b\nnext"), std::string::npos);
+}
+
+TEST_F(Files, TextBeyondTheCodePageIsSavedAsUtf8)
+{
+    TapeCalculator tape(u'.', u',', true, false);
+    tape.setCalculating(false);
+    tape.setText(u"caf\u00E9 \u2192 \u221E");
+    ASSERT_TRUE(tape.save(u"", path("u.txt")));
+    EXPECT_EQ(readBytes(path("u.txt")), "caf\xC3\xA9 \xE2\x86\x92 \xE2\x88\x9E");
+    TapeCalculator other(u'.', u',', true, false);
+    other.setCalculating(false);
+    other.setText(u"caf\u00E9");
+    ASSERT_TRUE(other.save(u"", path("w.text")));
+    EXPECT_EQ(readBytes(path("w.text")), "caf\xE9");
+}
+
+TEST_F(Files, AFailedSaveLeavesTheOldFile)
+{
+    TapeCalculator tape(u'.', u',', true, false);
+    tape.setText(u"first");
+    ASSERT_TRUE(tape.save(u"", path("keep.txt")));
+    ::chmod(path("keep.txt").c_str(), 0640);
+    tape.setText(u"second");
+    if (::geteuid() != 0) {
+        // A folder that cannot take the new file: the old one is untouched and the save fails.
+        fs::permissions(m_folder, fs::perms::owner_write, fs::perm_options::remove);
+        EXPECT_FALSE(tape.file().saveToCurrentPath());
+        EXPECT_FALSE(tape.file().lastError().empty());
+        fs::permissions(m_folder, fs::perms::owner_write, fs::perm_options::add);
+        EXPECT_EQ(readBytes(path("keep.txt")), "first");
+    }
+    ASSERT_TRUE(tape.file().saveToCurrentPath());
+    EXPECT_EQ(readBytes(path("keep.txt")), "second");
+    struct stat info {};
+    ASSERT_EQ(::stat(path("keep.txt").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0640u);
+    // No temporary files are left behind.
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto &entry : fs::directory_iterator(m_folder)) {
+        ++files;
+    }
+    EXPECT_EQ(files, 1u);
+}
+
+TEST_F(Files, SavingThroughALinkKeepsTheLink)
+{
+    TapeCalculator tape(u'.', u',', true, false);
+    tape.setText(u"one");
+    ASSERT_TRUE(tape.save(u"", path("real.txt")));
+    fs::create_symlink(path("real.txt"), path("link.txt"));
+    TapeCalculator viaLink(u'.', u',', true, false);
+    ASSERT_TRUE(viaLink.load(path("link.txt")));
+    viaLink.setText(u"two");
+    ASSERT_TRUE(viaLink.file().saveToCurrentPath());
+    EXPECT_TRUE(fs::is_symlink(path("link.txt")));
+    EXPECT_EQ(readBytes(path("real.txt")), "two");
+}
+
+TEST_F(Files, HostileBytesOpenWithoutHarm)
+{
+    const std::string inputs[] = {
+        "",
+        "\xEF\xBB\xBF",
+        "\xFF\xFE",
+        "\xFE\xFF\x00",
+        std::string("\0\0\0+ 1\0", 8),
+        "\xC3",
+        "\xF0\x9F\x98",
+        "<QRBCalculatorHeader>",
+        "<QRBCalculatorHeader>\n" + std::string(20000, 'k') + "=v\n",
+    };
+    int n = 0;
+    for (const std::string &bytes : inputs) {
+        for (const char *ext : {".tlx", ".txt", ".nwd"}) {
+            const std::string p = path("hostile" + std::to_string(n++) + ext);
+            writeBytes(p, bytes);
+            TapeCalculator tape(u'.', u',', true, false);
+            ASSERT_TRUE(tape.load(p)) << p;
+            EXPECT_GE(tape.lineCount(), 1);
+            EXPECT_TRUE(tape.file().saveToCurrentPath()) << p;
+        }
+    }
+    std::string manyKeys = "<QRBCalculatorHeader>\n";
+    for (int i = 0; i < 5000; ++i) {
+        manyKeys += "KEY" + std::to_string(i) + "=" + std::to_string(i) + "\n";
+    }
+    writeBytes(path("keys.tlx"), manyKeys + "</QRBCalculatorHeader>\n+ 5");
+    TapeCalculator tape(u'.', u',', true, false);
+    ASSERT_TRUE(tape.load(path("keys.tlx")));
+    EXPECT_EQ(tape.file().header().size(), 5000u);
+}
+
+TEST(Html, SpansByTokenRole)
+{
+    TapeCalculator tape(u',', u'.', true, false);
+    tape.setText(u"+ 5\n- 66,00 a <b> & c\n---------------\n+ 0\n\nPrice = 2");
+    const std::u16string html = tapeHtml(tape);
+    const std::string text = narrow(html);
+    EXPECT_EQ(text.rfind("<html>\n<head>\n<meta charset=\"UTF-8\"><style>body { font-family: Helvetica", 0), 0u);
+    EXPECT_NE(text.find("<span class=\"operator negative\">-</span>"), std::string::npos);
+    EXPECT_NE(text.find("<span class=\"number negative\">66,00</span>"), std::string::npos);
+    EXPECT_NE(text.find("<span class=\"comment\">a &lt;b&gt; &amp; c</span><br>\n"), std::string::npos);
+    EXPECT_NE(text.find("<span class=\"number negative sum\">61,00</span>"), std::string::npos);
+    EXPECT_NE(text.find("<span class=\"indent\"> </span><span class=\"divider\">---------------</span>"),
+              std::string::npos);
+    EXPECT_NE(text.find("<br>\n<br>\n<span class=\"variable\">Price</span>"), std::string::npos);
+    EXPECT_NE(text.find("{{color-negative}}"), std::string::npos);
+    const std::string coloured = narrow(documentHtml(tape));
+    EXPECT_NE(coloured.find(".negative { color: #EE2222; }"), std::string::npos);
+    EXPECT_NE(coloured.find(".percent-hint { color: #6C849E; }"), std::string::npos);
+    EXPECT_EQ(coloured.find("{{"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 14), "</body></html>");
+}
+
+TEST_F(Files, HtmlExportIsUtf8WithCrLf)
+{
+    TapeCalculator tape(u',', u'.', true, false);
+    tape.setText(u"+ 1\n+ 2");
+    std::string error;
+    ASSERT_TRUE(exportHtml(tape, htmlPathFor(path("Budget.tlx")), {}, error));
+    const std::string bytes = readBytes(path("Budget.tlx.html"));
+    EXPECT_EQ(bytes.rfind("\xEF\xBB\xBF<html>\r\n<head>\r\n", 0), 0u);
+    EXPECT_EQ(bytes.find("\n") - 1, bytes.find("\r\n"));
+    EXPECT_FALSE(exportHtml(tape, path("no/such/folder/x.html"), {}, error));
+    EXPECT_EQ(error, "Unable to open file: " + path("no/such/folder/x.html"));
+}
+
+} // namespace
+} // namespace tallix
