@@ -673,11 +673,12 @@ void TapeCalculator::calculateForKind()
 {
     // Plain text is edited as text, every other kind calculates; the mode follows, so that the text
     // editor mode and calculating never disagree.
+    // (Only the mode is switched: a typed line is not laid out, so the text stays what was saved.)
     const bool plain = m_file.kind() == FileKind::PlainText;
     if (plain) {
-        setTextMode(TextMode::TextEditor);
+        m_settings.textMode = TextMode::TextEditor;
     } else if (m_settings.textMode == TextMode::TextEditor) {
-        setTextMode(TextMode::Calculator);
+        m_settings.textMode = TextMode::Calculator;
     }
     setCalculating(!plain);
 }

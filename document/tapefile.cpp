@@ -31,6 +31,13 @@ std::u16string ascii(std::string_view text)
     return std::u16string(text.begin(), text.end());
 }
 
+// Bytes that a reader would take for UTF-8 although they are something else.
+bool readsAsUtf8(std::string_view bytes)
+{
+    const bool high = std::any_of(bytes.begin(), bytes.end(), [](char b) { return (b & 0x80) != 0; });
+    return high && isValidUtf8(bytes);
+}
+
 std::u16string decimalText(std::int32_t value)
 {
     return ascii(std::to_string(value));
@@ -435,9 +442,14 @@ bool TapeFile::write(std::u16string_view uuid, const std::string &path)
         header += std::u16string(HeaderEnd) + u"\n";
     }
     const std::u16string all = header + body;
-    if (m_encoding == TextEncoding::Ansi && !fitsAnsi(all)) {
-        // The code page cannot hold every character: rather than writing '?', the file becomes UTF-8.
+    // A file must read back as the text it was written from.
+    if (m_encoding == TextEncoding::Ansi && (!fitsAnsi(all) || readsAsUtf8(encodeAnsi(all)))) {
+        // Rather than '?' for what the code page cannot hold, or bytes that would be taken for UTF-8,
+        // the file becomes UTF-8.
         m_encoding = TextEncoding::Utf8;
+    }
+    if (m_encoding == TextEncoding::Utf8 && !all.empty() && all.front() == u'\uFEFF') {
+        m_encoding = TextEncoding::Utf8WithMark; // else the text's first character would pass for a mark
     }
     std::string bytes;
     switch (m_encoding) {

@@ -180,6 +180,20 @@ TEST_F(Files, NativeFilesRoundTripExactly)
     }
 }
 
+TEST_F(Files, SavingAsPlainTextKeepsTheTextAsSaved)
+{
+    TapeCalculator tape(u',', u'.', true, false);
+    ASSERT_TRUE(tape.loadBytes("1\nnote", "in.nwd"));
+    const std::u16string before = tape.text(u"\n");
+    ASSERT_TRUE(tape.save(u"", path("out.txt")));
+    EXPECT_FALSE(tape.settings().calculating);
+    EXPECT_EQ(tape.settings().textMode, TextMode::TextEditor);
+    EXPECT_EQ(tape.text(u"\n"), before);
+    TapeCalculator again(u',', u'.', true, false);
+    ASSERT_TRUE(again.load(path("out.txt")));
+    EXPECT_EQ(again.text(u"\n"), before);
+}
+
 TEST_F(Files, NewerFormatsAreRefused)
 {
     writeBytes(path("new.tlx"), "<QRBCalculatorHeader>\nCFGVER=2\n</QRBCalculatorHeader>\n+ 1");
@@ -254,6 +268,26 @@ TEST_F(Files, TextBeyondTheCodePageIsSavedAsUtf8)
     other.setText(u"caf\u00E9");
     ASSERT_TRUE(other.save(u"", path("w.text")));
     EXPECT_EQ(readBytes(path("w.text")), "caf\xE9");
+}
+
+TEST_F(Files, TextThatWouldBeMisreadIsSavedSoThatItReadsBack)
+{
+    const std::u16string texts[] = {
+        u"\u00C3\u00A9 looks like UTF-8 in Windows-1252", // C3 A9
+        u"\uFEFFstarts with a mark character",
+        u"\u00EF\u00BB\u00BF starts with the bytes of a mark",
+    };
+    int n = 0;
+    for (const std::u16string &text : texts) {
+        TapeCalculator tape(u'.', u',', true, false);
+        tape.setCalculating(false);
+        tape.setText(text);
+        const std::string file = path("t" + std::to_string(n++) + ".txt");
+        ASSERT_TRUE(tape.save(u"", file));
+        TapeCalculator again(u'.', u',', true, false);
+        ASSERT_TRUE(again.load(file));
+        EXPECT_EQ(again.text(u"\n"), text) << file;
+    }
 }
 
 TEST_F(Files, AFailedSaveLeavesTheOldFile)
