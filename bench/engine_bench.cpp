@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <string>
 
 namespace {
@@ -121,6 +122,44 @@ void undoOnLargeTape(benchmark::State &state)
     }
 }
 BENCHMARK(undoOnLargeTape)->Arg(7700)->Unit(benchmark::kMillisecond);
+
+// Opening and saving a native file of blocks.
+std::string nativeFile(int blocks)
+{
+    static std::map<int, std::string> files;
+    auto it = files.find(blocks);
+    if (it != files.end()) {
+        return it->second;
+    }
+    const std::string path = "/tmp/tallix-bench-" + std::to_string(blocks) + ".tlx";
+    TapeCalculator tape(u',', u'.', true, false);
+    tape.setText(blockTape(blocks));
+    tape.save(tallix::newFileIdentifier(), path);
+    files[blocks] = path;
+    return path;
+}
+
+void openNativeFile(benchmark::State &state)
+{
+    const std::string path = nativeFile(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        TapeCalculator tape(u',', u'.', true, false);
+        benchmark::DoNotOptimize(tape.load(path));
+    }
+    state.counters["lines"] = static_cast<double>(state.range(0) * 13);
+}
+BENCHMARK(openNativeFile)->Arg(1000)->Arg(7700)->Unit(benchmark::kMillisecond);
+
+void saveNativeFile(benchmark::State &state)
+{
+    const std::string path = nativeFile(static_cast<int>(state.range(0)));
+    TapeCalculator tape(u',', u'.', true, false);
+    tape.load(path);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tape.file().saveToCurrentPath());
+    }
+}
+BENCHMARK(saveNativeFile)->Arg(7700)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
