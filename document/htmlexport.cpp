@@ -63,7 +63,8 @@ bool plainNumberLine(const TapeLine &line)
 void appendLine(std::u16string &out, const TapeCalculator &tape, std::int32_t index)
 {
     const TapeLine &line = *tape.lineAt(index);
-    const bool entry = line.type() == LineType::NumberLine || (line.type() == LineType::Definition && line.isResultAssignment());
+    const bool entry =
+        line.type() == LineType::NumberLine || (line.type() == LineType::Definition && line.isResultAssignment());
     const bool divider = line.type() == LineType::Divider;
     const bool sum = tape.isResultLine(index);
     const bool minusLine = plainNumberLine(line) && line.operatorChar() == u'-';
@@ -185,8 +186,7 @@ std::string htmlPathFor(const std::string &documentPath)
     return documentPath + ".html";
 }
 
-bool exportHtml(const TapeCalculator &tape, const std::string &htmlPath, const HtmlColours &colours,
-                std::string &error)
+bool exportHtml(const TapeCalculator &tape, const std::string &htmlPath, const HtmlColours &colours, std::string &error)
 {
     std::u16string html = documentHtml(tape, colours);
     std::u16string crlf;

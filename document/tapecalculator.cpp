@@ -699,7 +699,8 @@ void TapeCalculator::applyVariableInfo()
         }
         const auto close = info.find(u')', open);
         const std::u16string name = info.substr(pos, open - pos);
-        const std::u16string values = info.substr(open + 1, (close == std::u16string::npos ? info.size() : close) - open - 1);
+        const std::u16string values =
+            info.substr(open + 1, (close == std::u16string::npos ? info.size() : close) - open - 1);
         const auto comma = values.find(u',');
         if (Variable *variable = findVariable(name)) {
             const std::int32_t slot = TapeFile::integerValue(values.substr(0, comma));

@@ -91,7 +91,8 @@ QRBZeruSTLOutputStream::QRBZeruSTLOutputStream(const std::string &path)
         return;
     }
     m_temporary = pattern;
-    struct stat existing {};
+    struct stat existing {
+    };
     mode_t mode = 0;
     if (::stat(m_target.c_str(), &existing) == 0) {
         if (!S_ISREG(existing.st_mode)) {
@@ -226,8 +227,8 @@ std::int32_t TapeFile::integerValue(std::u16string_view value)
         ++i;
     }
     n = negative ? -n : n;
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(n, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 void TapeFile::reset()
@@ -305,8 +306,8 @@ void TapeFile::decode(std::string_view bytes, const std::string &path, std::u16s
         }
     }
 
-    m_kind = std::u16string_view(text).substr(0, HeaderStart.size()) == HeaderStart ? FileKind::Native
-                                                                                     : kindForPath(path);
+    m_kind =
+        std::u16string_view(text).substr(0, HeaderStart.size()) == HeaderStart ? FileKind::Native : kindForPath(path);
     if (m_kind == FileKind::Native || m_kind == FileKind::Sibling) {
         takeHeaderOff(text);
     }

@@ -17,9 +17,9 @@ class TapeCalculator;
 
 /// What kind of file a document is stored in.
 enum class FileKind : std::int32_t {
-    Native = 0,  // ".tlx", or any file beginning with the header: header written and read, calculated
-    Sibling = 1, // ".nwd": a Numwise config line is read, nothing is written; calculated
-    Ant = 2,     // ".ant": no header; calculated
+    Native = 0,    // ".tlx", or any file beginning with the header: header written and read, calculated
+    Sibling = 1,   // ".nwd": a Numwise config line is read, nothing is written; calculated
+    Ant = 2,       // ".ant": no header; calculated
     PlainText = 3, // anything else: no header, not calculated
 };
 

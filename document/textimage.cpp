@@ -17,17 +17,29 @@ void TextImage::Chunk::recount()
 void TextImage::clear()
 {
     m_chunks.clear();
+    m_startsValid = false;
     m_lines = 0;
     m_characters = 0;
 }
 
 std::size_t TextImage::locate(std::int32_t &index, bool forWriting)
 {
-    std::size_t c = 0;
-    while (c + 1 < m_chunks.size() && index >= static_cast<std::int32_t>(m_chunks[c]->lines.size())) {
-        index -= static_cast<std::int32_t>(m_chunks[c]->lines.size());
-        ++c;
+    if (!m_startsValid) {
+        m_starts.resize(m_chunks.size());
+        std::int32_t start = 0;
+        for (std::size_t c = 0; c < m_chunks.size(); ++c) {
+            m_starts[c] = start;
+            start += static_cast<std::int32_t>(m_chunks[c]->lines.size());
+        }
+        m_startsValid = true;
     }
+    // The last chunk starting at or before the line (the first, for line 0 of an empty chunk).
+    const auto after = std::upper_bound(m_starts.begin(), m_starts.end(), index);
+    std::size_t c = after == m_starts.begin() ? 0 : static_cast<std::size_t>(after - m_starts.begin()) - 1;
+    while (c > 0 && m_chunks[c]->lines.empty()) {
+        --c;
+    }
+    index -= m_starts[c];
     if (forWriting && m_chunks[c].use_count() > 1) {
         m_chunks[c] = std::make_shared<Chunk>(*m_chunks[c]);
     }
@@ -53,6 +65,7 @@ void TextImage::insert(std::int32_t index, const SharedText &text)
     }
     Chunk &chunk = *m_chunks[c];
     chunk.lines.insert(chunk.lines.begin() + at, text);
+    m_startsValid = false;
     chunk.characters += text.size();
     chunk.longest = std::max(chunk.longest, static_cast<std::int32_t>(text.size()));
     ++m_lines;
@@ -86,6 +99,7 @@ void TextImage::erase(std::int32_t index)
     m_characters -= static_cast<std::size_t>(length);
     chunk.lines.erase(chunk.lines.begin() + at);
     --m_lines;
+    m_startsValid = false;
     if (chunk.lines.empty() && m_chunks.size() > 1) {
         m_chunks.erase(m_chunks.begin() + static_cast<std::ptrdiff_t>(c));
     } else if (length == chunk.longest) {

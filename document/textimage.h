@@ -43,6 +43,8 @@ private:
     std::size_t locate(std::int32_t &index, bool forWriting);
 
     std::vector<std::shared_ptr<Chunk>> m_chunks;
+    std::vector<std::int32_t> m_starts; // first line of each chunk; rebuilt after lines come or go
+    bool m_startsValid = false;
     std::int32_t m_lines = 0;
     std::size_t m_characters = 0;
 };

@@ -7,8 +7,8 @@
 #include "document/keycontroller.h"
 #include "document/keyscript.h"
 #include "document/tapedocument.h"
-#include "support/tapetestutil.h"
 #include "document/textencoding.h"
+#include "support/tapetestutil.h"
 
 #include <gtest/gtest.h>
 

@@ -146,9 +146,15 @@ TEST_F(Files, EveryEncodingReadsAndWritesBackUnchanged)
          TextEncoding::Utf16LittleEndian, u"\u03A9 \U0001F600"},
         {"be.txt", std::string("\xFE\xFF", 2) + encodeUtf16(u"\u20AC\r\ny", true), TextEncoding::Utf16BigEndian,
          u"\u20AC"},
-        {"bom.txt", "\xEF\xBB\xBF" "caf\xC3\xA9\n", TextEncoding::Utf8WithMark, u"caf\u00E9"},
+        {"bom.txt",
+         "\xEF\xBB\xBF"
+         "caf\xC3\xA9\n",
+         TextEncoding::Utf8WithMark, u"caf\u00E9"},
         {"plain.txt", "ascii only\n\n", TextEncoding::Utf8, u"ascii only"},
-        {"ansi.txt", "Gr\xFC\xDF" "e \x80 \x81\n", TextEncoding::Ansi, u"Gr\u00FC\u00DFe \u20AC \u0081"},
+        {"ansi.txt",
+         "Gr\xFC\xDF"
+         "e \x80 \x81\n",
+         TextEncoding::Ansi, u"Gr\u00FC\u00DFe \u20AC \u0081"},
         {"lone.txt", std::string("\xFF\xFE", 2) + encodeUtf16(std::u16string(1, u'\xD800') + u"z", false),
          TextEncoding::Utf16LittleEndian, nullptr},
     };
@@ -253,7 +259,9 @@ TEST_F(Files, LoneSurrogatesAreWrittenAsReplacementCharacters)
     tape.setText(std::u16string(u"a") + u'\xDC00' + u"b\nnext");
     ASSERT_TRUE(tape.save(u"", path("s.tlx")));
     const std::string bytes = readBytes(path("s.tlx"));
-    EXPECT_NE(bytes.find("a\xEF\xBF\xBD" "b\nnext"), std::string::npos);
+    EXPECT_NE(bytes.find("a\xEF\xBF\xBD"
+                         "b\nnext"),
+              std::string::npos);
 }
 
 TEST_F(Files, TextBeyondTheCodePageIsSavedAsUtf8)
@@ -307,7 +315,8 @@ TEST_F(Files, AFailedSaveLeavesTheOldFile)
     }
     ASSERT_TRUE(tape.file().saveToCurrentPath());
     EXPECT_EQ(readBytes(path("keep.txt")), "second");
-    struct stat info {};
+    struct stat info {
+    };
     ASSERT_EQ(::stat(path("keep.txt").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0777, 0640u);
     // No temporary files are left behind.
