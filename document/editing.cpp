@@ -188,6 +188,8 @@ bool TapeCalculator::input(std::u16string_view text, bool operatorKey, bool raw)
         evaluated = recalculateAround(c + 1);
     }
     setEnterPending(false);
+    // A recalculation may have laid the caret's line out shorter.
+    m_caretOffset = std::min(m_caretOffset, currentLine()->length());
     return evaluated;
 }
 
