@@ -89,6 +89,21 @@ char16_t singleCharacter(const std::string &option, const std::string &value)
     return wide.front();
 }
 
+// The index of value among the words an option takes.
+int choice(const std::string &option, const std::string &value, std::initializer_list<const char *> words)
+{
+    std::string list;
+    int index = 0;
+    for (const char *word : words) {
+        if (value == word) {
+            return index;
+        }
+        list += (index == 0 ? "" : index + 1 == static_cast<int>(words.size()) ? " or " : ", ") + std::string(word);
+        ++index;
+    }
+    fail(option + " takes " + list + ", not \"" + value + "\"");
+}
+
 std::int32_t number(const std::string &option, const std::string &value, std::int32_t low, std::int32_t high)
 {
     char *end = nullptr;
@@ -237,46 +252,19 @@ int main(int argc, char **argv)
         } else if (arg == "--feed") {
             settings.feed = number(arg, value(), 0, 19);
         } else if (arg == "--round") {
-            const std::string v = value();
-            if (v == "nothing") {
-                settings.roundLines = false;
-                settings.roundResults = false;
-            } else if (v == "results") {
-                settings.roundLines = false;
-                settings.roundResults = true;
-            } else if (v == "all") {
-                settings.roundLines = true;
-                settings.roundResults = true;
-            } else {
-                fail("--round takes nothing, results or all, not \"" + v + "\"");
-            }
+            const int round = choice(arg, value(), {"nothing", "results", "all"});
+            settings.roundLines = round == 2;
+            settings.roundResults = round >= 1;
         } else if (arg == "--grouping") {
-            const std::string v = value();
-            if (v != "standard" && v != "indian") {
-                fail("--grouping takes standard or indian, not \"" + v + "\"");
-            }
-            settings.indianGrouping = v == "indian";
+            settings.indianGrouping = choice(arg, value(), {"standard", "indian"}) == 1;
         } else if (arg == "--no-thousands-separator") {
             settings.showThousandsSeparator = false;
         } else if (arg == "--radians") {
             settings.angleInDegrees = false;
         } else if (arg == "--mode") {
-            const std::string v = value();
-            if (v == "calculator") {
-                settings.mode = TextMode::Calculator;
-            } else if (v == "text") {
-                settings.mode = TextMode::TextEditor;
-            } else if (v == "desktop") {
-                settings.mode = TextMode::DesktopCalculator;
-            } else {
-                fail("--mode takes calculator, text or desktop, not \"" + v + "\"");
-            }
+            settings.mode = static_cast<TextMode>(choice(arg, value(), {"calculator", "text", "desktop"}));
         } else if (arg == "--style") {
-            const std::string v = value();
-            if (v != "standard" && v != "fixed") {
-                fail("--style takes standard or fixed, not \"" + v + "\"");
-            }
-            settings.style = v == "fixed" ? InputStyle::FixedDecimals : InputStyle::Standard;
+            settings.style = static_cast<InputStyle>(choice(arg, value(), {"standard", "fixed"}));
         } else if (arg == "--keys") {
             keys = fromUtf8(value());
         } else if (arg == "--clipboard") {
@@ -340,15 +328,16 @@ int main(int argc, char **argv)
         runKeyAction(action, document, controller);
     }
 
-    if (!savePath.empty() && !document.tape().save(newFileIdentifier(), savePath)) {
-        std::fprintf(stderr, "tallix-cli: Failed to save document.\n%s\n%s\n", savePath.c_str(),
+    auto failedToSave = [&](const std::string &where) {
+        std::fprintf(stderr, "tallix-cli: Failed to save document.\n%s\n%s\n", where.c_str(),
                      document.tape().file().lastError().c_str());
         return 1;
+    };
+    if (!savePath.empty() && !document.tape().save(newFileIdentifier(), savePath)) {
+        return failedToSave(savePath);
     }
     if (inPlace && !document.tape().file().saveToCurrentPath()) {
-        std::fprintf(stderr, "tallix-cli: Failed to save document.\n%s\n%s\n", path.c_str(),
-                     document.tape().file().lastError().c_str());
-        return 1;
+        return failedToSave(path);
     }
     if (json) {
         printJson(document, clipboard);

@@ -671,8 +671,13 @@ void TapeCalculator::memoryRecall()
             reformatLine(changed, isResultLine(here));
         }
         moveCaretTo(here, numberEnd(changed));
-    } else if (m_settings.inputStyle == InputStyle::FixedDecimals) {
-        if (numberLine && isFormatted(line)) {
+    } else {
+        // In the register only a line already laid out takes the value; a typed line is laid out first.
+        const bool fixed = m_settings.inputStyle == InputStyle::FixedDecimals;
+        if (numberLine && !fixed) {
+            reformatLine(line, isResultLine(here));
+        }
+        if (numberLine && (!fixed || isFormatted(line))) {
             if (numberValue(line).isZero()) {
                 replaceZero(line);
             } else {
@@ -681,15 +686,6 @@ void TapeCalculator::memoryRecall()
         } else {
             input(text, false, false);
         }
-    } else if (numberLine) {
-        reformatLine(line, isResultLine(here));
-        if (numberValue(line).isZero()) {
-            replaceZero(line);
-        } else {
-            newLineBelow();
-        }
-    } else {
-        input(text, false, false);
     }
     recalculateAround(m_caretLine);
     if (currentLine()->type() == LineType::NumberLine) {

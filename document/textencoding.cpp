@@ -37,6 +37,43 @@ void appendUtf8(std::string &out, char32_t cp)
 
 } // namespace
 
+// Reads the sequence starting at bytes[i]: its code point and length, or false when it is malformed.
+static bool nextCodePoint(std::string_view bytes, std::size_t i, char32_t &cp, std::size_t &length)
+{
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    std::size_t extra = 0;
+    if (lead < 0x80) {
+        cp = lead;
+        length = 1;
+        return true;
+    }
+    if (lead < 0xC0) {
+        return false; // a continuation byte cannot lead
+    }
+    if (lead < 0xE0) {
+        extra = 1;
+        cp = lead & 0x1F;
+    } else if (lead < 0xF0) {
+        extra = 2;
+        cp = lead & 0x0F;
+    } else {
+        extra = 3;
+        cp = lead & 0x07;
+    }
+    if (i + extra >= bytes.size()) {
+        return false;
+    }
+    for (std::size_t k = 1; k <= extra; ++k) {
+        const auto c = static_cast<unsigned char>(bytes[i + k]);
+        if ((c & 0xC0) != 0x80) {
+            return false;
+        }
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    length = extra + 1;
+    return cp <= 0x10FFFF;
+}
+
 std::u16string decodeUtf8(std::string_view bytes, bool &valid)
 {
     valid = true;
@@ -44,33 +81,9 @@ std::u16string decodeUtf8(std::string_view bytes, bool &valid)
     out.reserve(bytes.size());
     std::size_t i = 0;
     while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        std::size_t extra = 0;
         char32_t cp = 0;
-        if (lead < 0x80) {
-            out.push_back(lead);
-            ++i;
-            continue;
-        }
-        if (lead < 0xC0) {
-            extra = 99; // a continuation byte cannot lead
-        } else if (lead < 0xE0) {
-            extra = 1;
-            cp = lead & 0x1F;
-        } else if (lead < 0xF0) {
-            extra = 2;
-            cp = lead & 0x0F;
-        } else {
-            extra = 3;
-            cp = lead & 0x07;
-        }
-        bool ok = extra != 99 && i + extra < bytes.size();
-        for (std::size_t k = 1; ok && k <= extra; ++k) {
-            const auto c = static_cast<unsigned char>(bytes[i + k]);
-            ok = (c & 0xC0) == 0x80;
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (!ok || cp > 0x10FFFF) {
+        std::size_t length = 0;
+        if (!nextCodePoint(bytes, i, cp, length)) {
             valid = false;
             out.push_back(u'\uFFFD');
             ++i;
@@ -83,48 +96,20 @@ std::u16string decodeUtf8(std::string_view bytes, bool &valid)
         } else {
             out.push_back(static_cast<char16_t>(cp));
         }
-        i += extra + 1;
+        i += length;
     }
     return out;
 }
 
 bool isValidUtf8(std::string_view bytes)
 {
-    std::size_t i = 0;
-    while (i < bytes.size()) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t extra = 0;
+    for (std::size_t i = 0; i < bytes.size();) {
         char32_t cp = 0;
-        if (lead < 0xC0) {
-            return false;
-        } else if (lead < 0xE0) {
-            extra = 1;
-            cp = lead & 0x1F;
-        } else if (lead < 0xF0) {
-            extra = 2;
-            cp = lead & 0x0F;
-        } else {
-            extra = 3;
-            cp = lead & 0x07;
-        }
-        if (i + extra >= bytes.size()) {
+        std::size_t length = 0;
+        if (!nextCodePoint(bytes, i, cp, length)) {
             return false;
         }
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto c = static_cast<unsigned char>(bytes[i + k]);
-            if ((c & 0xC0) != 0x80) {
-                return false;
-            }
-            cp = (cp << 6) | (c & 0x3F);
-        }
-        if (cp > 0x10FFFF) {
-            return false;
-        }
-        i += extra + 1;
+        i += length;
     }
     return true;
 }

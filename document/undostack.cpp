@@ -58,26 +58,25 @@ void UndoStack::snapshot()
     m_undo.push_back(capture());
 }
 
-void UndoStack::undo()
+void UndoStack::step(std::vector<std::unique_ptr<UndoSnapshot>> &from, std::vector<std::unique_ptr<UndoSnapshot>> &to)
 {
-    if (m_undo.empty()) {
+    if (from.empty()) {
         return;
     }
-    std::unique_ptr<UndoSnapshot> taken = std::move(m_undo.back());
-    m_undo.pop_back();
-    m_redo.push_back(capture());
+    std::unique_ptr<UndoSnapshot> taken = std::move(from.back());
+    from.pop_back();
+    to.push_back(capture());
     restore(*taken);
+}
+
+void UndoStack::undo()
+{
+    step(m_undo, m_redo);
 }
 
 void UndoStack::redo()
 {
-    if (m_redo.empty()) {
-        return;
-    }
-    std::unique_ptr<UndoSnapshot> taken = std::move(m_redo.back());
-    m_redo.pop_back();
-    m_undo.push_back(capture());
-    restore(*taken);
+    step(m_redo, m_undo);
 }
 
 void UndoStack::clearAll()

@@ -54,6 +54,8 @@ public:
 
 private:
     std::unique_ptr<UndoSnapshot> capture() const;
+    // Takes the newest state off one list, keeps the current one on the other, restores the taken one.
+    void step(std::vector<std::unique_ptr<UndoSnapshot>> &from, std::vector<std::unique_ptr<UndoSnapshot>> &to);
     void restore(const UndoSnapshot &snapshot);
 
     TapeCalculator &m_owner; // not owned: the tape whose states are kept
