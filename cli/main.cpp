@@ -292,6 +292,9 @@ int main(int argc, char **argv)
     if (json && html) {
         fail("--json and --html cannot be combined");
     }
+    if (inPlace && !savePath.empty()) {
+        fail("--save and --in-place cannot be combined");
+    }
     if (inPlace && (!havePath || path == "-")) {
         fail("--in-place needs a FILE to save back to");
     }
