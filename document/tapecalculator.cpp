@@ -271,6 +271,9 @@ void TapeCalculator::insertAtCaret(std::u16string_view piece)
 
 void TapeCalculator::insertRawText(std::u16string_view text)
 {
+    // Room for every line the text will add, at once.
+    reserveLines(lineCount() + static_cast<std::int32_t>(std::count(text.begin(), text.end(), u'\n') +
+                                                         std::count(text.begin(), text.end(), u'\r')));
     std::u16string pending;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];

@@ -255,7 +255,18 @@ bool TapeFile::read(const std::string &path, std::u16string &text)
         m_lastError = path + ": " + std::strerror(errno ? errno : EISDIR);
         return false;
     }
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    std::string bytes;
+    file.seekg(0, std::ios::end);
+    const std::streamoff size = file.tellg();
+    file.seekg(0, std::ios::beg);
+    if (size > 0) {
+        bytes.resize(static_cast<std::size_t>(size));
+        file.read(bytes.data(), size);
+        bytes.resize(static_cast<std::size_t>(file.gcount()));
+    } else {
+        // A pipe or a special file tells no size: read it as it comes.
+        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+    }
     if (file.bad()) {
         m_lastError = path + ": cannot be read";
         return false;

@@ -152,7 +152,7 @@ void LineParser::tokenise()
         m_line.m_text.assign(m_out);
         m_line.textChanged();
     }
-    m_line.m_tokens.assign(m_tokens.begin(), m_tokens.end());
+    m_line.m_tokens.assign(m_tokens);
     resolveVariables(divider, dividerDash);
     if (!divider) {
         classify();
@@ -284,8 +284,8 @@ void LineParser::resolveVariables(bool divider, std::int32_t dividerDash)
         return;
     }
     bool hasEquals = false;
-    for (const LineToken &t : line.m_tokens) {
-        hasEquals = hasEquals || t.kind == TokenKind::Equals;
+    for (std::int32_t j = 0; j < count && !hasEquals; ++j) {
+        hasEquals = line.tokenKind(j) == TokenKind::Equals;
     }
     Tape *tape = line.owner();
     for (std::int32_t j = 0; j < count; ++j) {
@@ -356,11 +356,11 @@ void LineParser::classify()
         if (before != TokenKind::Operator && before != TokenKind::OpenBracket && before != TokenKind::Equals) {
             continue;
         }
-        LineToken &operand = line.m_tokens[static_cast<std::size_t>(j + 1)];
-        operand.value = operand.value.isNaN() ? operand.value : operand.value.negated();
-        operand.start -= 1;
-        operand.length += 1;
-        line.m_tokens.erase(line.m_tokens.begin() + j);
+        // The operand takes the minus into its text (it stands right before it) and its value.
+        const LineToken operand = line.token(j + 1);
+        line.m_tokens.setValue(j + 1, operand.value.isNaN() ? operand.value : operand.value.negated());
+        line.m_tokens.setSpan(j + 1, operand.start - 1, operand.length + 1);
+        line.m_tokens.erase(j);
         if (equals > j) {
             --equals;
         }

@@ -112,6 +112,7 @@ std::u16string Tape::formatValue(const Decimal &value, bool fixed, bool omitMinu
 void Tape::setChangeTracking(bool on)
 {
     m_tracking = on;
+    m_rebuild = false;
     m_changes.clear();
     for (TapeLine *line : m_dirtyLines) {
         line->m_textDirty = false;
@@ -121,7 +122,7 @@ void Tape::setChangeTracking(bool on)
 
 void Tape::noteTextChanged(TapeLine &line)
 {
-    if (m_tracking && !line.m_textDirty) {
+    if (m_tracking && !m_rebuild && !line.m_textDirty) {
         line.m_textDirty = true;
         m_dirtyLines.push_back(&line);
     }
@@ -132,7 +133,7 @@ void Tape::noteInserted(TapeLine &line)
     if (line.type() == LineType::Divider) {
         m_dividers.insert(&line);
     }
-    if (m_tracking) {
+    if (m_tracking && !m_rebuild) {
         m_changes.push_back({LineChange::Kind::Inserted, line.index()});
         line.m_textDirty = false;
         noteTextChanged(line);
@@ -142,7 +143,7 @@ void Tape::noteInserted(TapeLine &line)
 void Tape::noteRemoved(TapeLine &line)
 {
     m_dividers.erase(&line);
-    if (m_tracking) {
+    if (m_tracking && !m_rebuild) {
         m_changes.push_back({LineChange::Kind::Removed, line.index()});
         if (line.m_textDirty) {
             m_dirtyLines.erase(std::find(m_dirtyLines.begin(), m_dirtyLines.end(), &line));
@@ -187,6 +188,13 @@ bool Tape::isResultAssignmentAt(std::int32_t i) const
 {
     const TapeLine *line = lineAt(i);
     return line && line->type() == LineType::Definition && line->isResultAssignment();
+}
+
+void Tape::reserveLines(std::int32_t count)
+{
+    if (count > 0) {
+        m_lines.reserve(static_cast<std::size_t>(count));
+    }
 }
 
 TapeLine *Tape::appendLine()
@@ -271,9 +279,7 @@ void Tape::destroyAllLines()
     }
     m_dirtyLines.clear();
     m_changes.clear();
-    if (m_tracking) {
-        m_changes.push_back({LineChange::Kind::Cleared, 0});
-    }
+    m_rebuild = m_tracking;
     m_lines.clear();
     m_caretLine = 0;
     m_removedLineIndex = -1;

@@ -66,6 +66,8 @@ public:
     /// The line at i, null outside 0..lineCount()-1.
     TapeLine *lineAt(std::int32_t i) const;
     TapeLine *appendLine();
+    /// Makes room for this many lines in all (loading a text of known size).
+    void reserveLines(std::int32_t count);
     /// Inserts an owned line at i (clamped to 0..lineCount()); lines from i move down.
     TapeLine *insertLine(std::int32_t i, std::unique_ptr<TapeLine> line);
     /// Creates a line from text at i and parses it in its place.
@@ -115,13 +117,26 @@ public:
     /// every line whose text changed (at its current index).
     template <typename OnChange, typename OnText> void takeChanges(OnChange onChange, OnText onText)
     {
-        for (const LineChange &change : m_changes) {
-            onChange(change);
+        if (m_rebuild) {
+            // After the tape was emptied nothing was recorded: it is handed over line by line.
+            m_rebuild = false;
+            onChange(LineChange{LineChange::Kind::Cleared, 0});
+            for (std::int32_t k = 0; k < lineCount(); ++k) {
+                onChange(LineChange{LineChange::Kind::Inserted, k});
+                onText(*lineAt(k));
+            }
+        } else {
+            for (const LineChange &change : m_changes) {
+                onChange(change);
+            }
+            for (TapeLine *line : m_dirtyLines) {
+                line->m_textDirty = false;
+                onText(*line);
+            }
         }
         m_changes.clear();
         for (TapeLine *line : m_dirtyLines) {
             line->m_textDirty = false;
-            onText(*line);
         }
         m_dirtyLines.clear();
     }
@@ -243,6 +258,7 @@ private:
 
     std::set<const TapeLine *, ByIndex> m_dividers; // every divider line, top to bottom
     bool m_tracking = false;
+    bool m_rebuild = false; // the tape was emptied since the last takeChanges: everything counts as new
     std::vector<LineChange> m_changes;
     std::vector<TapeLine *> m_dirtyLines;
 

@@ -98,11 +98,10 @@ void TapeLine::setType(LineType type)
 
 void TapeLine::resetTokens()
 {
-    m_tokens.clear();
     LineToken t;
     t.kind = TokenKind::Text;
     t.length = static_cast<std::int32_t>(m_text.size());
-    m_tokens.push_back(t);
+    m_tokens.assign(std::span<const LineToken>(&t, 1));
     m_percentValueToken = -1;
 }
 
@@ -186,8 +185,8 @@ std::int32_t TapeLine::deleteText(std::int32_t position, std::int32_t count)
 
 std::u16string_view TapeLine::tokenText(std::int32_t i) const
 {
-    const LineToken &t = token(i);
-    return m_text.view().substr(static_cast<std::size_t>(t.start), static_cast<std::size_t>(t.length));
+    return m_text.view().substr(static_cast<std::size_t>(m_tokens.start(i)),
+                                static_cast<std::size_t>(m_tokens.length(i)));
 }
 
 std::int32_t TapeLine::firstSignificant() const
@@ -222,11 +221,11 @@ std::int32_t TapeLine::previousSignificant(std::int32_t i) const
 
 std::int32_t TapeLine::tokenAt(std::int32_t column) const
 {
-    if (m_tokens.empty()) {
+    if (m_tokens.size() == 0) {
         return -1;
     }
     for (std::int32_t i = 0; i < tokenCount(); ++i) {
-        if (column < token(i).end()) {
+        if (column < m_tokens.start(i) + m_tokens.length(i)) {
             return i;
         }
     }
@@ -299,9 +298,15 @@ bool TapeLine::isResultAssignment() const
 
 bool TapeLine::hasComment() const
 {
-    return m_type != LineType::TextLine && std::any_of(m_tokens.begin(), m_tokens.end(), [](const LineToken &t) {
-               return t.kind == TokenKind::Text && t.length > 0;
-           });
+    if (m_type == LineType::TextLine) {
+        return false;
+    }
+    for (std::int32_t i = 0; i < tokenCount(); ++i) {
+        if (m_tokens.kind(i) == TokenKind::Text && m_tokens.length(i) > 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool TapeLine::refersTo(std::u16string_view name) const
@@ -317,8 +322,12 @@ bool TapeLine::refersTo(std::u16string_view name) const
 
 bool TapeLine::containsVariableRef() const
 {
-    return std::any_of(m_tokens.begin(), m_tokens.end(),
-                       [](const LineToken &t) { return t.kind == TokenKind::VariableRef; });
+    for (std::int32_t i = 0; i < tokenCount(); ++i) {
+        if (m_tokens.kind(i) == TokenKind::VariableRef) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::int32_t TapeLine::itemNumber() const
@@ -363,35 +372,29 @@ bool TapeLine::continuesItemNumbers() const
 
 void TapeLine::setTokenText(std::int32_t i, std::u16string_view text)
 {
-    LineToken &t = m_tokens[static_cast<std::size_t>(i)];
+    const std::int32_t start = m_tokens.start(i);
+    const std::int32_t length = m_tokens.length(i);
     const auto newLength = static_cast<std::int32_t>(text.size());
-    const std::int32_t delta = newLength - t.length;
-    m_text.replace(static_cast<std::size_t>(t.start), static_cast<std::size_t>(t.length), text);
+    m_text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(length), text);
     textChanged();
-    t.length = newLength;
-    for (std::size_t j = static_cast<std::size_t>(i) + 1; j < m_tokens.size(); ++j) {
-        m_tokens[j].start += delta;
-    }
+    m_tokens.setSpan(i, start, newLength);
+    m_tokens.shiftStarts(i + 1, newLength - length);
 }
 
 void TapeLine::insertToken(std::int32_t i, TokenKind kind, std::u16string_view text, const Decimal &value)
 {
     i = std::clamp(i, 0, tokenCount());
-    const std::int32_t start = i < tokenCount() ? token(i).start : length();
+    const std::int32_t start = i < tokenCount() ? m_tokens.start(i) : length();
     const auto size = static_cast<std::int32_t>(text.size());
     m_text.insert(static_cast<std::size_t>(start), text);
     textChanged();
-    // Lines are many and rarely get more than a token or two added: grow exactly, not by doubling.
-    m_tokens.reserve(m_tokens.size() + 1);
     LineToken t;
     t.kind = kind;
     t.start = start;
     t.length = size;
     t.value = value;
-    m_tokens.insert(m_tokens.begin() + i, t);
-    for (std::size_t j = static_cast<std::size_t>(i) + 1; j < m_tokens.size(); ++j) {
-        m_tokens[j].start += size;
-    }
+    m_tokens.insert(i, t);
+    m_tokens.shiftStarts(i + 1, size);
     if (m_percentValueToken >= i) {
         ++m_percentValueToken;
     }
@@ -399,19 +402,18 @@ void TapeLine::insertToken(std::int32_t i, TokenKind kind, std::u16string_view t
 
 void TapeLine::removeToken(std::int32_t i)
 {
-    const LineToken t = token(i);
-    m_text.erase(static_cast<std::size_t>(t.start), static_cast<std::size_t>(t.length));
+    const std::int32_t start = m_tokens.start(i);
+    const std::int32_t length = m_tokens.length(i);
+    m_text.erase(static_cast<std::size_t>(start), static_cast<std::size_t>(length));
     textChanged();
-    m_tokens.erase(m_tokens.begin() + i);
-    for (std::size_t j = static_cast<std::size_t>(i); j < m_tokens.size(); ++j) {
-        m_tokens[j].start -= t.length;
-    }
+    m_tokens.erase(i);
+    m_tokens.shiftStarts(i, -length);
     if (m_percentValueToken == i) {
         m_percentValueToken = -1;
     } else if (m_percentValueToken > i) {
         --m_percentValueToken;
     }
-    if (m_tokens.empty()) {
+    if (tokenCount() == 0) {
         resetTokens();
     }
 }

@@ -6,6 +6,7 @@
 #include "engine/linetoken.h"
 #include "engine/sharedtext.h"
 #include "engine/tapesettings.h"
+#include "engine/tokenlist.h"
 
 #include <cstdint>
 #include <memory>
@@ -104,11 +105,11 @@ public:
     std::int32_t deleteText(std::int32_t position, std::int32_t count);
 
     // Tokens.
-    const std::vector<LineToken> &tokens() const { return m_tokens; }
-    std::int32_t tokenCount() const { return static_cast<std::int32_t>(m_tokens.size()); }
-    const LineToken &token(std::int32_t i) const { return m_tokens[static_cast<std::size_t>(i)]; }
+    std::int32_t tokenCount() const { return m_tokens.size(); }
+    /// A copy of token i (its value, span and kind).
+    LineToken token(std::int32_t i) const { return m_tokens.at(i); }
     std::u16string_view tokenText(std::int32_t i) const;
-    TokenKind tokenKind(std::int32_t i) const { return token(i).kind; }
+    TokenKind tokenKind(std::int32_t i) const { return m_tokens.kind(i); }
     /// Index of the percent value token (the number or variable before the '%'), -1 when none.
     std::int32_t percentValueToken() const { return m_percentValueToken; }
 
@@ -118,7 +119,7 @@ public:
     std::int32_t previousSignificant(std::int32_t i) const;
     /// The token containing a column (the last token for a column beyond the text); -1 for no tokens.
     std::int32_t tokenAt(std::int32_t column) const;
-    std::int32_t tokenStart(std::int32_t i) const { return token(i).start; }
+    std::int32_t tokenStart(std::int32_t i) const { return m_tokens.start(i); }
     /// The nearest token before i (i excluded) of that kind, -1 when none.
     std::int32_t previousOfKind(std::int32_t i, TokenKind kind) const;
     /// The line's operator: the first significant token's text when it is an operator, else ' '.
@@ -142,8 +143,8 @@ public:
 
     // Token editing; the text always stays the concatenation of the tokens.
     void setTokenText(std::int32_t i, std::u16string_view text);
-    void setTokenKind(std::int32_t i, TokenKind kind) { m_tokens[static_cast<std::size_t>(i)].kind = kind; }
-    void setTokenValue(std::int32_t i, const Decimal &value) { m_tokens[static_cast<std::size_t>(i)].value = value; }
+    void setTokenKind(std::int32_t i, TokenKind kind) { m_tokens.setKind(i, kind); }
+    void setTokenValue(std::int32_t i, const Decimal &value) { m_tokens.setValue(i, value); }
     /// Inserts a token before index i (i == tokenCount() appends).
     void insertToken(std::int32_t i, TokenKind kind, std::u16string_view text, const Decimal &value = {});
     void removeToken(std::int32_t i);
@@ -165,7 +166,7 @@ private:
 
     Tape *m_owner; // not owned
     SharedText m_text;
-    std::vector<LineToken> m_tokens;
+    TokenList m_tokens;
     std::unique_ptr<Variable> m_variable; // the variable this line defines, listed in the tape's registry
     Decimal m_value;
     std::int32_t m_index = -1;
