@@ -262,6 +262,8 @@ void Tape::destroyAllVariables()
 {
     m_pendingPropagations.clear();
     m_variables.clear();
+    m_registered.clear();
+    m_freeSuffix.clear();
     for (auto &line : m_lines) {
         line->m_variable.reset();
     }
@@ -273,6 +275,8 @@ void Tape::destroyAllLines()
     m_tearingDown = true;
     m_pendingPropagations.clear();
     m_variables.clear();
+    m_registered.clear();
+    m_freeSuffix.clear();
     m_dividers.clear();
     for (TapeLine *line : m_dirtyLines) {
         line->m_textDirty = false;
@@ -305,25 +309,32 @@ Variable *Tape::findVariableBySlot(std::int32_t slot) const
     return nullptr;
 }
 
-void Tape::eraseFromMap(const Variable &variable)
+void Tape::eraseFromMap(Variable &variable)
 {
-    for (auto it = m_variables.begin(); it != m_variables.end();) {
-        if (it->second == &variable) {
-            it = m_variables.erase(it);
-        } else {
-            ++it;
-        }
+    if (variable.registeredKey.empty()) {
+        return;
     }
+    const auto it = m_variables.find(variable.registeredKey);
+    if (it != m_variables.end() && it->second == &variable) {
+        m_variables.erase(it);
+    }
+    if (isDigit(variable.registeredKey.back())) {
+        m_freeSuffix.clear(); // a numbered name came free
+    }
+    variable.registeredKey.clear();
+    m_registered.erase(&variable);
 }
 
 void Tape::insertIntoMap(Variable &variable)
 {
-    const std::u16string key = lowerCaseName(variable.name);
+    std::u16string key = lowerCaseName(variable.name);
     if (m_variables.count(key) != 0) {
         return;
     }
     eraseFromMap(variable);
     m_variables.emplace(key, &variable);
+    variable.registeredKey = std::move(key);
+    m_registered.insert(&variable);
 }
 
 void evaluateDefinition(TapeLine &line, Variable &variable)
@@ -403,10 +414,12 @@ void Tape::registerVariable(Variable &variable)
         if (older && older != &variable && older->definingLine && !m_keepText) {
             // The older variable of the same name steps aside as Name1, Name2, ...
             std::u16string newName;
-            for (std::int32_t d = 1;; ++d) {
+            std::int32_t &freeSuffix = m_freeSuffix[lowerCaseName(older->name)];
+            for (std::int32_t d = std::max(freeSuffix, 1);; ++d) {
                 const std::string digits = std::to_string(d);
                 newName = older->name + std::u16string(digits.begin(), digits.end());
                 if (!findVariable(newName)) {
+                    freeSuffix = d + 1;
                     break;
                 }
             }
@@ -439,6 +452,9 @@ void Tape::registerVariable(Variable &variable)
 
 void Tape::updateReferences(TapeLine &line, Variable &variable)
 {
+    if (!line.containsVariableRef()) {
+        return;
+    }
     bool renamed = false;
     for (std::int32_t i = 0; i < line.tokenCount(); ++i) {
         if (line.tokenKind(i) != TokenKind::VariableRef) {
@@ -536,12 +552,7 @@ void Tape::propagateOne(Variable &variable)
 
 bool Tape::isRegistered(const Variable *variable) const
 {
-    for (const auto &[key, v] : m_variables) {
-        if (v == variable) {
-            return true;
-        }
-    }
-    return false;
+    return m_registered.count(variable) != 0;
 }
 
 void Tape::removeVariable(std::u16string_view name)

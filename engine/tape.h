@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace tallix {
@@ -234,11 +235,14 @@ private:
 
     void renumberFrom(std::int32_t index);
     void insertIntoMap(Variable &variable);
-    void eraseFromMap(const Variable &variable);
+    void eraseFromMap(Variable &variable);
     bool isRegistered(const Variable *variable) const;
 
     std::vector<std::unique_ptr<TapeLine>> m_lines;
     VariableMap m_variables;
+    std::unordered_set<const Variable *> m_registered; // the variables m_variables lists
+    // For a name, the lowest suffix d for which Name1 .. Name(d-1) are all known to be taken.
+    std::map<std::u16string, std::int32_t, std::less<>> m_freeSuffix;
     // Rename memory: the variable removed last, so that re-entering its definition keeps its references.
     std::int32_t m_removedLineIndex = -1;
     std::u16string m_removedName;

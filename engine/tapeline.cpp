@@ -311,6 +311,9 @@ bool TapeLine::hasComment() const
 
 bool TapeLine::refersTo(std::u16string_view name) const
 {
+    if (!m_tokens.hasReferences()) {
+        return false;
+    }
     const std::u16string_view target = withoutMinus(name);
     for (std::int32_t i = 0; i < tokenCount(); ++i) {
         if (tokenKind(i) == TokenKind::VariableRef && namesEqual(withoutMinus(tokenText(i)), target)) {
@@ -322,12 +325,7 @@ bool TapeLine::refersTo(std::u16string_view name) const
 
 bool TapeLine::containsVariableRef() const
 {
-    for (std::int32_t i = 0; i < tokenCount(); ++i) {
-        if (m_tokens.kind(i) == TokenKind::VariableRef) {
-            return true;
-        }
-    }
-    return false;
+    return m_tokens.hasReferences();
 }
 
 std::int32_t TapeLine::itemNumber() const

@@ -21,7 +21,7 @@ TokenList::Block *TokenList::allocate(std::uint32_t capacity, std::uint32_t valu
         throw std::length_error("too many tokens on one line");
     }
     void *memory = ::operator new(valuesOffset(capacity) + valueCapacity * sizeof(Decimal));
-    return new (memory) Block{0, capacity, 0, valueCapacity};
+    return new (memory) Block{0, capacity, 0, valueCapacity, 0};
 }
 
 TokenList::Entry *TokenList::entries() const
@@ -45,6 +45,7 @@ TokenList::TokenList(const TokenList &other)
         m_block = allocate(other.m_block->count, other.m_block->values);
         m_block->count = other.m_block->count;
         m_block->values = other.m_block->values;
+        m_block->references = other.m_block->references;
         std::memcpy(entries(), other.entries(), m_block->count * sizeof(Entry));
         std::memcpy(static_cast<void *>(values()), other.values(), m_block->values * sizeof(Decimal));
     }
@@ -80,6 +81,7 @@ void TokenList::reserve(std::uint32_t count, std::uint32_t valueCount)
     if (m_block) {
         block->count = m_block->count;
         block->values = m_block->values;
+        block->references = m_block->references;
         std::memcpy(reinterpret_cast<unsigned char *>(block) + sizeof(Block), entries(),
                     m_block->count * sizeof(Entry));
         std::memcpy(reinterpret_cast<unsigned char *>(block) + valuesOffset(capacity),
@@ -109,6 +111,8 @@ LineToken TokenList::at(std::int32_t i) const
 void TokenList::setKind(std::int32_t i, TokenKind kind)
 {
     Entry &e = entry(i);
+    m_block->references -= static_cast<TokenKind>(e.kindAndSlot & 0xFF) == TokenKind::VariableRef ? 1 : 0;
+    m_block->references += kind == TokenKind::VariableRef ? 1 : 0;
     e.kindAndSlot = (e.kindAndSlot & ~0xFFu) | static_cast<std::uint8_t>(kind);
 }
 
@@ -152,12 +156,14 @@ void TokenList::insert(std::int32_t i, const LineToken &token)
     std::memmove(e + i + 1, e + i, (count - static_cast<std::uint32_t>(i)) * sizeof(Entry));
     e[i] = Entry{token.start, token.length, static_cast<std::uint8_t>(token.kind) | (NoValue << 8)};
     ++m_block->count;
+    m_block->references += token.kind == TokenKind::VariableRef ? 1 : 0;
     setValue(i, token.value);
 }
 
 void TokenList::erase(std::int32_t i)
 {
     Entry *e = entries();
+    m_block->references -= static_cast<TokenKind>(e[i].kindAndSlot & 0xFF) == TokenKind::VariableRef ? 1 : 0;
     std::memmove(e + i, e + i + 1, (m_block->count - static_cast<std::uint32_t>(i) - 1) * sizeof(Entry));
     --m_block->count; // the erased token's value slot stays unused until the list is assigned anew
 }
@@ -177,6 +183,7 @@ void TokenList::assign(std::span<const LineToken> tokens)
     }
     m_block->count = count;
     m_block->values = 0;
+    m_block->references = 0;
     Entry *e = entries();
     for (std::uint32_t k = 0; k < count; ++k) {
         const LineToken &t = tokens[k];
@@ -186,6 +193,7 @@ void TokenList::assign(std::span<const LineToken> tokens)
             values()[slot] = t.value;
         }
         e[k] = Entry{t.start, t.length, static_cast<std::uint8_t>(t.kind) | (slot << 8)};
+        m_block->references += t.kind == TokenKind::VariableRef ? 1 : 0;
     }
 }
 

@@ -29,6 +29,8 @@ public:
     std::int32_t length(std::int32_t i) const { return entry(i).length; }
     Decimal value(std::int32_t i) const;
     LineToken at(std::int32_t i) const;
+    /// Whether any token is a variable reference (answered without a scan).
+    bool hasReferences() const { return m_block && m_block->references != 0; }
 
     void setKind(std::int32_t i, TokenKind kind);
     void setValue(std::int32_t i, const Decimal &value);
@@ -53,6 +55,7 @@ private:
         std::uint32_t capacity;
         std::uint32_t values;
         std::uint32_t valueCapacity;
+        std::uint32_t references; // how many tokens are variable references
     };
     static std::size_t valuesOffset(std::uint32_t capacity);
     static Block *allocate(std::uint32_t capacity, std::uint32_t valueCapacity);

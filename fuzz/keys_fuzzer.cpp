@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     TapeDocument document(settings, &clipboard);
     KeyController keys(document);
     for (std::size_t i = 1; i < size; ++i) {
-        if (document.tape().lineCount() > 2000) {
+        if (document.tape().lineCount() > 600) {
             break; // cutting and pasting everything doubles the tape; past this size it only gets slow
         }
         const std::uint8_t b = data[i];

@@ -67,6 +67,23 @@ TEST_F(Variables, AClashRenamesTheOlderVariable)
     EXPECT_EQ(valueOf(m_tape, u"x1"), "5.00");
 }
 
+TEST_F(Variables, EachClashTakesTheFirstFreeNumber)
+{
+    m_tape.load({u"x = 1", u"x = 2", u"x = 3"});
+    EXPECT_EQ(m_tape.lineAt(0)->text(), u"x1 = 1");
+    EXPECT_EQ(m_tape.lineAt(1)->text(), u"x2 = 2");
+    EXPECT_EQ(m_tape.lineAt(2)->text(), u"x = 3");
+    // A numbered name that comes free is taken again by the next clash.
+    m_tape.edit(0, u"y = 1");
+    m_tape.insertLineWithText(3, u"x = 4");
+    EXPECT_EQ(m_tape.lineAt(2)->text(), u"x1 = 3");
+    EXPECT_EQ(m_tape.lineAt(3)->text(), u"x = 4");
+    m_tape.insertLineWithText(4, u"x = 5");
+    EXPECT_EQ(m_tape.lineAt(3)->text(), u"x3 = 4");
+    EXPECT_EQ(valueOf(m_tape, u"x2"), "2.00");
+    EXPECT_EQ(valueOf(m_tape, u"x"), "5.00");
+}
+
 TEST_F(Variables, DefinedSpellingAndCaseClash)
 {
     m_tape.load({u"Price = 2", u"price"});

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "engine/tokenlist.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace tallix {
+namespace {
+
+LineToken token(std::int32_t start, std::int32_t length, TokenKind kind, const char *value = nullptr)
+{
+    LineToken t;
+    t.start = start;
+    t.length = length;
+    t.kind = kind;
+    if (value) {
+        t.value = Decimal::fromString(value);
+    }
+    return t;
+}
+
+void expectTokens(const TokenList &list, const std::vector<LineToken> &expected)
+{
+    ASSERT_EQ(list.size(), static_cast<std::int32_t>(expected.size()));
+    bool references = false;
+    for (std::int32_t i = 0; i < list.size(); ++i) {
+        const LineToken got = list.at(i);
+        const LineToken &want = expected[static_cast<std::size_t>(i)];
+        EXPECT_EQ(got.start, want.start) << "token " << i;
+        EXPECT_EQ(got.length, want.length) << "token " << i;
+        EXPECT_EQ(got.kind, want.kind) << "token " << i;
+        EXPECT_TRUE(got.value.sameRepresentation(want.value)) << "token " << i;
+        references = references || want.kind == TokenKind::VariableRef;
+    }
+    EXPECT_EQ(list.hasReferences(), references);
+}
+
+// Every change keeps positions, kinds and values together, and the list knows whether it holds a
+// variable reference without looking.
+TEST(TokenList, EditsKeepTokensAndValuesTogether)
+{
+    std::vector<LineToken> model = {token(0, 1, TokenKind::Operator), token(1, 1, TokenKind::Whitespace),
+                                    token(2, 5, TokenKind::Number, "12.50"), token(7, 1, TokenKind::Whitespace),
+                                    token(8, 5, TokenKind::VariableRef)};
+    TokenList list;
+    EXPECT_EQ(list.size(), 0);
+    EXPECT_FALSE(list.hasReferences());
+    list.assign(model);
+    expectTokens(list, model);
+
+    const TokenList copy = list;
+    list.erase(4);
+    model.erase(model.begin() + 4);
+    expectTokens(list, model);
+
+    list.insert(0, token(0, 3, TokenKind::VariableRef));
+    model.insert(model.begin(), token(0, 3, TokenKind::VariableRef));
+    list.shiftStarts(1, 3);
+    for (std::size_t k = 1; k < model.size(); ++k) {
+        model[k].start += 3;
+    }
+    expectTokens(list, model);
+
+    list.setKind(0, TokenKind::Text);
+    model[0].kind = TokenKind::Text;
+    list.setValue(1, Decimal::fromString("-7"));
+    model[1].value = Decimal::fromString("-7");
+    list.setValue(3, Decimal::fromString("3"));
+    model[3].value = Decimal::fromString("3");
+    list.setSpan(3, 4, 6);
+    model[3].start = 4;
+    model[3].length = 6;
+    expectTokens(list, model);
+
+    // The copy taken before is untouched, and growing past the first block keeps everything.
+    expectTokens(copy, {token(0, 1, TokenKind::Operator), token(1, 1, TokenKind::Whitespace),
+                        token(2, 5, TokenKind::Number, "12.50"), token(7, 1, TokenKind::Whitespace),
+                        token(8, 5, TokenKind::VariableRef)});
+    for (std::int32_t k = 0; k < 40; ++k) {
+        const LineToken t =
+            token(100 + k, 1, k % 5 == 0 ? TokenKind::VariableRef : TokenKind::Number, k % 2 ? "1.5" : nullptr);
+        list.insert(list.size(), t);
+        model.push_back(t);
+    }
+    expectTokens(list, model);
+    TokenList moved = std::move(list);
+    expectTokens(moved, model);
+    moved.assign({});
+    expectTokens(moved, {});
+}
+
+} // namespace
+} // namespace tallix
