@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
 //
-// Speed of the adding machine on large tapes.
+// Speed and memory of the adding machine on tapes of 1,000 to 1,000,000 lines. Arguments are
+// (shape, lines) for whole-tape work: shape 0 is one long calculation, 1 calculations of ten lines
+// with dividers and results, 2 a tape with variables, percent lines and comments (bench/tapes.h).
+#include "bench/tapes.h"
 #include "document/keycontroller.h"
 #include "document/tapecalculator.h"
 #include "document/tapedocument.h"
@@ -9,157 +12,336 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <map>
+#include <memory>
+#include <malloc.h>
+#include <new>
 #include <string>
+#include <unistd.h>
+
+// Every allocation is counted, so that a benchmark can tell the memory a tape holds and the most it
+// needed on the way.
+namespace {
+std::size_t g_allocated = 0;
+std::size_t g_peak = 0;
+
+void *counted(std::size_t size)
+{
+    void *p = std::malloc(size ? size : 1);
+    if (!p) {
+        throw std::bad_alloc();
+    }
+    g_allocated += malloc_usable_size(p);
+    g_peak = std::max(g_peak, g_allocated);
+    return p;
+}
+
+void released(void *p) noexcept
+{
+    if (p) {
+        g_allocated -= malloc_usable_size(p);
+        std::free(p);
+    }
+}
+} // namespace
+
+void *operator new(std::size_t size)
+{
+    return counted(size);
+}
+void *operator new[](std::size_t size)
+{
+    return counted(size);
+}
+void operator delete(void *p) noexcept
+{
+    released(p);
+}
+void operator delete[](void *p) noexcept
+{
+    released(p);
+}
+void operator delete(void *p, std::size_t) noexcept
+{
+    released(p);
+}
+void operator delete[](void *p, std::size_t) noexcept
+{
+    released(p);
+}
 
 namespace {
 
 using tallix::TapeCalculator;
+using tallix::TapeDocument;
+using tallix::bench::Shape;
 
-// A tape of `blocks` calculations of ten entries each, every one ending in a divider and a result.
-std::u16string blockTape(int blocks)
+constexpr std::int64_t Sizes[] = {1000, 10000, 100000, 1000000};
+
+Shape shapeOf(const benchmark::State &state)
 {
-    std::u16string text;
-    for (int b = 0; b < blocks; ++b) {
-        for (int i = 0; i < 10; ++i) {
-            text +=
-                (i % 3 == 2 ? u"- " : u"+ ") + std::u16string(1, static_cast<char16_t>(u'1' + i % 9)) + u"23,45 item\n";
+    return static_cast<Shape>(state.range(0));
+}
+
+const std::u16string &tapeText(Shape shape, std::int64_t lines)
+{
+    static std::map<std::pair<Shape, std::int64_t>, std::u16string> texts;
+    auto [it, made] = texts.try_emplace({shape, lines});
+    if (made) {
+        it->second = tallix::bench::makeTape(shape, lines);
+    }
+    return it->second;
+}
+
+std::unique_ptr<TapeCalculator> newTape()
+{
+    return std::make_unique<TapeCalculator>(u',', u'.', true, false);
+}
+
+// The tape saved once as a native file in the temporary folder.
+const std::string &nativeFile(Shape shape, std::int64_t lines)
+{
+    static std::map<std::pair<Shape, std::int64_t>, std::string> files;
+    auto [it, made] = files.try_emplace({shape, lines});
+    if (made) {
+        const char *tmp = std::getenv("TMPDIR");
+        it->second = std::string(tmp && *tmp ? tmp : "/tmp") + "/tallix-bench-" + std::to_string(::getpid()) + "-" +
+                     tallix::bench::shapeName(shape) + std::to_string(lines) + ".tlx";
+        auto tape = newTape();
+        tape->setText(tapeText(shape, lines));
+        if (!tape->save(tallix::newFileIdentifier(), it->second)) {
+            std::abort();
         }
-        text += u"---------------\n+ 0\n\n";
     }
-    return text;
+    return it->second;
 }
 
-void loadTape(benchmark::State &state)
+void countLines(benchmark::State &state, std::int64_t lines)
 {
-    const std::u16string text = blockTape(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        TapeCalculator tape(u',', u'.', true, false);
-        tape.setText(text);
-        benchmark::DoNotOptimize(tape.lineCount());
-    }
-    state.counters["lines"] = static_cast<double>(state.range(0) * 13);
+    state.counters["lines"] = static_cast<double>(lines);
+    state.counters["lines_per_s"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
 }
-BENCHMARK(loadTape)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void wholeTapeSizes(benchmark::internal::Benchmark *b)
+{
+    for (int shape = 0; shape < 3; ++shape) {
+        for (std::int64_t lines : Sizes) {
+            b->Args({shape, lines});
+        }
+    }
+    b->ArgNames({"shape", "lines"})->Unit(benchmark::kMillisecond);
+}
+
+// Read, parse, recalculate and lay out; also what the open tape holds in memory, and the peak.
+void openNativeFile(benchmark::State &state)
+{
+    const std::string &path = nativeFile(shapeOf(state), state.range(1));
+    std::size_t held = 0;
+    std::size_t peak = 0;
+    std::int32_t lines = 0;
+    for (auto _ : state) {
+        const std::size_t before = g_allocated;
+        g_peak = g_allocated;
+        auto tape = newTape();
+        if (!tape->load(path)) {
+            state.SkipWithError("the file did not open");
+            return;
+        }
+        held = g_allocated - before;
+        peak = g_peak - before;
+        lines = tape->lineCount();
+        state.PauseTiming();
+        tape.reset();
+        state.ResumeTiming();
+    }
+    countLines(state, lines);
+    state.counters["bytes_per_line"] = static_cast<double>(held) / lines;
+    state.counters["peak_bytes_per_line"] = static_cast<double>(peak) / lines;
+}
+BENCHMARK(openNativeFile)->Apply(wholeTapeSizes);
 
 void recalculateAll(benchmark::State &state)
 {
-    TapeCalculator tape(u',', u'.', true, false);
-    tape.setText(blockTape(static_cast<int>(state.range(0))));
+    auto tape = newTape();
+    tape->setText(tapeText(shapeOf(state), state.range(1)));
     for (auto _ : state) {
-        tape.recalculateAll();
+        tape->recalculateAll();
     }
-    state.counters["lines"] = static_cast<double>(tape.lineCount());
+    countLines(state, tape->lineCount());
 }
-BENCHMARK(recalculateAll)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-void editOneLine(benchmark::State &state)
-{
-    TapeCalculator tape(u',', u'.', true, false);
-    tape.setText(blockTape(static_cast<int>(state.range(0))));
-    const std::int32_t line = tape.lineCount() / 2 / 13 * 13 + 3;
-    int n = 0;
-    for (auto _ : state) {
-        tape.lineAt(line)->setText((n++ % 2) ? u"+ 7,00" : u"+ 8,00");
-        tape.recalculateAround(line);
-    }
-}
-BENCHMARK(editOneLine)->Arg(10000)->Unit(benchmark::kMicrosecond);
-
-void variablesTape(benchmark::State &state)
-{
-    // Many definitions, each used by the calculation below it.
-    std::u16string text;
-    for (int i = 0; i < state.range(0); ++i) {
-        std::u16string name = u"v";
-        for (char c : std::to_string(i)) {
-            name.push_back(static_cast<char16_t>(c));
-        }
-        text += name + u" = " + (i == 0 ? u"1" : u"v0 + 1") + u"\n+ " + name + u"\n+ 1\n---------------\n+ 0\n\n";
-    }
-    for (auto _ : state) {
-        TapeCalculator tape(u',', u'.', true, false);
-        tape.setText(text);
-        benchmark::DoNotOptimize(tape.lineCount());
-    }
-}
-BENCHMARK(variablesTape)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
-
-void formatNumbers(benchmark::State &state)
-{
-    const tallix::Decimal value = tallix::Decimal::fromString("1234567.891");
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(tallix::formatNumber(value, true, 2, u',', u'.', false, false));
-    }
-}
-BENCHMARK(formatNumbers);
-
-// One key typed at the end of a large tape, as the view types it: undo snapshot, typing rules,
-// recalculation of its calculation and the after-change step with the grand total.
-void typeKeyAtEnd(benchmark::State &state)
-{
-    tallix::TapeDocument document;
-    document.tape().setText(blockTape(static_cast<int>(state.range(0))));
-    document.tape().setCaret(document.tape().lineCount() - 1, 0);
-    tallix::KeyController keys(document);
-    int n = 0;
-    for (auto _ : state) {
-        keys.press({}, (n++ % 2) ? u'\b' : u'7');
-    }
-    state.counters["lines"] = static_cast<double>(document.tape().lineCount());
-}
-BENCHMARK(typeKeyAtEnd)->Arg(1000)->Arg(7700)->Unit(benchmark::kMicrosecond);
-
-void undoOnLargeTape(benchmark::State &state)
-{
-    tallix::TapeDocument document;
-    document.tape().setText(blockTape(static_cast<int>(state.range(0))));
-    document.tape().setCaret(document.tape().lineCount() - 1, 0);
-    tallix::KeyController keys(document);
-    for (auto _ : state) {
-        keys.press({}, u'7');
-        document.undo();
-    }
-}
-BENCHMARK(undoOnLargeTape)->Arg(7700)->Unit(benchmark::kMillisecond);
-
-// Opening and saving a native file of blocks.
-std::string nativeFile(int blocks)
-{
-    static std::map<int, std::string> files;
-    auto it = files.find(blocks);
-    if (it != files.end()) {
-        return it->second;
-    }
-    const std::string path = "/tmp/tallix-bench-" + std::to_string(blocks) + ".tlx";
-    TapeCalculator tape(u',', u'.', true, false);
-    tape.setText(blockTape(blocks));
-    tape.save(tallix::newFileIdentifier(), path);
-    files[blocks] = path;
-    return path;
-}
-
-void openNativeFile(benchmark::State &state)
-{
-    const std::string path = nativeFile(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        TapeCalculator tape(u',', u'.', true, false);
-        benchmark::DoNotOptimize(tape.load(path));
-    }
-    state.counters["lines"] = static_cast<double>(state.range(0) * 13);
-}
-BENCHMARK(openNativeFile)->Arg(1000)->Arg(7700)->Unit(benchmark::kMillisecond);
+BENCHMARK(recalculateAll)->Apply(wholeTapeSizes);
 
 void saveNativeFile(benchmark::State &state)
 {
-    const std::string path = nativeFile(static_cast<int>(state.range(0)));
-    TapeCalculator tape(u',', u'.', true, false);
-    tape.load(path);
+    auto tape = newTape();
+    tape->load(nativeFile(shapeOf(state), state.range(1)));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(tape.file().saveToCurrentPath());
+        if (!tape->file().saveToCurrentPath()) {
+            state.SkipWithError("the file was not saved");
+            return;
+        }
+    }
+    countLines(state, tape->lineCount());
+}
+BENCHMARK(saveNativeFile)->Apply(wholeTapeSizes);
+
+// Documents of shape (b) for the typing benchmarks, kept between them: every benchmark leaves the
+// text as it found it.
+struct TypedDocument {
+    TapeDocument document;
+    tallix::KeyController keys;
+    explicit TypedDocument(std::int64_t lines) : document(settings()), keys(document)
+    {
+        // A blank line at the end, where a new calculation can be typed.
+        document.tape().setText(tapeText(Shape::Blocks, lines) + u"\n");
+    }
+    static tallix::DocumentSettings settings()
+    {
+        tallix::DocumentSettings s;
+        s.decimalSeparator = u',';
+        s.thousandsSeparator = u'.';
+        return s;
+    }
+    void press(tallix::Key key, char16_t produced)
+    {
+        tallix::KeyEvent e;
+        e.key = key;
+        keys.press(e, produced);
+    }
+    void type(char16_t c) { keys.press({}, c); }
+    void caretAtEndOf(std::int32_t line)
+    {
+        document.tape().setCaret(line, static_cast<std::int32_t>(document.tape().lineAt(line)->text().size()));
+    }
+};
+
+TypedDocument &typedDocument(std::int64_t lines)
+{
+    static std::map<std::int64_t, std::unique_ptr<TypedDocument>> documents;
+    auto &d = documents[lines];
+    if (!d) {
+        d = std::make_unique<TypedDocument>(lines);
+    }
+    return *d;
+}
+
+void typingSizes(benchmark::internal::Benchmark *b)
+{
+    for (std::int64_t lines : Sizes) {
+        b->Arg(lines);
+    }
+    b->ArgName("lines")->Unit(benchmark::kMicrosecond);
+}
+
+// One key (a digit, then its Backspace) typed at the end of an entry at the start, in the middle and
+// at the end of the tape, as the view types it: undo snapshot, typing rules, recalculation of what
+// depends on the line, and the after-change step with the grand total. A change near the start moves
+// every subtotal below it.
+void typeKey(benchmark::State &state, double where)
+{
+    TypedDocument &d = typedDocument(state.range(0));
+    const std::int32_t count = d.document.tape().lineCount();
+    // An entry line: within a block of ten, lines 1 to 8 hold entries.
+    std::int32_t line = static_cast<std::int32_t>(where * (count - 12)) / 10 * 10 + 3;
+    d.caretAtEndOf(line);
+    int n = 0;
+    for (auto _ : state) {
+        if (n++ % 2) {
+            d.press(tallix::Key::Backspace, u'\b');
+        } else {
+            d.type(u'7');
+        }
+    }
+    if (n % 2) {
+        d.press(tallix::Key::Backspace, u'\b');
     }
 }
-BENCHMARK(saveNativeFile)->Arg(7700)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(typeKey, start, 0.0)->Apply(typingSizes);
+BENCHMARK_CAPTURE(typeKey, middle, 0.5)->Apply(typingSizes);
+BENCHMARK_CAPTURE(typeKey, end, 1.0)->Apply(typingSizes);
+
+// Enter after the second entry of a new calculation at the end of the tape: the divider and the
+// result appear below it.
+void enterCompletesCalculation(benchmark::State &state)
+{
+    TypedDocument &d = typedDocument(state.range(0));
+    const std::int32_t count = d.document.tape().lineCount();
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.caretAtEndOf(count - 1);
+        d.type(u'2');
+        d.press(tallix::Key::Enter, u'\r');
+        d.type(u'3');
+        state.ResumeTiming();
+        d.press(tallix::Key::Enter, u'\r');
+        state.PauseTiming();
+        while (d.document.tape().lineCount() != count || d.document.tape().lineAt(count - 1)->text().size() != 0) {
+            d.document.undo();
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(enterCompletesCalculation)->Apply(typingSizes);
+
+// Undo of one typed key at the end of the tape, and redo of it.
+void undoRedo(benchmark::State &state, bool redo)
+{
+    TypedDocument &d = typedDocument(state.range(0));
+    d.caretAtEndOf(d.document.tape().lineCount() - 3);
+    d.type(u'7');
+    if (redo) {
+        d.document.undo();
+    }
+    for (auto _ : state) {
+        if (redo) {
+            d.document.redo();
+        } else {
+            d.document.undo();
+        }
+        state.PauseTiming();
+        if (redo) {
+            d.document.undo();
+        } else {
+            d.document.redo();
+        }
+        state.ResumeTiming();
+    }
+    if (!redo) {
+        d.document.undo();
+    }
+}
+BENCHMARK_CAPTURE(undoRedo, undo, false)->Apply(typingSizes);
+BENCHMARK_CAPTURE(undoRedo, redo, true)->Apply(typingSizes);
+
+void formatNumber(benchmark::State &state)
+{
+    const tallix::Decimal values[] = {tallix::Decimal::fromString("1234567.891"), tallix::Decimal::fromString("-0.5"),
+                                      tallix::Decimal::fromString("12"),
+                                      tallix::Decimal::fromString("98765432109876543.21")};
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(tallix::formatNumber(values[i++ % 4], true, 2, u',', u'.', false, false));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(formatNumber);
+
+// Parsing one line of text into tokens, a type and a value, for lines of every kind.
+void parseLine(benchmark::State &state)
+{
+    static const std::u16string lines[] = {u"+ 1.234,56",  u"- 66,00 rent",   u"* 19%", u"+ 141,06 = Balance",
+                                           u"Price = 10,50", u"Quarter figures", u"+ Price", u"---------------",
+                                           u"/ 4",           u"x = (1 + 3,5/100) ^ 10"};
+    auto tape = newTape();
+    tape->setText(u"+ 1\n\n\n");
+    std::size_t i = 0;
+    for (auto _ : state) {
+        tape->lineAt(1)->setText(lines[i++ % 10]);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(parseLine);
 
 } // namespace
 

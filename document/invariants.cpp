@@ -63,7 +63,7 @@ std::string checkInvariants(TapeCalculator &tape)
             return "a variable is listed under another name";
         }
     }
-    return {};
+    return tape.checkReferenceIndex();
 }
 
 } // namespace tallix

@@ -509,6 +509,7 @@ void TapeLine::parse()
     parseLine();
     if (m_owner && m_index >= 0) {
         m_owner->noteTypeChanged(*this);
+        m_owner->indexReferences(*this);
     }
 }
 
@@ -543,6 +544,9 @@ void TapeLine::parseLine()
     }
 
     LineParser(*this).tokenise();
+    if (m_owner && m_index >= 0) {
+        m_owner->indexReferences(*this); // before its definition is registered, which may rename what it uses
+    }
     // A line that is no longer a definition gives up the variable it defined.
     if (m_type != LineType::Definition && m_variable) {
         m_definitionAction = 2;

@@ -133,6 +133,7 @@ void Tape::noteInserted(TapeLine &line)
     if (line.type() == LineType::Divider) {
         m_dividers.insert(&line);
     }
+    indexReferences(line);
     if (m_tracking && !m_rebuild) {
         m_changes.push_back({LineChange::Kind::Inserted, line.index()});
         line.m_textDirty = false;
@@ -143,6 +144,7 @@ void Tape::noteInserted(TapeLine &line)
 void Tape::noteRemoved(TapeLine &line)
 {
     m_dividers.erase(&line);
+    unindexReferences(line);
     if (m_tracking && !m_rebuild) {
         m_changes.push_back({LineChange::Kind::Removed, line.index()});
         if (line.m_textDirty) {
@@ -159,6 +161,105 @@ void Tape::noteTypeChanged(TapeLine &line)
     } else {
         m_dividers.erase(&line);
     }
+}
+
+void Tape::indexReferences(TapeLine &line)
+{
+    if (line.index() < 0 || lineAt(line.index()) != &line) {
+        return; // not (or no longer) in the tape
+    }
+    std::vector<std::u16string> names;
+    if (line.containsVariableRef()) {
+        for (std::int32_t i = 0; i < line.tokenCount(); ++i) {
+            if (line.tokenKind(i) == TokenKind::VariableRef) {
+                names.push_back(lowerCaseName(withoutMinus(line.tokenText(i))));
+            }
+        }
+        std::sort(names.begin(), names.end());
+        names.erase(std::unique(names.begin(), names.end()), names.end());
+    }
+    const auto listed = m_referencesOf.find(&line);
+    if (listed == m_referencesOf.end() ? names.empty() : listed->second == names) {
+        return;
+    }
+    unindexReferences(line);
+    if (!names.empty()) {
+        for (const std::u16string &name : names) {
+            m_referrers[name].insert(&line);
+        }
+        m_referencesOf.emplace(&line, std::move(names));
+    }
+}
+
+void Tape::unindexReferences(const TapeLine &line)
+{
+    const auto listed = m_referencesOf.find(&line);
+    if (listed == m_referencesOf.end()) {
+        return;
+    }
+    for (const std::u16string &name : listed->second) {
+        const auto lines = m_referrers.find(name);
+        if (lines != m_referrers.end()) {
+            lines->second.erase(const_cast<TapeLine *>(&line));
+            if (lines->second.empty()) {
+                m_referrers.erase(lines);
+            }
+        }
+    }
+    m_referencesOf.erase(listed);
+}
+
+std::vector<std::int32_t> Tape::referringLines(std::u16string_view name, std::int32_t after) const
+{
+    std::vector<std::int32_t> found;
+    const auto lines = m_referrers.find(lowerCaseName(withoutMinus(name)));
+    if (lines != m_referrers.end()) {
+        for (const TapeLine *line : lines->second) {
+            if (line->index() > after) {
+                found.push_back(line->index());
+            }
+        }
+        std::sort(found.begin(), found.end());
+    }
+    return found;
+}
+
+std::vector<Variable *> Tape::definitionsReferring(std::u16string_view name, const Variable *except) const
+{
+    std::vector<Variable *> found;
+    for (std::int32_t k : referringLines(name, -1)) {
+        TapeLine *line = lineAt(k);
+        Variable *other = line->variable();
+        if (other && other != except && other->definingLine == line && isRegistered(other) && line->refersTo(name)) {
+            found.push_back(other);
+        }
+    }
+    // In the registry's order, by name.
+    std::sort(found.begin(), found.end(),
+              [](const Variable *a, const Variable *b) { return a->registeredKey < b->registeredKey; });
+    return found;
+}
+
+std::string Tape::checkReferenceIndex() const
+{
+    for (const auto &[line, names] : m_referencesOf) {
+        if (line->index() < 0 || lineAt(line->index()) != line) {
+            return "a line no longer in the tape is listed among the lines that refer to variables";
+        }
+    }
+    for (std::int32_t k = 0; k < lineCount(); ++k) {
+        const TapeLine &line = *lineAt(k);
+        for (std::int32_t i = 0; i < line.tokenCount(); ++i) {
+            if (line.tokenKind(i) != TokenKind::VariableRef) {
+                continue;
+            }
+            const auto lines = m_referrers.find(lowerCaseName(withoutMinus(line.tokenText(i))));
+            if (lines == m_referrers.end() || lines->second.count(const_cast<TapeLine *>(&line)) == 0) {
+                return "line " + std::to_string(k) + " refers to a variable but is not listed among its referrers";
+            }
+        }
+    }
+    return {};
 }
 
 // ---- Lines ----
@@ -277,6 +378,8 @@ void Tape::destroyAllLines()
     m_variables.clear();
     m_registered.clear();
     m_freeSuffix.clear();
+    m_referrers.clear();
+    m_referencesOf.clear();
     m_dividers.clear();
     for (TapeLine *line : m_dirtyLines) {
         line->m_textDirty = false;
@@ -436,10 +539,10 @@ void Tape::registerVariable(Variable &variable)
         insertIntoMap(variable);
         if (!variable.previousName.empty()) {
             const std::u16string previous = variable.previousName;
-            for (std::int32_t k = line->index() + 1; k < lineCount(); ++k) {
-                TapeLine &other = *lineAt(k);
-                if (other.refersTo(previous)) {
-                    updateReferences(other, variable);
+            for (std::int32_t k : referringLines(previous, line->index())) {
+                TapeLine *other = lineAt(k);
+                if (other && other->refersTo(previous)) {
+                    updateReferences(*other, variable);
                 }
             }
         }
@@ -511,16 +614,20 @@ void Tape::propagateOne(Variable &variable)
         return;
     }
     const std::u16string name = variable.name;
-    for (std::int32_t k = variable.definingLine->index() + 1; k < lineCount(); ++k) {
-        updateReferences(*lineAt(k), variable);
+    std::vector<std::int32_t> referring = referringLines(name, variable.definingLine->index());
+    if (!variable.previousName.empty()) {
+        const std::vector<std::int32_t> more = referringLines(variable.previousName, variable.definingLine->index());
+        referring.insert(referring.end(), more.begin(), more.end());
+        std::sort(referring.begin(), referring.end());
+        referring.erase(std::unique(referring.begin(), referring.end()), referring.end());
     }
-    // Variables defined from this one follow it; those whose value changed pass it on in turn.
-    std::vector<Variable *> dependants;
-    for (const auto &[key, other] : m_variables) {
-        if (other != &variable && other->definingLine && other->definingLine->refersTo(name)) {
-            dependants.push_back(other);
+    for (std::int32_t k : referring) {
+        if (k < lineCount()) {
+            updateReferences(*lineAt(k), variable);
         }
     }
+    // Variables defined from this one follow it; those whose value changed pass it on in turn.
+    const std::vector<Variable *> dependants = definitionsReferring(name, &variable);
     ++m_recalculating; // dependants are passed on once this variable's own calculations are done
     for (Variable *other : dependants) {
         if (!isRegistered(other)) {
@@ -537,12 +644,12 @@ void Tape::propagateOne(Variable &variable)
     }
     // Calculations that use it are done again, each block once.
     std::int32_t handledUpTo = -1;
-    for (std::int32_t k = 0; k < lineCount(); ++k) {
-        TapeLine &line = *lineAt(k);
-        if (line.type() != LineType::NumberLine || !line.refersTo(name)) {
+    for (std::int32_t k : referringLines(name, -1)) {
+        TapeLine *line = lineAt(k);
+        if (!line || line->type() != LineType::NumberLine || !line->refersTo(name)) {
             continue;
         }
-        updateReferences(line, variable);
+        updateReferences(*line, variable);
         if (k > handledUpTo) {
             handledUpTo = recalculateFrom(k) - 3;
         }
@@ -576,12 +683,7 @@ void Tape::removeVariableRecord(Variable &variable)
     const std::u16string name = variable.name;
 
     // Definitions built on it lose their value.
-    std::vector<Variable *> dependants;
-    for (const auto &[key, other] : m_variables) {
-        if (other->definingLine && other->definingLine->refersTo(name)) {
-            dependants.push_back(other);
-        }
-    }
+    const std::vector<Variable *> dependants = definitionsReferring(name, &variable);
     for (Variable *other : dependants) {
         if (isRegistered(other)) {
             other->value = Decimal();
@@ -591,12 +693,12 @@ void Tape::removeVariableRecord(Variable &variable)
     }
     // Entries that use it now find no variable.
     std::int32_t handledUpTo = -1;
-    for (std::int32_t k = 0; k < lineCount(); ++k) {
-        TapeLine &other = *lineAt(k);
-        if (other.type() != LineType::NumberLine || !other.refersTo(name)) {
+    for (std::int32_t k : referringLines(name, -1)) {
+        TapeLine *other = lineAt(k);
+        if (!other || other->type() != LineType::NumberLine || !other->refersTo(name)) {
             continue;
         }
-        updateReferences(other, variable);
+        updateReferences(*other, variable);
         if (k > handledUpTo) {
             handledUpTo = recalculateFrom(k) - 3;
         }

@@ -15,6 +15,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -200,6 +201,9 @@ public:
     using VariableMap = std::map<std::u16string, Variable *, std::less<>>;
     /// The registry, keyed by lower-cased name, in name order.
     const VariableMap &variables() const { return m_variables; }
+    /// Empty when every variable reference on the tape is in the index of references, else what is
+    /// missing (for the invariant checks of tests and fuzzers).
+    std::string checkReferenceIndex() const;
     /// Lookup ignoring case and one leading '-'; null when none.
     Variable *findVariable(std::u16string_view name) const;
     Variable *findVariableBySlot(std::int32_t slot) const;
@@ -232,6 +236,14 @@ private:
     void noteInserted(TapeLine &line);
     void noteRemoved(TapeLine &line);
     void noteTypeChanged(TapeLine &line);
+    // The index of references: which lines name which variable, so that a change reaches the lines
+    // that use a variable without a walk over the whole tape.
+    void indexReferences(TapeLine &line);
+    void unindexReferences(const TapeLine &line);
+    /// The indexes, ascending, of the lines after `after` that refer to the name (without minus).
+    std::vector<std::int32_t> referringLines(std::u16string_view name, std::int32_t after) const;
+    /// The registered variables other than `except` whose definitions refer to the name, by name.
+    std::vector<Variable *> definitionsReferring(std::u16string_view name, const Variable *except) const;
 
     void renumberFrom(std::int32_t index);
     void insertIntoMap(Variable &variable);
@@ -261,6 +273,10 @@ private:
     bool m_lastResultChanged = false; // the last block evaluation changed its receiving line
 
     std::set<const TapeLine *, ByIndex> m_dividers; // every divider line, top to bottom
+    // Lower-cased variable name -> the lines whose tokens refer to it, and for every such line the
+    // names it is listed under. Only lines in the tape are listed.
+    std::unordered_map<std::u16string, std::unordered_set<TapeLine *>> m_referrers;
+    std::unordered_map<const TapeLine *, std::vector<std::u16string>> m_referencesOf;
     bool m_tracking = false;
     bool m_rebuild = false; // the tape was emptied since the last takeChanges: everything counts as new
     std::vector<LineChange> m_changes;
