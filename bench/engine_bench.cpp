@@ -13,9 +13,9 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <malloc.h>
 #include <map>
 #include <memory>
-#include <malloc.h>
 #include <new>
 #include <string>
 #include <unistd.h>
@@ -330,9 +330,9 @@ BENCHMARK(formatNumber);
 // Parsing one line of text into tokens, a type and a value, for lines of every kind.
 void parseLine(benchmark::State &state)
 {
-    static const std::u16string lines[] = {u"+ 1.234,56",  u"- 66,00 rent",   u"* 19%", u"+ 141,06 = Balance",
-                                           u"Price = 10,50", u"Quarter figures", u"+ Price", u"---------------",
-                                           u"/ 4",           u"x = (1 + 3,5/100) ^ 10"};
+    static const std::u16string lines[] = {
+        u"+ 1.234,56", u"- 66,00 rent",    u"* 19%", u"+ 141,06 = Balance",    u"Price = 10,50", u"Quarter figures",
+        u"+ Price",    u"---------------", u"/ 4",   u"x = (1 + 3,5/100) ^ 10"};
     auto tape = newTape();
     tape->setText(u"+ 1\n\n\n");
     std::size_t i = 0;
