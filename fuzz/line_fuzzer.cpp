@@ -27,11 +27,28 @@ void layOut(TapeCalculator &tape)
     tape.reformatAll();
 }
 
-// A number the formatter cannot show with the decimals is written as "NaN", which reads back as a
-// word: such a line legitimately lays out differently the second time.
-bool hasUnshowableNumber(std::u16string_view text)
+// Lines that legitimately lay out differently the second time:
+// - a number the formatter cannot show with the decimals is written as "NaN", which reads back as a word;
+// - a divider gives the first run of five or more dashes that is not of the standard length the standard
+//   length, so once its own dashes have it, a run of dashes in its comment is next.
+bool laysOutInSteps(const TapeCalculator &tape)
 {
-    return text.find(u"NaN") != std::u16string_view::npos;
+    for (std::int32_t k = 0; k < tape.lineCount(); ++k) {
+        const TapeLine &line = *tape.lineAt(k);
+        if (line.text().find(u"NaN") != std::u16string_view::npos) {
+            return true;
+        }
+        std::int32_t runs = 0;
+        for (std::int32_t i = 0; line.type() == LineType::Divider && i < line.tokenCount(); ++i) {
+            if (line.tokenText(i).substr(0, 5) == u"-----") {
+                ++runs;
+            }
+        }
+        if (runs > 1) {
+            return true;
+        }
+    }
+    return false;
 }
 
 std::u16string loadAndLayOut(TapeCalculator &tape, const Settings &s, std::u16string_view text,
@@ -74,7 +91,7 @@ void check(const Settings &s, const std::vector<std::u16string> &lines, const ch
     tape->clearSelection();
     requireInvariants(*tape, where);
 
-    if (!s.textReadsBack() || hasUnshowableNumber(first)) {
+    if (!s.textReadsBack() || laysOutInSteps(*tape)) {
         return;
     }
     layOut(*tape);
