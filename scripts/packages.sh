@@ -2,14 +2,19 @@
 # SPDX-FileCopyrightText: 2026 Tallix developers
 #
 # Installs the Debian packages the build needs, and only those that are missing.
-# Sourced by scripts/run and scripts/test.
+# Sourced by scripts/run, scripts/test and scripts/fuzz.
 
 TALLIX_PACKAGES=(cmake ninja-build g++ pkg-config libdfp-dev libgtest-dev libgmock-dev libbenchmark-dev)
 
-tallix_install_packages() {
+# The fuzz targets: clang with libFuzzer and the sanitizer runtimes, and llvm-symbolizer for readable
+# stack traces in findings.
+TALLIX_FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
+
+# Installs those of the named packages that are not installed yet.
+tallix_install_missing() {
     local missing=()
     local pkg
-    for pkg in "${TALLIX_PACKAGES[@]}"; do
+    for pkg in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$pkg")
         fi
@@ -20,4 +25,12 @@ tallix_install_packages() {
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+tallix_install_packages() {
+    tallix_install_missing "${TALLIX_PACKAGES[@]}"
+}
+
+tallix_install_fuzz_packages() {
+    tallix_install_missing "${TALLIX_PACKAGES[@]}" "${TALLIX_FUZZ_PACKAGES[@]}"
 }
