@@ -17,8 +17,7 @@ if ! [[ "$pairs" =~ ^[0-9]+$ && "$numbers" =~ ^[0-9]+$ ]] || [ "$pairs" -lt 5 ] 
 fi
 
 source scripts/packages.sh
-tallix_install_packages
-tallix_install_packages "${TALLIX_BENCH_PACKAGES[@]}"
+tallix_install_bench_packages
 cmake --preset release >/dev/null
 cmake --build --preset release --target tallix-cli >/dev/null
 cli=build/release/cli/tallix-cli

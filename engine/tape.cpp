@@ -534,7 +534,13 @@ void Tape::registerVariable(Variable &variable)
                 }
             }
             markModified();
+            const Variable *const registering = &variable;
             olderLine.parse();
+            if (line->variable() != registering) {
+                // The older line's references below were renamed, this line's among them, and this line
+                // was parsed again: it no longer defines this variable, which may be gone.
+                return;
+            }
         }
         insertIntoMap(variable);
         if (!variable.previousName.empty()) {

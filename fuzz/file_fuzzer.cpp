@@ -1,46 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
 //
-// Arbitrary bytes opened as a document of every kind, rendered as HTML, saved and opened again.
+// Arbitrary bytes written to a file of every kind and opened from it (the tape reads it as a user's
+// file), rendered as HTML, saved and opened again. Opening the file and opening the same bytes from
+// memory give the same document.
 #include "document/htmlexport.h"
-#include "document/invariants.h"
-#include "document/tapecalculator.h"
 #include "document/textencoding.h"
+#include "fuzz/fuzzsupport.h"
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
+#include <fstream>
 #include <string>
-#include <unistd.h>
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     using namespace tallix;
+    using namespace tallix::fuzz;
     if (size < 1 || size > 20000) {
         return 0;
     }
     static const char *const names[] = {"in.tlx", "in.nwd", "in.ant", "in.txt"};
     const char *name = names[data[0] % 4];
     const std::string bytes(reinterpret_cast<const char *>(data) + 1, size - 1);
-    TapeCalculator tape((data[0] & 4) ? u',' : u'.', (data[0] & 4) ? u'.' : u',', true, false);
-    if (!tape.loadBytes(bytes, name)) {
+    const std::string source = scratchFolder() + "/" + name;
+    {
+        std::ofstream out(source, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out) {
+            fail("cannot write the input file", source);
+        }
+    }
+    const char16_t decimal = (data[0] & 4) ? u',' : u'.';
+    const char16_t thousands = (data[0] & 4) ? u'.' : u',';
+    TapeCalculator tape(decimal, thousands, true, false);
+    TapeCalculator fromMemory(decimal, thousands, true, false);
+    const bool loaded = tape.load(source);
+    if (loaded != fromMemory.loadBytes(bytes, source)) {
+        fail("the file and its bytes in memory were not both opened or both refused");
+    }
+    if (!loaded) {
         return 0; // a newer format, refused
     }
-    if (const std::string broken = checkInvariants(tape); !broken.empty()) {
-        std::fprintf(stderr, "after loading: %s\n", broken.c_str());
-        std::abort();
+    requireInvariants(tape, "after loading");
+    if (tape.text(u"\n") != fromMemory.text(u"\n") || tape.file().kind() != fromMemory.file().kind() ||
+        tape.file().encoding() != fromMemory.file().encoding()) {
+        fail("the file opened differently from its bytes in memory");
     }
     tapeHtml(tape);
-    static const std::string folder = [] {
-        char pattern[] = "/tmp/tallix-file-fuzz-XXXXXX";
-        const char *made = ::mkdtemp(pattern);
-        return std::string(made ? made : "/tmp");
-    }();
-    const std::string path = folder + "/" + names[(data[0] >> 3) % 4];
+    const std::string path = scratchFolder() + "/saved-" + names[(data[0] >> 3) % 4];
     if (!tape.save(u"0123456789ABCDEF0123456789ABCDEF", path)) {
-        std::fprintf(stderr, "saving failed: %s\n", tape.file().lastError().c_str());
-        std::abort();
+        fail("saving failed", tape.file().lastError());
     }
     std::u16string saved = tape.text(u"\n");
     const TextEncoding written = tape.file().encoding();
@@ -49,18 +59,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         bool valid = true;
         saved = decodeUtf8(encodeUtf8(saved), valid);
     }
-    TapeCalculator again((data[0] & 4) ? u',' : u'.', (data[0] & 4) ? u'.' : u',', true, false);
+    TapeCalculator again(decimal, thousands, true, false);
     if (!again.load(path)) {
-        std::fprintf(stderr, "a saved file did not open\n");
-        std::abort();
+        fail("a saved file did not open");
     }
-    if (const std::string broken = checkInvariants(again); !broken.empty()) {
-        std::fprintf(stderr, "after reloading: %s\n", broken.c_str());
-        std::abort();
-    }
+    requireInvariants(again, "after reloading");
     if (tape.file().kind() == FileKind::PlainText && again.text(u"\n") != saved) {
-        std::fprintf(stderr, "plain text changed on its way through a file\n");
-        std::abort();
+        fail("plain text changed on its way through a file");
     }
     return 0;
 }

@@ -2,19 +2,20 @@
 # SPDX-FileCopyrightText: 2026 Tallix developers
 #
 # Installs the Debian packages the build needs, and only those that are missing.
-# Sourced by scripts/run, scripts/test and the benchmark scripts.
+# Sourced by scripts/run, scripts/test, scripts/fuzz and the benchmark scripts.
 
 TALLIX_PACKAGES=(cmake ninja-build g++ pkg-config libdfp-dev libgtest-dev libgmock-dev libbenchmark-dev)
 # bench/compare-bc.sh compares with bc.
 TALLIX_BENCH_PACKAGES=(bc)
+# The fuzz targets: clang with libFuzzer and the sanitizer runtimes, and llvm-symbolizer for readable
+# stack traces in findings.
+TALLIX_FUZZ_PACKAGES=(clang libclang-rt-14-dev llvm)
 
-# Installs the given packages, or the build's when none are given.
-tallix_install_packages() {
-    local wanted=("$@")
-    [ ${#wanted[@]} -eq 0 ] && wanted=("${TALLIX_PACKAGES[@]}")
+# Installs those of the named packages that are not installed yet.
+tallix_install_missing() {
     local missing=()
     local pkg
-    for pkg in "${wanted[@]}"; do
+    for pkg in "$@"; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed"; then
             missing+=("$pkg")
         fi
@@ -25,4 +26,16 @@ tallix_install_packages() {
     [ "$(id -u)" -ne 0 ] && sudo=(sudo)
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
     "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends "${missing[@]}"
+}
+
+tallix_install_packages() {
+    tallix_install_missing "${TALLIX_PACKAGES[@]}"
+}
+
+tallix_install_fuzz_packages() {
+    tallix_install_missing "${TALLIX_PACKAGES[@]}" "${TALLIX_FUZZ_PACKAGES[@]}"
+}
+
+tallix_install_bench_packages() {
+    tallix_install_missing "${TALLIX_PACKAGES[@]}" "${TALLIX_BENCH_PACKAGES[@]}"
 }

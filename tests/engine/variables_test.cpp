@@ -67,6 +67,23 @@ TEST_F(Variables, AClashRenamesTheOlderVariable)
     EXPECT_EQ(valueOf(m_tape, u"x1"), "5.00");
 }
 
+TEST_F(Variables, AClashCanEndTheNewDefinition)
+{
+    // The older x steps aside as x1 and the reference in the new line follows it; parsed again, the new
+    // line starts with two operators ("x" no longer names a variable) and defines nothing.
+    m_tape.load({u"x = 5", u"x=---x"});
+    EXPECT_EQ(m_tape.lineText(0), "x1 = 5");
+    EXPECT_EQ(m_tape.lineText(1), "x=---x1");
+    EXPECT_EQ(m_tape.lineAt(1)->variable(), nullptr);
+    EXPECT_EQ(m_tape.lineAt(1)->error(), LineError::TooManyOperators);
+    EXPECT_EQ(m_tape.findVariable(u"x"), nullptr);
+    EXPECT_EQ(valueOf(m_tape, u"x1"), "5.00");
+    for (const auto &[key, variable] : m_tape.variables()) {
+        ASSERT_NE(variable->definingLine, nullptr) << narrow(key);
+        EXPECT_EQ(variable->definingLine->variable(), variable) << narrow(key);
+    }
+}
+
 TEST_F(Variables, EachClashTakesTheFirstFreeNumber)
 {
     m_tape.load({u"x = 1", u"x = 2", u"x = 3"});
