@@ -31,7 +31,7 @@ awk -v n="$numbers" 'BEGIN { srand(20261216); for (i = 0; i < n; ++i) printf "%d
     sed 's/^/+ /' "$work/amounts"
     echo "---------------"
     echo "+ 0"
-} >"$work/a.tape"
+} >"$work/a.tlx"
 {
     echo "scale=2"
     echo "s=0"
@@ -40,7 +40,8 @@ awk -v n="$numbers" 'BEGIN { srand(20261216); for (i = 0; i < n; ++i) printf "%d
 } >"$work/a.bc"
 
 # Both must find the same total.
-tallix_total=$("$cli" "$work/a.tape" | tail -n 1 | tr -d ' +,')
+# The line below the divider receives the total.
+tallix_total=$("$cli" "$work/a.tlx" | awk 'found { print; exit } /^ *-+$/ { found = 1 }' | tr -d ' +,')
 bc_total=$(bc -q "$work/a.bc")
 if [ "$tallix_total" != "$bc_total" ]; then
     echo "the totals differ: tallix-cli $tallix_total, bc $bc_total" >&2
@@ -58,7 +59,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 : >"$work/tallix.times"
 : >"$work/bc.times"
 for ((i = 0; i < pairs; ++i)); do
-    seconds "$cli" "$work/a.tape" >>"$work/tallix.times"
+    seconds "$cli" "$work/a.tlx" >>"$work/tallix.times"
     seconds bc -q "$work/a.bc" >>"$work/bc.times"
 done
 tallix_median=$(median <"$work/tallix.times")

@@ -650,7 +650,18 @@ bool TapeCalculator::loadText(std::u16string text, const TapeSettings &before)
     if (header.count(u"TXTMODE") == 0) {
         calculateForKind();
     }
-    input(text, false, true);
+    const bool convert = m_settings.decimalSeparator != decimalSeparator ||
+                         m_settings.thousandsSeparator != thousandsSeparator || m_settings.decimals != decimals;
+    if (m_settings.calculating && !convert) {
+        // Every line is parsed and calculated once, below; until then the lines are text.
+        m_settings.calculating = false;
+        insertRawText(text);
+        m_settings.calculating = true;
+    } else if (m_settings.calculating) {
+        insertRawText(text); // parsed, so that its numbers can be converted below
+    } else {
+        input(text, false, true);
+    }
     if (m_settings.calculating) {
         if (m_settings.decimalSeparator != decimalSeparator || m_settings.thousandsSeparator != thousandsSeparator) {
             replaceSeparators(decimalSeparator, thousandsSeparator);

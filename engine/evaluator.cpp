@@ -40,7 +40,14 @@ Decimal tokenValue(const EvalToken &t)
     return value;
 }
 
-EvalToken binaryOperation(const EvalToken &left, const EvalToken &op, const EvalToken &right)
+// What an operation writes to lines; null writes them at once.
+struct LineEffects {
+    std::vector<std::pair<TapeLine *, Decimal>> *percentChanges = nullptr;
+    TapeLine **divisionByZero = nullptr;
+};
+
+EvalToken binaryOperation(const EvalToken &left, const EvalToken &op, const EvalToken &right,
+                          const LineEffects &effects = {})
 {
     const Decimal l = tokenValue(left);
     const Decimal r = tokenValue(right);
@@ -66,7 +73,11 @@ EvalToken binaryOperation(const EvalToken &left, const EvalToken &op, const Eval
     case u'/':
         if (r.isZero()) {
             if (right.line != nullptr) {
-                right.line->setError(LineError::DivisionByZero);
+                if (effects.divisionByZero) {
+                    *effects.divisionByZero = right.line;
+                } else {
+                    right.line->setError(LineError::DivisionByZero);
+                }
             }
             result.kind = TokenKind::Error;
             result.value = Decimal();
@@ -84,7 +95,11 @@ EvalToken binaryOperation(const EvalToken &left, const EvalToken &op, const Eval
     }
     if (percentCase) {
         // The percent line remembers what the percentage added or took away.
-        right.line->setValue(result.value - l);
+        if (effects.percentChanges) {
+            effects.percentChanges->emplace_back(right.line, result.value - l);
+        } else {
+            right.line->setValue(result.value - l);
+        }
     }
     return result;
 }
@@ -271,6 +286,86 @@ bool evaluate(std::span<const EvalToken> chain, bool angleInDegrees, int decimal
     }
     if (!chain.empty() && chain.front().line != nullptr) {
         chain.front().line->setError(LineError::SyntaxError);
+    }
+    out = padDecimals(Decimal(), decimals);
+    return false;
+}
+
+void ChainEvaluator::apply(const EvalToken &op)
+{
+    if (m_values.size() < 2) {
+        m_missingOperand = true;
+        m_stopped = true;
+        return;
+    }
+    const EvalToken right = m_values.back();
+    m_values.pop_back();
+    const EvalToken left = m_values.back();
+    m_values.pop_back();
+    const EvalToken result = binaryOperation(left, op, right, {&m_percentChanges, &m_divisionByZero});
+    if (result.kind == TokenKind::Error) {
+        m_stopped = true;
+    } else {
+        m_values.push_back(result);
+    }
+}
+
+void ChainEvaluator::push(const EvalToken &t)
+{
+    if (m_empty) {
+        m_firstLine = t.line;
+    }
+    if (m_stopped || !isSignificant(t.kind)) {
+        m_empty = false;
+        return;
+    }
+    if (m_empty) {
+        m_empty = false;
+        if (t.kind == TokenKind::Operator) {
+            return; // as in `evaluate`, a leading operator is the calculation's, not the chain's
+        }
+    }
+    if (t.kind != TokenKind::Operator) {
+        m_values.push_back(t);
+        return;
+    }
+    // An operator first applies those waiting with at least its precedence, exactly as converting to
+    // postfix and evaluating that would, only at once.
+    const int p = precedence(t);
+    while (!m_stopped && !m_operators.empty() && precedence(m_operators.back()) >= p) {
+        const EvalToken op = m_operators.back();
+        m_operators.pop_back();
+        apply(op);
+    }
+    m_operators.push_back(t);
+}
+
+bool ChainEvaluator::finish(int decimals, Decimal &out)
+{
+    while (!m_stopped && !m_operators.empty()) {
+        const EvalToken op = m_operators.back();
+        m_operators.pop_back();
+        apply(op);
+    }
+    for (const auto &[line, change] : m_percentChanges) {
+        line->setValue(change);
+    }
+    if (m_divisionByZero) {
+        m_divisionByZero->setError(LineError::DivisionByZero);
+    }
+    if (m_missingOperand) {
+        return false;
+    }
+    if (m_stopped) {
+        out = padDecimals(Decimal(), decimals);
+        return false;
+    }
+    if (m_values.size() == 1) {
+        out = padDecimals(tokenValue(m_values.front()), decimals);
+        return true;
+    }
+    if (!m_empty && m_firstLine != nullptr) {
+        m_firstLine->setError(LineError::SyntaxError);
     }
     out = padDecimals(Decimal(), decimals);
     return false;

@@ -7,6 +7,7 @@
 
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tallix {
@@ -33,6 +34,33 @@ void appendLineTokens(std::vector<EvalToken> &chain, TapeLine &line, std::int32_
 /// where `out` is left as it was. Errors are written to the lines: 1 (syntax) on the first token's line,
 /// 13 on the divisor's line, 6 on the line of an undefined variable.
 bool evaluate(std::span<const EvalToken> chain, bool angleInDegrees, int decimals, Decimal &out);
+
+/// Evaluates a flat chain (numbers, percent operands and binary operators: a calculation of a tape) as
+/// it is handed over, with the precedence and results of `evaluate`, holding only the operands still
+/// waiting for an operator of higher precedence, so that a calculation of a million lines needs no
+/// chain of a million tokens. What the evaluation writes to lines (a percent line's change, error 13)
+/// is kept until `finish`, so that a calculation found failing by its caller leaves its lines alone.
+class ChainEvaluator
+{
+public:
+    void push(const EvalToken &token);
+
+    /// Writes what the evaluation found to the lines and returns what `evaluate` returns for the
+    /// chain handed over, with `out` set as `evaluate` sets it.
+    bool finish(int decimals, Decimal &out);
+
+private:
+    void apply(const EvalToken &op);
+
+    std::vector<EvalToken> m_values;
+    std::vector<EvalToken> m_operators;
+    std::vector<std::pair<TapeLine *, Decimal>> m_percentChanges;
+    TapeLine *m_divisionByZero = nullptr;
+    TapeLine *m_firstLine = nullptr;
+    bool m_empty = true;
+    bool m_stopped = false;
+    bool m_missingOperand = false;
+};
 
 /// Operator precedence of a token: function 4, brackets 5, ';' 0, '^' 3, '*' '/' 2, '+' '-' 1, else -1.
 int precedence(const EvalToken &token);

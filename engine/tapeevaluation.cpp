@@ -120,12 +120,15 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
         --s;
     }
 
-    std::vector<EvalToken> chain;
+    // The calculation is evaluated as its lines are walked; a failed one is never finished.
+    ChainEvaluator chain;
+    bool started = false;
     bool failed = false;
     if (!isNumberLineAt(s)) {
         if (isResultAssignmentAt(s)) {
             TapeLine &seed = *lineAt(s);
-            chain.push_back(numberToken(seed.value(), &seed));
+            chain.push(numberToken(seed.value(), &seed));
+            started = true;
             failed = seed.error() != LineError::None;
         }
         if (s != lineCount() - 1) {
@@ -168,7 +171,8 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
         }
 
         const bool resultLine = isResultLine(k);
-        if (chain.empty()) {
+        if (!started) {
+            started = true;
             if (line.percentValueToken() >= 0) {
                 line.setError(LineError::PercentWithoutValue);
                 failed = true;
@@ -177,7 +181,7 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
             if (line.operatorChar() == u'-' && !resultLine) {
                 operand = negate(operand);
             }
-            chain.push_back(numberToken(operand, &line));
+            chain.push(numberToken(operand, &line));
         } else {
             char16_t op = line.operatorChar();
             if (op == u' ') {
@@ -185,8 +189,8 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
             }
             const std::int32_t percent = line.percentValueToken();
             if (percent < 0) {
-                chain.push_back(operatorToken(op, &line));
-                chain.push_back(numberToken(line.value(), &line));
+                chain.push(operatorToken(op, &line));
+                chain.push(numberToken(line.value(), &line));
             } else if (!checkPercentLine(line, k)) {
                 failed = true;
             } else {
@@ -194,12 +198,12 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
                 EvalToken operand = numberToken(p, &line);
                 operand.kind = TokenKind::PercentOperand;
                 if (op == u'+' || op == u'-') {
-                    chain.push_back(operatorToken(op, &line));
-                    chain.push_back(operand);
+                    chain.push(operatorToken(op, &line));
+                    chain.push(operand);
                 } else if (op == u'*' || op == u'/' || op == u'^') {
                     operand.value = p / Decimal::fromInt(100);
-                    chain.push_back(operatorToken(op, &line));
-                    chain.push_back(operand);
+                    chain.push(operatorToken(op, &line));
+                    chain.push(operand);
                 }
             }
         }
@@ -208,13 +212,13 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
         }
         previousWasNumber = number;
     }
-    if (chain.empty()) {
+    if (!started) {
         return -1;
     }
 
     Decimal result;
     if (!failed) {
-        if (!evaluate(chain, m_settings.angleInDegrees, m_settings.decimals, result)) {
+        if (!chain.finish(m_settings.decimals, result)) {
             failed = true;
         }
     }
