@@ -51,6 +51,7 @@ void TextImage::insert(std::int32_t index, const SharedText &text)
     index = std::clamp(index, 0, m_lines);
     if (m_chunks.empty()) {
         m_chunks.push_back(std::make_shared<Chunk>());
+        m_startsValid = false;
     }
     std::int32_t at = index;
     std::size_t c = 0;
@@ -65,7 +66,12 @@ void TextImage::insert(std::int32_t index, const SharedText &text)
     }
     Chunk &chunk = *m_chunks[c];
     chunk.lines.insert(chunk.lines.begin() + at, text);
-    m_startsValid = false;
+    // Only the chunks after this one start later: appending keeps every start (a line at a time
+    // would otherwise count them all again).
+    const bool lastChunk = c + 1 == m_chunks.size();
+    if (!lastChunk) {
+        m_startsValid = false;
+    }
     chunk.characters += text.size();
     chunk.longest = std::max(chunk.longest, static_cast<std::int32_t>(text.size()));
     ++m_lines;
@@ -83,6 +89,9 @@ void TextImage::insert(std::int32_t index, const SharedText &text)
             part->recount();
         }
         m_chunks.insert(m_chunks.begin() + static_cast<std::ptrdiff_t>(c) + 1, std::move(upper));
+        if (m_startsValid) {
+            m_starts.push_back(m_starts[c] + static_cast<std::int32_t>(ChunkLines));
+        }
     }
 }
 

@@ -54,7 +54,13 @@ std::u16string_view lineErrorMessage(LineError error)
 
 TapeLine::TapeLine(Tape *owner, std::u16string_view text, bool parseNow) : m_owner(owner), m_text(text)
 {
-    resetTokens();
+    // A new empty line is mostly about to receive an entry: a space, an operator, padding and a number.
+    constexpr std::uint32_t EntryTokens = 4;
+    LineToken t;
+    t.kind = TokenKind::Text;
+    t.length = static_cast<std::int32_t>(m_text.size());
+    m_tokens.assign(std::span<const LineToken>(&t, 1), m_text.empty() ? EntryTokens : 0);
+    m_percentValueToken = -1;
     if (parseNow && !m_text.empty()) {
         parse();
     }
@@ -373,6 +379,9 @@ void TapeLine::setTokenText(std::int32_t i, std::u16string_view text)
     const std::int32_t start = m_tokens.start(i);
     const std::int32_t length = m_tokens.length(i);
     const auto newLength = static_cast<std::int32_t>(text.size());
+    if (m_text.view().substr(static_cast<std::size_t>(start), static_cast<std::size_t>(length)) == text) {
+        return; // laying out a line already laid out changes nothing, and copies nothing
+    }
     m_text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(length), text);
     textChanged();
     m_tokens.setSpan(i, start, newLength);

@@ -168,7 +168,7 @@ void TokenList::erase(std::int32_t i)
     --m_block->count; // the erased token's value slot stays unused until the list is assigned anew
 }
 
-void TokenList::assign(std::span<const LineToken> tokens)
+void TokenList::assign(std::span<const LineToken> tokens, std::uint32_t capacity)
 {
     std::uint32_t valueCount = 0;
     for (const LineToken &t : tokens) {
@@ -177,9 +177,15 @@ void TokenList::assign(std::span<const LineToken> tokens)
         }
     }
     const auto count = static_cast<std::uint32_t>(tokens.size());
-    if (!m_block || m_block->capacity < count || m_block->valueCapacity < valueCount || m_block->capacity > count + 4) {
+    if (!m_block || m_block->capacity < count || m_block->valueCapacity < valueCount ||
+        m_block->capacity > std::max(count + 4, capacity)) {
         ::operator delete(m_block);
-        m_block = allocate(count, valueCount);
+        // A line that does not start with a space gets one when it is laid out: room for it now
+        // saves copying the block then.
+        const bool layoutAhead = count > 0 && tokens.front().kind != TokenKind::Whitespace;
+        // Room for tokens to come holds room for the value of one.
+        m_block = allocate(std::max(count + (layoutAhead ? 1 : 0), capacity),
+                           capacity > count ? std::max(valueCount, 1U) : valueCount);
     }
     m_block->count = count;
     m_block->values = 0;

@@ -40,8 +40,9 @@ public:
     /// Inserts before index i.
     void insert(std::int32_t i, const LineToken &token);
     void erase(std::int32_t i);
-    /// Replaces everything by these tokens, in a block of exactly their size.
-    void assign(std::span<const LineToken> tokens);
+    /// Replaces everything by these tokens, in a block of their size (and a token more when the line
+    /// will gain a space in front from its layout), or of at least `capacity` tokens.
+    void assign(std::span<const LineToken> tokens, std::uint32_t capacity = 0);
 
 private:
     static constexpr std::uint32_t NoValue = 0xFFFFFF;
