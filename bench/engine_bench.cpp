@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
 //
-// Speed and memory of the adding machine on tapes of 1,000 to 1,000,000 lines. Arguments are
-// (shape, lines) for whole-tape work: shape 0 is one long calculation, 1 calculations of ten lines
-// with dividers and results, 2 a tape with variables, percent lines and comments (bench/tapes.h).
+// Speed and memory of the adding machine on tapes of 1,000 to 1,000,000 lines. Whole-tape work runs on
+// three shapes of tape (bench/tapes.h): a, one long calculation; b, calculations of ten lines with
+// dividers and results; c, variables, percent lines and comments.
 #include "bench/tapes.h"
 #include "document/keycontroller.h"
 #include "document/tapecalculator.h"
@@ -79,11 +79,6 @@ using tallix::bench::Shape;
 
 constexpr std::int64_t Sizes[] = {1000, 10000, 100000, 1000000};
 
-Shape shapeOf(const benchmark::State &state)
-{
-    return static_cast<Shape>(state.range(0));
-}
-
 const std::u16string &tapeText(Shape shape, std::int64_t lines)
 {
     static std::map<std::pair<Shape, std::int64_t>, std::u16string> texts;
@@ -120,23 +115,28 @@ const std::string &nativeFile(Shape shape, std::int64_t lines)
 void countLines(benchmark::State &state, std::int64_t lines)
 {
     state.counters["lines"] = static_cast<double>(lines);
-    state.counters["lines_per_s"] = benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsRate);
+    state.counters["lines_per_s"] =
+        benchmark::Counter(static_cast<double>(lines), benchmark::Counter::kIsIterationInvariantRate);
 }
 
 void wholeTapeSizes(benchmark::internal::Benchmark *b)
 {
-    for (int shape = 0; shape < 3; ++shape) {
-        for (std::int64_t lines : Sizes) {
-            b->Args({shape, lines});
-        }
+    for (std::int64_t lines : Sizes) {
+        b->Arg(lines);
     }
-    b->ArgNames({"shape", "lines"})->Unit(benchmark::kMillisecond);
+    b->ArgName("lines")->Unit(benchmark::kMillisecond);
 }
 
+// Whole-tape work on each shape: name/a/lines:N, name/b/lines:N, name/c/lines:N.
+#define WHOLE_TAPE_BENCHMARK(function)                                                                                 \
+    BENCHMARK_CAPTURE(function, a, Shape::OneCalculation)->Apply(wholeTapeSizes);                                      \
+    BENCHMARK_CAPTURE(function, b, Shape::Blocks)->Apply(wholeTapeSizes);                                              \
+    BENCHMARK_CAPTURE(function, c, Shape::Variables)->Apply(wholeTapeSizes)
+
 // Read, parse, recalculate and lay out; also what the open tape holds in memory, and the peak.
-void openNativeFile(benchmark::State &state)
+void openNativeFile(benchmark::State &state, Shape shape)
 {
-    const std::string &path = nativeFile(shapeOf(state), state.range(1));
+    const std::string &path = nativeFile(shape, state.range(0));
     std::size_t held = 0;
     std::size_t peak = 0;
     std::int32_t lines = 0;
@@ -159,23 +159,23 @@ void openNativeFile(benchmark::State &state)
     state.counters["bytes_per_line"] = static_cast<double>(held) / lines;
     state.counters["peak_bytes_per_line"] = static_cast<double>(peak) / lines;
 }
-BENCHMARK(openNativeFile)->Apply(wholeTapeSizes);
+WHOLE_TAPE_BENCHMARK(openNativeFile);
 
-void recalculateAll(benchmark::State &state)
+void recalculateAll(benchmark::State &state, Shape shape)
 {
     auto tape = newTape();
-    tape->setText(tapeText(shapeOf(state), state.range(1)));
+    tape->setText(tapeText(shape, state.range(0)));
     for (auto _ : state) {
         tape->recalculateAll();
     }
     countLines(state, tape->lineCount());
 }
-BENCHMARK(recalculateAll)->Apply(wholeTapeSizes);
+WHOLE_TAPE_BENCHMARK(recalculateAll);
 
-void saveNativeFile(benchmark::State &state)
+void saveNativeFile(benchmark::State &state, Shape shape)
 {
     auto tape = newTape();
-    tape->load(nativeFile(shapeOf(state), state.range(1)));
+    tape->load(nativeFile(shape, state.range(0)));
     for (auto _ : state) {
         if (!tape->file().saveToCurrentPath()) {
             state.SkipWithError("the file was not saved");
@@ -184,7 +184,7 @@ void saveNativeFile(benchmark::State &state)
     }
     countLines(state, tape->lineCount());
 }
-BENCHMARK(saveNativeFile)->Apply(wholeTapeSizes);
+WHOLE_TAPE_BENCHMARK(saveNativeFile);
 
 // Documents of shape (b) for the typing benchmarks, kept between them: every benchmark leaves the
 // text as it found it.
@@ -276,9 +276,12 @@ void enterCompletesCalculation(benchmark::State &state)
         state.ResumeTiming();
         d.press(tallix::Key::Enter, u'\r');
         state.PauseTiming();
-        while (d.document.tape().lineCount() != count || d.document.tape().lineAt(count - 1)->text().size() != 0) {
-            d.document.undo();
+        // Back to the blank last line (undo would restore the whole text: far slower than the Enter).
+        auto &tape = d.document.tape();
+        while (tape.lineCount() > count) {
+            tape.removeLine(count);
         }
+        tape.lineAt(count - 1)->setText(u"");
         state.ResumeTiming();
     }
 }

@@ -69,8 +69,10 @@ struct Tables {
 
 std::unique_ptr<Tables> &tablesSlot()
 {
-    static std::unique_ptr<Tables> tables;
-    return tables;
+    // Never destroyed itself: a tape that lives in static storage releases the tables at exit,
+    // perhaps after every other static is gone.
+    static auto *tables = new std::unique_ptr<Tables>();
+    return *tables;
 }
 
 int &referenceCount()

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,30 @@ TEST(EngineTablesLifetime, BuiltForTheFirstHolderAndFreedAfterTheLast)
     EXPECT_FALSE(EngineTables::built());
     // A lookup without holders still works.
     EXPECT_NE(EngineTables::findFunction(u"sin"), nullptr);
+}
+
+TEST(EngineTablesLifetimeDeathTest, AHolderInStaticStorageReleasesTheTablesAtExit)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe"); // a fresh process, where this holder comes first
+    EXPECT_EXIT(
+        {
+            // Set up before the tables are built, so destroyed after every static built later (as a
+            // tape kept in a static would be); while it holds them, the tables are there.
+            struct LateHolder {
+                EngineTablesScope scope;
+                ~LateHolder()
+                {
+                    if (!EngineTables::built()) {
+                        std::_Exit(3);
+                    }
+                }
+            };
+            static std::unique_ptr<LateHolder> holder;
+            holder = std::make_unique<LateHolder>();
+            EXPECT_NE(EngineTables::findFunction(u"sin"), nullptr);
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 } // namespace
