@@ -26,7 +26,12 @@ Decimal tokenValue(const EvalToken &t)
     }
     const Tape &tape = *t.line->owner();
     const Variable *variable = tape.findVariable(t.name);
-    if (variable == nullptr || !variable->valid) {
+    // A line uses only variables defined above it. A reference resolved earlier may meanwhile name a
+    // variable defined further down (its own went, and a clash gave the name to a line below): that
+    // one is not its value, or definitions could feed each other for ever.
+    const bool definedAbove = variable != nullptr && variable->definingLine != nullptr &&
+                              (t.line->index() < 0 || variable->definingLine->index() < t.line->index());
+    if (variable == nullptr || !variable->valid || !definedAbove) {
         t.line->setError(LineError::VariableValueUndefined);
         return Decimal::nan();
     }

@@ -284,6 +284,23 @@ TEST_F(TapeModel, RemovingADefinitionLineRemovesItsVariable)
     EXPECT_EQ(m_tape.lineAt(0)->error(), LineError::VariableUndefined);
 }
 
+TEST(TapeModelVariables, ANameReusedBelowItsStaleReferenceEndsPropagation)
+{
+    // x1 goes, then a clash renames the last line to x1, defined below the line that still names it:
+    // x1 and x2 fed each other for ever.
+    TapeCalculator tape(u'.', u',', false, false);
+    tape.setRoundLines(true);
+    tape.setDecimals(0);
+    tape.setText(u"x=5\nx\u3020=5\nx=x+1\nx=x");
+    ASSERT_EQ(tape.lineAt(2)->text(), u"x2=x1+1");
+    tape.lineAt(0)->deleteText(0, 1);
+    tape.lineAt(1)->deleteText(1, 1);
+    EXPECT_EQ(tape.lineAt(3)->text(), u"x1=x2");
+    ASSERT_NE(tape.findVariable(u"x2"), nullptr);
+    EXPECT_FALSE(tape.findVariable(u"x2")->valid); // x1 below is not its x1
+    EXPECT_EQ(tape.findVariable(u"x")->value.toScientificString(), "5");
+}
+
 TEST_F(TapeModel, RemovingTheLastLineLeavesAnEmptyTape)
 {
     m_tape.setText(u"+ 5");
