@@ -10,6 +10,7 @@
 #include "document/tapefile.h"
 #include "document/textencoding.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -377,10 +378,19 @@ int main(int argc, char **argv)
     } else {
         std::string out;
         for (std::int32_t i = 0; i < document.tape().lineCount(); ++i) {
-            out += encodeUtf8(document.tape().lineAt(i)->text());
+            appendUtf8(out, document.tape().lineAt(i)->text());
             out.push_back('\n');
         }
         std::fwrite(out.data(), 1, out.size(), stdout);
     }
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "tallix-cli: Failed to write the output: %s\n", std::strerror(errno));
+        return 1;
+    }
+#ifndef __SANITIZE_ADDRESS__
+    // Everything is written: the system takes back the memory of a large tape at once, far faster than
+    // the tape would give back its lines one by one. (Sanitizer builds go the long way, to find leaks.)
+    std::_Exit(0);
+#endif
     return 0;
 }

@@ -114,13 +114,15 @@ bool isValidUtf8(std::string_view bytes)
     return true;
 }
 
-std::string encodeUtf8(std::u16string_view text)
+void appendUtf8(std::string &out, std::u16string_view text)
 {
-    std::string out;
-    out.reserve(text.size() + text.size() / 4);
+    out.reserve(out.size() + text.size() + text.size() / 4);
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char16_t c = text[i];
-        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 && text[i + 1] <= 0xDFFF) {
+        if (c < 0x80) {
+            out.push_back(static_cast<char>(c));
+        } else if (c >= 0xD800 && c <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+                   text[i + 1] <= 0xDFFF) {
             appendUtf8(out, 0x10000 + ((static_cast<char32_t>(c) - 0xD800) << 10) + (text[i + 1] - 0xDC00u));
             ++i;
         } else if (c >= 0xD800 && c <= 0xDFFF) {
@@ -129,6 +131,12 @@ std::string encodeUtf8(std::u16string_view text)
             appendUtf8(out, c);
         }
     }
+}
+
+std::string encodeUtf8(std::u16string_view text)
+{
+    std::string out;
+    appendUtf8(out, text);
     return out;
 }
 

@@ -25,6 +25,8 @@ std::u16string decodeUtf8(std::string_view bytes, bool &valid);
 bool isValidUtf8(std::string_view bytes);
 /// Encodes UTF-16 as UTF-8; an unpaired surrogate is written as U+FFFD.
 std::string encodeUtf8(std::u16string_view text);
+/// encodeUtf8, appended to `out`.
+void appendUtf8(std::string &out, std::u16string_view text);
 
 std::u16string decodeUtf16(std::string_view bytes, bool bigEndian);
 std::string encodeUtf16(std::u16string_view text, bool bigEndian);

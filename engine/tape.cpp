@@ -178,6 +178,9 @@ void Tape::indexReferences(TapeLine &line)
         std::sort(names.begin(), names.end());
         names.erase(std::unique(names.begin(), names.end()), names.end());
     }
+    if (names.empty() && !line.m_referencesIndexed) {
+        return; // most lines: no references before, none now
+    }
     const auto listed = m_referencesOf.find(&line);
     if (listed == m_referencesOf.end() ? names.empty() : listed->second == names) {
         return;
@@ -188,11 +191,16 @@ void Tape::indexReferences(TapeLine &line)
             m_referrers[name].insert(&line);
         }
         m_referencesOf.emplace(&line, std::move(names));
+        line.m_referencesIndexed = true;
     }
 }
 
-void Tape::unindexReferences(const TapeLine &line)
+void Tape::unindexReferences(TapeLine &line)
 {
+    if (!line.m_referencesIndexed) {
+        return;
+    }
+    line.m_referencesIndexed = false;
     const auto listed = m_referencesOf.find(&line);
     if (listed == m_referencesOf.end()) {
         return;
@@ -200,7 +208,7 @@ void Tape::unindexReferences(const TapeLine &line)
     for (const std::u16string &name : listed->second) {
         const auto lines = m_referrers.find(name);
         if (lines != m_referrers.end()) {
-            lines->second.erase(const_cast<TapeLine *>(&line));
+            lines->second.erase(&line);
             if (lines->second.empty()) {
                 m_referrers.erase(lines);
             }
@@ -249,6 +257,9 @@ std::string Tape::checkReferenceIndex() const
     }
     for (std::int32_t k = 0; k < lineCount(); ++k) {
         const TapeLine &line = *lineAt(k);
+        if (line.m_referencesIndexed != (m_referencesOf.count(&line) != 0)) {
+            return "line " + std::to_string(k) + " does not know whether it is listed among the referring lines";
+        }
         for (std::int32_t i = 0; i < line.tokenCount(); ++i) {
             if (line.tokenKind(i) != TokenKind::VariableRef) {
                 continue;

@@ -239,7 +239,7 @@ private:
     // The index of references: which lines name which variable, so that a change reaches the lines
     // that use a variable without a walk over the whole tape.
     void indexReferences(TapeLine &line);
-    void unindexReferences(const TapeLine &line);
+    void unindexReferences(TapeLine &line);
     /// The indexes, ascending, of the lines after `after` that refer to the name (without minus).
     std::vector<std::int32_t> referringLines(std::u16string_view name, std::int32_t after) const;
     /// The registered variables other than `except` whose definitions refer to the name, by name.

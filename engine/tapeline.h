@@ -175,6 +175,7 @@ private:
     LineError m_error = LineError::None;
     bool m_namesChanged = false;
     bool m_textDirty = false;           // listed among the tape's changed lines
+    bool m_referencesIndexed = false;   // listed in the tape's index of references
     std::int8_t m_definitionAction = 0; // 0 none, 1 register or update the variable, 2 remove it
 };
 
