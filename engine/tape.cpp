@@ -523,6 +523,10 @@ void Tape::registerVariable(Variable &variable)
     }
     m_removedLineIndex = -1;
 
+    // Renaming parses other lines, and their renamed references may parse this line again: then it
+    // no longer defines this variable, which may be gone, and there is nothing left to register.
+    const Variable *const registering = &variable;
+    auto stillRegistering = [&] { return line->variable() == registering; };
     if (!namesEqual(variable.previousName, variable.name) && lineAt(line->index()) == line) {
         Variable *older = findVariable(variable.name);
         if (older && older != &variable && older->definingLine && !m_keepText) {
@@ -545,11 +549,8 @@ void Tape::registerVariable(Variable &variable)
                 }
             }
             markModified();
-            const Variable *const registering = &variable;
             olderLine.parse();
-            if (line->variable() != registering) {
-                // The older line's references below were renamed, this line's among them, and this line
-                // was parsed again: it no longer defines this variable, which may be gone.
+            if (!stillRegistering()) {
                 return;
             }
         }
@@ -560,6 +561,9 @@ void Tape::registerVariable(Variable &variable)
                 TapeLine *other = lineAt(k);
                 if (other && other->refersTo(previous)) {
                     updateReferences(*other, variable);
+                    if (!stillRegistering()) {
+                        return;
+                    }
                 }
             }
         }
@@ -641,6 +645,9 @@ void Tape::propagateOne(Variable &variable)
     for (std::int32_t k : referring) {
         if (k < lineCount()) {
             updateReferences(*lineAt(k), variable);
+            if (!isRegistered(&variable)) {
+                return; // a line parsed again took the variable away
+            }
         }
     }
     // Variables defined from this one follow it; those whose value changed pass it on in turn.
@@ -665,6 +672,9 @@ void Tape::propagateOne(Variable &variable)
         TapeLine *line = lineAt(k);
         if (!line || line->type() != LineType::NumberLine || !line->refersTo(name)) {
             continue;
+        }
+        if (!isRegistered(&variable)) {
+            break; // a line parsed again, or a result written, took the variable away
         }
         updateReferences(*line, variable);
         if (k > handledUpTo) {

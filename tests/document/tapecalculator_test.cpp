@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
+#include "document/invariants.h"
 #include "document/tapecalculator.h"
 #include "support/tapetestutil.h"
 
@@ -299,6 +300,26 @@ TEST(TapeModelVariables, ANameReusedBelowItsStaleReferenceEndsPropagation)
     ASSERT_NE(tape.findVariable(u"x2"), nullptr);
     EXPECT_FALSE(tape.findVariable(u"x2")->valid); // x1 below is not its x1
     EXPECT_EQ(tape.findVariable(u"x")->value.toScientificString(), "5");
+}
+
+TEST(TapeModelVariables, ADefinitionUndoneWhileItsReferencesAreRenamed)
+{
+    // Each line typed again and its first character deleted, as an editor would: renaming the references
+    // of a clash parsed this definition again and took its variable away under it.
+    TapeCalculator tape(u',', u'.', false, false);
+    tape.setDecimals(0);
+    tape.setText(u"\nx=0\nx=x\nx=x2");
+    for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
+        const std::u16string text(tape.lineAt(i)->text());
+        tape.setCaret(i, 0);
+        tape.lineAt(i)->setText(text);
+        tape.setEnterPending((i & 1) != 0);
+        tape.recalculateAround(i);
+        tape.setEnterPending(false);
+        tape.lineAt(i)->deleteText(i % 7, 1);
+        const std::string broken = checkInvariants(tape);
+        ASSERT_TRUE(broken.empty()) << "after line " << i << ": " << broken;
+    }
 }
 
 TEST_F(TapeModel, RemovingTheLastLineLeavesAnEmptyTape)
