@@ -40,17 +40,27 @@ EvalToken operatorToken(char16_t op, TapeLine *line)
 
 bool evaluateLineValue(TapeLine &line)
 {
-    std::vector<EvalToken> chain;
-    appendLineTokens(chain, line);
-    if (chain.empty()) {
-        chain.push_back(numberToken(Decimal(), &line));
-        chain.back().kind = TokenKind::None;
-    }
     const TapeSettings &settings = settingsOf(line);
     Decimal value;
-    if (!evaluate(chain, settings.angleInDegrees, settings.decimals, value)) {
-        line.setValue(Decimal());
-        return false;
+    // Most lines are an operator and a number, or a number alone: their value is the number, as the
+    // evaluator would find it, without building a chain.
+    std::int32_t number = line.firstSignificant();
+    if (number >= 0 && line.tokenKind(number) == TokenKind::Operator) {
+        number = line.nextSignificant(number);
+    }
+    if (number >= 0 && line.tokenKind(number) == TokenKind::Number && line.nextSignificant(number) < 0) {
+        value = padDecimals(line.token(number).value, settings.decimals);
+    } else {
+        std::vector<EvalToken> chain;
+        appendLineTokens(chain, line);
+        if (chain.empty()) {
+            chain.push_back(numberToken(Decimal(), &line));
+            chain.back().kind = TokenKind::None;
+        }
+        if (!evaluate(chain, settings.angleInDegrees, settings.decimals, value)) {
+            line.setValue(Decimal());
+            return false;
+        }
     }
     // A result line shows its sign as the operator; everywhere else the block applies the operator.
     if (line.operatorChar() == u'-' && line.followsDivider()) {
