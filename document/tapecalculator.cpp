@@ -276,6 +276,16 @@ void TapeCalculator::insertRawText(std::u16string_view text)
                                                          std::count(text.begin(), text.end(), u'\r')));
     std::u16string pending;
     for (std::size_t i = 0; i < text.size(); ++i) {
+        // The characters up to the next tab or break go in at once.
+        std::size_t run = i;
+        while (run < text.size() && text[run] != u'\t' && text[run] != u'\r' && text[run] != u'\n') {
+            ++run;
+        }
+        pending.append(text.substr(i, run - i));
+        if (run == text.size()) {
+            break;
+        }
+        i = run;
         const char16_t c = text[i];
         if (c == u'\t') {
             pending.append(4 - pending.size() % 4, u' ');
@@ -284,6 +294,14 @@ void TapeCalculator::insertRawText(std::u16string_view text)
                 ++i; // CR LF and LF CR are one break
             }
             TapeLine &line = *currentLine();
+            if (m_caretOffset == 0 && line.text().empty()) {
+                // A new line, as when a file is read: it takes the characters as they are.
+                line.setText(pending);
+                pending.clear();
+                TapeLine *created = insertLineWithText(line.index() + 1, u"");
+                setCaretLineIndex(created->index());
+                continue;
+            }
             const std::size_t cut = std::min(static_cast<std::size_t>(m_caretOffset), line.text().size());
             const std::u16string tail(line.text().substr(cut));
             std::u16string head(line.text().substr(0, cut));
@@ -296,8 +314,6 @@ void TapeCalculator::insertRawText(std::u16string_view text)
             TapeLine *created = insertLineWithText(next, tail);
             setCaretLineIndex(created->index());
             m_caretOffset = 0;
-        } else {
-            pending.push_back(c);
         }
     }
     if (!pending.empty()) {

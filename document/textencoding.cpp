@@ -116,8 +116,17 @@ bool isValidUtf8(std::string_view bytes)
 
 void appendUtf8(std::string &out, std::u16string_view text)
 {
-    out.reserve(out.size() + text.size() + text.size() / 4);
-    for (std::size_t i = 0; i < text.size(); ++i) {
+    // ASCII, most of any tape, goes straight across; from the first other character on, one by one.
+    std::size_t ascii = 0;
+    while (ascii < text.size() && text[ascii] < 0x80) {
+        ++ascii;
+    }
+    const std::size_t at = out.size();
+    out.resize(at + ascii);
+    for (std::size_t i = 0; i < ascii; ++i) {
+        out[at + i] = static_cast<char>(text[i]);
+    }
+    for (std::size_t i = ascii; i < text.size(); ++i) {
         const char16_t c = text[i];
         if (c < 0x80) {
             out.push_back(static_cast<char>(c));
