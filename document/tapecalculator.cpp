@@ -230,19 +230,24 @@ std::int32_t TapeCalculator::longestLength()
 
 std::u16string TapeCalculator::text(std::u16string_view separator) const
 {
-    std::size_t size = 0;
+    std::u16string result;
+    appendText(result, separator);
+    return result;
+}
+
+void TapeCalculator::appendText(std::u16string &out, std::u16string_view separator) const
+{
+    std::size_t size = out.size();
     for (std::int32_t k = 0; k < lineCount(); ++k) {
         size += lineAt(k)->text().size() + separator.size();
     }
-    std::u16string result;
-    result.reserve(size);
+    out.reserve(size);
     for (std::int32_t k = 0; k < lineCount(); ++k) {
         if (k > 0) {
-            result += separator;
+            out += separator;
         }
-        result += lineAt(k)->text();
+        out += lineAt(k)->text();
     }
-    return result;
 }
 
 void TapeCalculator::setText(std::u16string_view text)

@@ -66,6 +66,8 @@ public:
     const TextImage &image();
     /// The texts of all lines joined by the separator.
     std::u16string text(std::u16string_view separator) const;
+    /// text(separator), appended to `out`.
+    void appendText(std::u16string &out, std::u16string_view separator) const;
     /// Replaces the whole tape by the text (lines split at CR, LF, CR LF and LF CR) and recalculates.
     void setText(std::u16string_view text);
     /// Inserts text at the caret without typing rules: tabs fill to the next multiple of 4 of the

@@ -430,8 +430,8 @@ bool TapeFile::write(std::u16string_view uuid, const std::string &path)
     if (m_kind == FileKind::Native) {
         m_lineSeparator = u"\n";
     }
-    const std::u16string body = m_owner.text(m_lineSeparator);
-    std::u16string header;
+    // The header, then the lines, in one string: a large tape is copied as few times as possible.
+    std::u16string all;
     if (m_kind == FileKind::Native) {
         const TapeSettings &s = m_owner.settings();
         m_header[u"CFGVER"] = u"1";
@@ -447,13 +447,18 @@ bool TapeFile::write(std::u16string_view uuid, const std::string &path)
         m_header[u"CARETLINEOFFSET"] = decimalText(m_owner.caretLineOffset());
         m_header[u"VARINFO"] = variableInfo();
         m_header[u"DECIMALS"] = decimalText(s.decimals);
-        header = std::u16string(HeaderStart) + u"\n";
+        all += HeaderStart;
+        all += u'\n';
         for (const auto &[key, value] : m_header) {
-            header += key + u"=" + value + u"\n";
+            all += key;
+            all += u'=';
+            all += value;
+            all += u'\n';
         }
-        header += std::u16string(HeaderEnd) + u"\n";
+        all += HeaderEnd;
+        all += u'\n';
     }
-    const std::u16string all = header + body;
+    m_owner.appendText(all, m_lineSeparator);
     // A file must read back as the text it was written from.
     if (m_encoding == TextEncoding::Ansi && (!fitsAnsi(all) || readsAsUtf8(encodeAnsi(all)))) {
         // Rather than '?' for what the code page cannot hold, or bytes that would be taken for UTF-8,
@@ -472,10 +477,11 @@ bool TapeFile::write(std::u16string_view uuid, const std::string &path)
         bytes = "\xFE\xFF" + encodeUtf16(all, true);
         break;
     case TextEncoding::Utf8WithMark:
-        bytes = "\xEF\xBB\xBF" + encodeUtf8(all);
+        bytes = "\xEF\xBB\xBF";
+        appendUtf8(bytes, all);
         break;
     case TextEncoding::Utf8:
-        bytes = encodeUtf8(all);
+        appendUtf8(bytes, all);
         break;
     case TextEncoding::Ansi:
         bytes = encodeAnsi(all);
