@@ -223,12 +223,12 @@ void printJson(TapeDocument &document, MemoryClipboard &clipboard)
 
 } // namespace
 
+namespace {
+
 // A tape of a million lines is millions of small blocks; with the heap in transparent huge pages the
 // kernel maps it in 2 MiB steps instead of 4 KiB ones, which halves the time to open a large tape on a
 // virtual machine. glibc reads the switch from the environment at start only, so the tool starts
 // itself once more with it set. Whoever sets GLIBC_TUNABLES keeps their choice.
-namespace {
-
 void useHugePagesForTheHeap(char **argv)
 {
 #ifdef __GLIBC__

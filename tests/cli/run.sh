@@ -43,4 +43,16 @@ got: $(cat "$work/err")"
         echo "ok   $(basename "$name")"
     fi
 done
+
+# Output that cannot be written is a failure with a reason, not a success.
+if [ -w /dev/full ]; then
+    "$cli" --keys '255.50{Enter}' > /dev/full 2> "$work/err"
+    status=$?
+    if [ "$status" != 1 ] || ! grep -qF "Failed to write the output" "$work/err"; then
+        echo "FAIL output to a full disk: exit status $status, standard error: $(cat "$work/err")"
+        failed=1
+    else
+        echo "ok   output to a full disk"
+    fi
+fi
 exit $failed
