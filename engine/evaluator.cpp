@@ -109,6 +109,25 @@ EvalToken binaryOperation(const EvalToken &left, const EvalToken &op, const Eval
     return result;
 }
 
+// What an evaluation ends with: after an error zero, else the one value left; more or fewer values
+// are a syntax error, marked on the line of the chain's first token.
+bool result(bool stoppedOnError, const std::vector<EvalToken> &values, TapeLine *firstLine, int decimals, Decimal &out)
+{
+    if (stoppedOnError) {
+        out = padDecimals(Decimal(), decimals);
+        return false;
+    }
+    if (values.size() == 1) {
+        out = padDecimals(tokenValue(values.front()), decimals);
+        return true;
+    }
+    if (firstLine != nullptr) {
+        firstLine->setError(LineError::SyntaxError);
+    }
+    out = padDecimals(Decimal(), decimals);
+    return false;
+}
+
 } // namespace
 
 int precedence(const EvalToken &token)
@@ -281,19 +300,7 @@ bool evaluate(std::span<const EvalToken> chain, bool angleInDegrees, int decimal
         }
     }
 
-    if (stoppedOnError) {
-        out = padDecimals(Decimal(), decimals);
-        return false;
-    }
-    if (values.size() == 1) {
-        out = padDecimals(tokenValue(values.front()), decimals);
-        return true;
-    }
-    if (!chain.empty() && chain.front().line != nullptr) {
-        chain.front().line->setError(LineError::SyntaxError);
-    }
-    out = padDecimals(Decimal(), decimals);
-    return false;
+    return result(stoppedOnError, values, chain.empty() ? nullptr : chain.front().line, decimals, out);
 }
 
 void ChainEvaluator::apply(const EvalToken &op)
@@ -361,19 +368,7 @@ bool ChainEvaluator::finish(int decimals, Decimal &out)
     if (m_missingOperand) {
         return false;
     }
-    if (m_stopped) {
-        out = padDecimals(Decimal(), decimals);
-        return false;
-    }
-    if (m_values.size() == 1) {
-        out = padDecimals(tokenValue(m_values.front()), decimals);
-        return true;
-    }
-    if (!m_empty && m_firstLine != nullptr) {
-        m_firstLine->setError(LineError::SyntaxError);
-    }
-    out = padDecimals(Decimal(), decimals);
-    return false;
+    return result(m_stopped, m_values, m_empty ? nullptr : m_firstLine, decimals, out);
 }
 
 } // namespace tallix
