@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 namespace tallix {
 namespace {
 
@@ -117,6 +120,69 @@ TEST(Evaluator, PercentOperandChangesItsLineValue)
     tape.load({u"+ 100", u"+ 19%", u"---------------", u"+ 0"});
     EXPECT_EQ(tape.lineAt(3)->value().toScientificString(), "119.00");
     EXPECT_EQ(tape.lineAt(1)->value().toScientificString(), "19.0000");
+}
+
+// A calculation is evaluated while its lines are walked; it must end exactly as evaluating the whole
+// chain would: the same result, the same errors and percent changes on the same lines.
+TEST(Evaluator, ACalculationWalkedLineByLineEndsAsTheWholeChain)
+{
+    const char *const values[] = {"0", "1", "2.5", "-3", "100", "0.001", "7", "1E+3"};
+    const char16_t operators[] = {u'+', u'-', u'*', u'/', u'^', u'?'};
+    std::uint32_t seed = 20261216;
+    auto next = [&seed](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    for (int round = 0; round < 3000; ++round) {
+        const std::uint32_t operands = 1 + next(8);
+        // The same chain twice, each on its own lines, for the two ways of evaluating it.
+        std::vector<std::unique_ptr<TapeLine>> linesA;
+        std::vector<std::unique_ptr<TapeLine>> linesB;
+        std::vector<EvalToken> chainA;
+        std::vector<EvalToken> chainB;
+        auto add = [&](EvalToken t) {
+            linesA.push_back(std::make_unique<TapeLine>(nullptr, u"", false));
+            linesB.push_back(std::make_unique<TapeLine>(nullptr, u"", false));
+            t.line = linesA.back().get();
+            chainA.push_back(t);
+            t.line = linesB.back().get();
+            chainB.push_back(t);
+        };
+        auto addOperator = [&] {
+            EvalToken op;
+            op.kind = TokenKind::Operator;
+            op.op = operators[next(6)];
+            add(op);
+        };
+        if (next(4) == 0) {
+            addOperator(); // a leading operator belongs to the calculation
+        }
+        for (std::uint32_t k = 0; k < operands; ++k) {
+            if (k > 0) {
+                addOperator();
+            }
+            EvalToken number;
+            number.kind = k > 0 && next(3) == 0 ? TokenKind::PercentOperand : TokenKind::Number;
+            number.value = Decimal::fromString(values[next(8)]);
+            add(number);
+        }
+        Decimal outA = Decimal::fromInt(42);
+        Decimal outB = Decimal::fromInt(42);
+        const bool okA = evaluate(chainA, true, 2, outA);
+        ChainEvaluator walked;
+        for (const EvalToken &t : chainB) {
+            walked.push(t);
+        }
+        const bool okB = walked.finish(2, outB);
+        ASSERT_EQ(okA, okB) << "round " << round;
+        ASSERT_TRUE(outA.sameRepresentation(outB))
+            << "round " << round << ": " << outA.toScientificString() << " / " << outB.toScientificString();
+        for (std::size_t i = 0; i < linesA.size(); ++i) {
+            ASSERT_EQ(linesA[i]->error(), linesB[i]->error()) << "round " << round << ", token " << i;
+            ASSERT_TRUE(linesA[i]->value().sameRepresentation(linesB[i]->value()))
+                << "round " << round << ", token " << i;
+        }
+    }
 }
 
 TEST(Evaluator, DeepBracketsDoNotRecurse)
