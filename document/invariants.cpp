@@ -66,4 +66,24 @@ std::string checkInvariants(TapeCalculator &tape)
     return tape.checkReferenceIndex();
 }
 
+std::string checkUndoRedo(TapeDocument &document)
+{
+    if (!document.canUndo()) {
+        return {};
+    }
+    const std::u16string before = document.tape().text(u"\n");
+    document.undo();
+    if (std::string broken = checkInvariants(document.tape()); !broken.empty()) {
+        return "after undo: " + broken;
+    }
+    document.redo();
+    if (std::string broken = checkInvariants(document.tape()); !broken.empty()) {
+        return "after redo: " + broken;
+    }
+    if (document.tape().text(u"\n") != before) {
+        return "undo then redo changed the text";
+    }
+    return {};
+}
+
 } // namespace tallix

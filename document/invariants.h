@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/tapecalculator.h"
+#include "document/tapedocument.h"
 
 #include <string>
 
@@ -12,5 +13,10 @@ namespace tallix {
 /// document; every line's tokens spell its text; the variable registry and the defining lines point
 /// at each other. Returns a description of the first broken rule, or an empty string.
 std::string checkInvariants(TapeCalculator &tape);
+
+/// Undoes the document's last step and redoes it: the invariants hold after each, and the text is
+/// what it was before. Returns a description of what broke, or an empty string (also when there is
+/// nothing to undo).
+std::string checkUndoRedo(TapeDocument &document);
 
 } // namespace tallix

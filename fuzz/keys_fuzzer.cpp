@@ -155,17 +155,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         keys.press(e, produced);
         check(document, "a key");
     }
-    // Undo then redo gives back the same text.
-    if (document.canUndo()) {
-        const std::u16string before = document.tape().text(u"\n");
-        document.undo();
-        check(document, "undo");
-        document.redo();
-        check(document, "redo");
-        if (document.tape().text(u"\n") != before) {
-            std::fprintf(stderr, "undo then redo changed the text\n");
-            std::abort();
-        }
+    if (const std::string broken = checkUndoRedo(document); !broken.empty()) {
+        std::fprintf(stderr, "%s\n", broken.c_str());
+        std::abort();
     }
     return 0;
 }

@@ -230,6 +230,8 @@ TEST_P(TapeCaseFiles, TapeAfterRecalculation)
     if (!c.memory.empty()) {
         EXPECT_EQ(test::narrow(tape.formatValue(memoryValue(), tape.settings().roundResults, false)), c.memory);
     }
+    // Last, as it changes the document: the last step undone and redone gives the same tape.
+    EXPECT_EQ(checkUndoRedo(document), "");
     memoryValue() = Decimal();
 }
 
