@@ -64,8 +64,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         fail("a saved file did not open");
     }
     requireInvariants(again, "after reloading");
-    if (tape.file().kind() == FileKind::PlainText && again.text(u"\n") != saved) {
-        fail("plain text changed on its way through a file");
+    if (tape.file().kind() == FileKind::PlainText) {
+        // A text that begins with the native header is a native file by its content, and opens as one.
+        const bool nativeByContent = saved.starts_with(u"<QRBCalculatorHeader>");
+        if (nativeByContent ? again.file().kind() != FileKind::Native : again.text(u"\n") != saved) {
+            fail("plain text changed on its way through a file");
+        }
     }
     return 0;
 }

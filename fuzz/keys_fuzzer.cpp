@@ -41,6 +41,15 @@ void check(TapeDocument &document, const char *what)
     }
 }
 
+std::size_t characters(const TapeCalculator &tape)
+{
+    std::size_t n = 0;
+    for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
+        n += tape.lineAt(i)->text().size();
+    }
+    return n;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -61,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     TapeDocument document(settings, &clipboard);
     KeyController keys(document);
     for (std::size_t i = 1; i < size; ++i) {
-        if (document.tape().lineCount() > 600) {
+        if (document.tape().lineCount() > 600 || characters(document.tape()) > 100000) {
             break; // cutting and pasting everything doubles the tape; past this size it only gets slow
         }
         const std::uint8_t b = data[i];

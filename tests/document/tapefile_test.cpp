@@ -200,6 +200,22 @@ TEST_F(Files, SavingAsPlainTextKeepsTheTextAsSaved)
     EXPECT_EQ(again.text(u"\n"), before);
 }
 
+TEST_F(Files, PlainTextBeginningWithTheHeaderOpensAsANativeFile)
+{
+    // The kind comes from the content before the extension: such a text, saved as plain text, is a
+    // native file when it is opened again, and calculated.
+    TapeCalculator tape(u',', u'.', true, false);
+    ASSERT_TRUE(tape.loadBytes("<QRBCalculatorHeader>notes\n+ 1\n+ 2\n---------------\n+ 0", "in.txt"));
+    EXPECT_EQ(tape.file().kind(), FileKind::Native);
+    ASSERT_TRUE(tape.save(u"", path("out.txt")));
+    EXPECT_EQ(tape.file().kind(), FileKind::PlainText);
+    TapeCalculator again(u',', u'.', true, false);
+    ASSERT_TRUE(again.load(path("out.txt")));
+    EXPECT_EQ(again.file().kind(), FileKind::Native);
+    EXPECT_TRUE(again.settings().calculating);
+    EXPECT_EQ(again.lineAt(4)->value().toScientificString(), "3.00");
+}
+
 TEST_F(Files, NewerFormatsAreRefused)
 {
     writeBytes(path("new.tlx"), "<QRBCalculatorHeader>\nCFGVER=2\n</QRBCalculatorHeader>\n+ 1");
