@@ -299,21 +299,13 @@ void TapeCalculator::insertRawText(std::u16string_view text)
                 ++i; // CR LF and LF CR are one break
             }
             TapeLine &line = *currentLine();
-            if (m_caretOffset == 0 && line.text().empty()) {
-                // A new line, as when a file is read: it takes the characters as they are.
-                line.setText(pending);
-                pending.clear();
-                TapeLine *created = insertLineWithText(line.index() + 1, u"");
-                setCaretLineIndex(created->index());
-                continue;
-            }
             const std::size_t cut = std::min(static_cast<std::size_t>(m_caretOffset), line.text().size());
             const std::u16string tail(line.text().substr(cut));
             std::u16string head(line.text().substr(0, cut));
             if (static_cast<std::size_t>(m_caretOffset) > head.size()) {
                 head.append(static_cast<std::size_t>(m_caretOffset) - head.size(), u' ');
             }
-            line.setText(head + pending);
+            line.setText(head.empty() ? pending : head + pending); // a file's lines go in as they are
             pending.clear();
             const std::int32_t next = line.index() + 1;
             TapeLine *created = insertLineWithText(next, tail);

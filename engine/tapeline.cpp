@@ -56,11 +56,7 @@ TapeLine::TapeLine(Tape *owner, std::u16string_view text, bool parseNow) : m_own
 {
     // A new empty line is mostly about to receive an entry: a space, an operator, padding and a number.
     constexpr std::uint32_t EntryTokens = 4;
-    LineToken t;
-    t.kind = TokenKind::Text;
-    t.length = static_cast<std::int32_t>(m_text.size());
-    m_tokens.assign(std::span<const LineToken>(&t, 1), m_text.empty() ? EntryTokens : 0);
-    m_percentValueToken = -1;
+    resetTokens(m_text.empty() ? EntryTokens : 0);
     if (parseNow && !m_text.empty()) {
         parse();
     }
@@ -102,12 +98,12 @@ void TapeLine::setType(LineType type)
     }
 }
 
-void TapeLine::resetTokens()
+void TapeLine::resetTokens(std::uint32_t capacity)
 {
     LineToken t;
     t.kind = TokenKind::Text;
     t.length = static_cast<std::int32_t>(m_text.size());
-    m_tokens.assign(std::span<const LineToken>(&t, 1));
+    m_tokens.assign(std::span<const LineToken>(&t, 1), capacity);
     m_percentValueToken = -1;
 }
 

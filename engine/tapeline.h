@@ -159,7 +159,8 @@ private:
     void parseLine();
     /// A copy of text, tokens, type, error and value that belongs to no tape position and defines nothing.
     std::unique_ptr<TapeLine> detachedCopy() const;
-    void resetTokens();
+    /// One text token over the whole text, in room for `capacity` tokens.
+    void resetTokens(std::uint32_t capacity = 0);
     std::unique_ptr<Variable> takeVariable();
     void setVariable(std::unique_ptr<Variable> variable);
     void removeOwnVariable();
