@@ -4,7 +4,10 @@
 # Installs the Debian packages the build needs, and only those that are missing.
 # Sourced by scripts/run, scripts/test, scripts/fuzz and the benchmark scripts.
 
-TALLIX_PACKAGES=(cmake ninja-build g++ pkg-config libdfp-dev libgtest-dev libgmock-dev libbenchmark-dev)
+TALLIX_PACKAGES=(cmake ninja-build g++ pkg-config libdfp-dev libgtest-dev libgmock-dev libbenchmark-dev
+    qt6-base-dev fonts-liberation2 fonts-dejavu-core xdg-utils)
+# The end-to-end tests drive the real window under a virtual X server and take screenshots.
+TALLIX_TEST_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils)
 # bench/compare-bc.sh compares with bc.
 TALLIX_BENCH_PACKAGES=(bc)
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes, and llvm-symbolizer for readable
@@ -30,6 +33,10 @@ tallix_install_missing() {
 
 tallix_install_packages() {
     tallix_install_missing "${TALLIX_PACKAGES[@]}"
+}
+
+tallix_install_test_packages() {
+    tallix_install_missing "${TALLIX_PACKAGES[@]}" "${TALLIX_TEST_PACKAGES[@]}"
 }
 
 tallix_install_fuzz_packages() {

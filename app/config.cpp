@@ -1,0 +1,776 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "app/config.h"
+
+#include "platform/autostart.h"
+#include "platform/localefacts.h"
+#include "platform/paths.h"
+#include "platform/settingsstore.h"
+#include "resources/strings.h"
+#include "services/log.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+#ifndef TALLIX_UPDATE_HOST
+#define TALLIX_UPDATE_HOST "updates.tallix.invalid"
+#endif
+#ifndef TALLIX_WEB_ADDRESS
+#define TALLIX_WEB_ADDRESS "https://tallix.invalid/"
+#endif
+
+namespace tallix {
+
+namespace {
+
+CConfig *g_config = nullptr;
+
+constexpr std::uint64_t OneWeek = 604800;
+
+QString indexed(const char *pattern, std::int32_t i)
+{
+    return QString::fromLatin1(pattern).arg(i);
+}
+
+QString workspaceDocumentName(std::int32_t d, std::int32_t g)
+{
+    return QStringLiteral("Document %1 in Tab %2").arg(d).arg(g);
+}
+
+// Custom button texts are stored with '.' and ',' whatever the user's separators; the detour through
+// placeholders keeps a locale with the two the other way round from swapping them twice.
+QString fromCanonical(QString text)
+{
+    text.replace(u'.', QStringLiteral("<QRBDS>"));
+    text.replace(u',', QStringLiteral("<QRBTS>"));
+    text.replace(QStringLiteral("<QRBDS>"), QString(QChar(CConfig::userDecimalSeparator())));
+    text.replace(QStringLiteral("<QRBTS>"), QString(QChar(CConfig::userThousandsSeparator())));
+    return text;
+}
+
+QString toCanonical(QString text)
+{
+    text.replace(QChar(CConfig::userDecimalSeparator()), QStringLiteral("<QRBDS>"));
+    text.replace(QChar(CConfig::userThousandsSeparator()), QStringLiteral("<QRBTS>"));
+    text.replace(QStringLiteral("<QRBDS>"), QStringLiteral("."));
+    text.replace(QStringLiteral("<QRBTS>"), QStringLiteral(","));
+    return text;
+}
+
+} // namespace
+
+CConfig &config()
+{
+    Q_ASSERT(g_config != nullptr);
+    return *g_config;
+}
+
+void setConfig(CConfig *c)
+{
+    g_config = c;
+}
+
+CConfig::CConfig()
+{
+    const LocaleFacts &locale = userLocale();
+    decimals = locale.fractionDigits;
+    if (locale.metric) {
+        marginLeft = marginRight = 0.7874;
+        marginTop = marginBottom = 0.9842;
+    }
+    defaultHeader = resourceString(1007);
+    defaultFooter = resourceString(1008);
+    header = defaultHeader;
+    footer = defaultFooter;
+    nextUpdateCheckTime = static_cast<std::uint64_t>(QDateTime::currentSecsSinceEpoch()) + OneWeek;
+    updateHost = QStringLiteral(TALLIX_UPDATE_HOST);
+    makerWebAddress = QStringLiteral(TALLIX_WEB_ADDRESS);
+    effectiveLanguage = locale.uiLanguage;
+}
+
+CConfig::~CConfig()
+{
+    if (g_config == this) {
+        g_config = nullptr;
+    }
+}
+
+SettingsStore &CConfig::store()
+{
+    if (!m_store) {
+        openStore({});
+    }
+    return *m_store;
+}
+
+void CConfig::openStore(const QString &folder)
+{
+    m_store = std::make_unique<SettingsStore>(folder.isEmpty() ? SettingsStore::configurationFolder() : folder);
+    m_storeProblem.clear();
+    if (!m_store->damagedFileCopy().isEmpty()) {
+        m_storeProblem = QStringLiteral("%1 Tallix starts with its default settings; the old file was kept as %2.")
+                             .arg(m_store->lastError(), m_store->damagedFileCopy());
+    } else if (!m_store->lastError().isEmpty()) {
+        m_storeProblem = m_store->lastError();
+    }
+    if (!m_storeProblem.isEmpty()) {
+        TALLIX_LOG("CConfig::load", m_storeProblem);
+    }
+}
+
+void CConfig::load(bool skipWorkspace, bool fromOldKey, const QString &folder)
+{
+    if (!m_store || !folder.isEmpty()) {
+        openStore(folder);
+    }
+    m_key = fromOldKey ? SettingsKeys::OldSettings : SettingsKeys::Settings;
+    SettingsStore &s = *m_store;
+    const QString &k = m_key;
+
+    auto dwordOr = [&](const char *name, std::int32_t fallback) {
+        const auto v = s.dword(k, QLatin1String(name));
+        return v ? static_cast<std::int32_t>(*v) : fallback;
+    };
+    auto colourOr = [&](const char *name, Colorref fallback) {
+        const auto v = s.dword(k, QLatin1String(name));
+        return v ? static_cast<Colorref>(*v) : fallback;
+    };
+    // Two kinds of flags: some count only the value 1, others any non-zero value.
+    auto flagIsOne = [&](const char *name, bool fallback) {
+        const auto v = s.dword(k, QLatin1String(name));
+        return v ? *v == 1 : fallback;
+    };
+    auto flagNonZero = [&](const char *name, bool fallback) {
+        const auto v = s.dword(k, QLatin1String(name));
+        return v ? *v != 0 : fallback;
+    };
+    auto stringOr = [&](const char *name, const QString &fallback) {
+        return s.string(k, QLatin1String(name)).value_or(fallback);
+    };
+
+    version = s.dword(k, QStringLiteral("Version")).value_or(0);
+    m_olderSettings = version < SettingsVersion;
+
+    alwaysOnTop = flagIsOne("AlwaysOnTop", alwaysOnTop);
+    runAtStartup = flagNonZero("RunAtStartup", runAtStartup);
+    checkForUpdates = flagNonZero("CheckForUpdates", checkForUpdates);
+    emptyScratchpad = flagNonZero("Empty Scratchpad", emptyScratchpad);
+    loadDocuments = flagNonZero("loadDocuments", loadDocuments);
+    saveAlways = flagNonZero("Save Always", saveAlways);
+    showCompanyLogo = flagNonZero("ShowCompanyLogo", showCompanyLogo);
+    experimentalFeatures = flagNonZero("experimentalFeatures", experimentalFeatures);
+    showInTray = flagNonZero("ShowInTray", showInTray);
+
+    setRunAtStartup(runAtStartup);
+
+    firstStart = m_olderSettings ? 1 : dwordOr("FirstStart", firstStart);
+
+    const LocaleFacts &locale = userLocale();
+    marginLeft = dwordOr("PrintMarginLeft", locale.metric ? 7874 : 7500) / 10000.0;
+    marginTop = dwordOr("PrintMarginTop", locale.metric ? 9842 : 10000) / 10000.0;
+    marginRight = dwordOr("PrintMarginRight", locale.metric ? 7874 : 7500) / 10000.0;
+    marginBottom = dwordOr("PrintMarginBottom", locale.metric ? 9842 : 10000) / 10000.0;
+
+    defaultHeader = resourceString(1007);
+    defaultFooter = resourceString(1008);
+    header = stringOr("Header", defaultHeader);
+    footer = stringOr("Footer", defaultFooter);
+
+    printHeader = flagIsOne("PrintHeader", true);
+    printFooter = flagIsOne("PrintFooter", true);
+    roundLines = flagIsOne("RoundLines", false);
+    roundResults = flagIsOne("RoundResults", true);
+    showThousandSeparator = flagIsOne("ShowThousandSeparator", true);
+    angularUnitDegree = flagIsOne("AngularUnitDegree", true);
+    digitGrouping = dwordOr("DigitGrouping", 40302);
+    paperBackgroundResId = dwordOr("PaperBackgroundResId", 358);
+    nextUpdateCheckTime = s.qword(k, QStringLiteral("NextUpdateCheckTime"))
+                              .value_or(static_cast<std::uint64_t>(QDateTime::currentSecsSinceEpoch()) + OneWeek);
+    decimals = dwordOr("Decimals", locale.fractionDigits);
+    feed = dwordOr("Feed", 10);
+    fontSize = dwordOr("FontSize", 120);
+    fontName = stringOr("FontName", QStringLiteral("Consolas"));
+    lastStyle = dwordOr("LastStyle", 0);
+    lastMode = dwordOr("LastMode", 0);
+    applicationLook = dwordOr("ApplicationLook", 219);
+    if (applicationLook != 215 && applicationLook != 216 && applicationLook != 217 && applicationLook != 219) {
+        applicationLook = 219;
+    }
+    textColorText = colourOr("TextColorText", 0);
+    textColorPositiveNumber = colourOr("TextColorPositiveNumber", 0);
+    textColorNegativeNumber = colourOr("TextColorNegativeNumber", rgbColor(238, 34, 34));
+    textColorComment = colourOr("TextColorComment", rgbColor(108, 132, 158));
+    textColorVariable = colourOr("TextColorVariable", rgbColor(8, 53, 98));
+    textColorFunction = colourOr("TextColorFunction", rgbColor(15, 0, 0));
+    textColorSymbols = colourOr("TextColorSymbols", 0);
+    messageBoxesAtStartup = flagNonZero("MessageBoxes at Startup", messageBoxesAtStartup);
+    documentsFolder = stringOr("DocumentsFolder", {});
+
+    ensureDocumentsFolder();
+    language = dwordOr("Language", 2048);
+    effectiveLanguage = language == 2048 ? locale.uiLanguage : language;
+
+    alwaysDefaultHeaderFooter = flagIsOne("AlwaysDefaultHeaderFooter", false);
+    onScreenKeySize = dwordOr("OnScreeKeySize", 41053);
+
+    tabGroups.clear();
+    activeDocumentInTab.clear();
+    tabWidths.clear();
+    activeDocument.clear();
+    if (skipWorkspace) {
+        tabWidths.append(1);
+    } else {
+        loadWorkspace();
+    }
+    if (!fromOldKey) {
+        clearWorkspace();
+    }
+
+    shortcutMap.clear();
+    const std::int32_t count = customButtonCount();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const auto code = s.dword(k, indexed("CustomButtonShortcut%1", i));
+        if (code && *code != 0) {
+            setCustomButtonShortcut(i, static_cast<std::int32_t>(*code));
+        }
+    }
+
+    childWindowDisplay = dwordOr("ChildWindowDisplay", 1);
+    npMemoryButtonColor = colourOr("NPMemoryButtonColor", rgbColor(197, 207, 216));
+    npACButtonColor = colourOr("NPACButtonColor", rgbColor(188, 98, 45));
+    npOperatorButtonColor = colourOr("NPOperatorButtonColor", rgbColor(197, 207, 216));
+    npBackspaceButtonColor = colourOr("NPBackspaceButtonColor", rgbColor(108, 132, 158));
+    npButtonColor = colourOr("NPButtonColor", rgbColor(251, 253, 252));
+    npCustomButtonColor = colourOr("NPCustomButtonColor", rgbColor(251, 253, 252));
+    variablesButtonColor = colourOr("VariablesButtonColor", rgbColor(213, 223, 232));
+    variablesHighlightButtonColor = colourOr("VariablesHighlightButtonColor", rgbColor(0, 0, 160));
+    hiddenNumPad = flagIsOne("HiddenNumPad", false);
+    hiddenCustomButtons = flagIsOne("HiddenCustomButtons", false);
+    hiddenVariables = flagIsOne("HiddenVariables", false);
+    isNewFeatureCalled = flagIsOne("isNewFeatureCalled", true);
+
+    if (!fromOldKey) {
+        loadRecentFiles();
+        s.sync();
+    }
+}
+
+int CConfig::save()
+{
+    SettingsStore &s = store();
+    const QString &k = SettingsKeys::Settings;
+    auto dw = [&](const char *name, std::int64_t value) {
+        s.setDword(k, QLatin1String(name), static_cast<std::uint32_t>(value));
+    };
+    auto flag = [&](const char *name, bool value) { s.setDword(k, QLatin1String(name), value ? 1 : 0); };
+    // Margins are kept in ten-thousandths of an inch, the fraction cut off.
+    auto margin = [&](const char *name, double inches) {
+        dw(name, static_cast<std::int64_t>(std::trunc(inches * 10000.0)));
+    };
+
+    dw("Version", SettingsVersion);
+    version = SettingsVersion;
+    margin("PrintMarginLeft", marginLeft);
+    margin("PrintMarginTop", marginTop);
+    margin("PrintMarginRight", marginRight);
+    margin("PrintMarginBottom", marginBottom);
+    flag("PrintHeader", printHeader);
+    flag("PrintFooter", printFooter);
+    if (!header.isEmpty()) {
+        s.setString(k, QStringLiteral("Header"), header);
+    }
+    if (!footer.isEmpty()) {
+        s.setString(k, QStringLiteral("Footer"), footer);
+    }
+    flag("RoundLines", roundLines);
+    flag("RoundResults", roundResults);
+    flag("ShowThousandSeparator", showThousandSeparator);
+    flag("AngularUnitDegree", angularUnitDegree);
+    dw("DigitGrouping", digitGrouping);
+    dw("PaperBackgroundResId", paperBackgroundResId);
+    flag("RunAtStartup", runAtStartup);
+    flag("AlwaysOnTop", alwaysOnTop);
+    flag("CheckForUpdates", checkForUpdates);
+    s.setQword(k, QStringLiteral("NextUpdateCheckTime"), nextUpdateCheckTime);
+    flag("ShowCompanyLogo", showCompanyLogo);
+    flag("experimentalFeatures", experimentalFeatures);
+    flag("ShowInTray", showInTray);
+    if (!documentsFolder.isEmpty()) {
+        s.setString(k, QStringLiteral("DocumentsFolder"), documentsFolder);
+    }
+    dw("Language", language);
+    dw("Decimals", decimals);
+    dw("Feed", feed);
+    dw("FontSize", fontSize);
+    if (!fontName.isEmpty()) {
+        s.setString(k, QStringLiteral("FontName"), fontName);
+    }
+    dw("ApplicationLook", applicationLook);
+    dw("TextColorText", textColorText);
+    dw("TextColorPositiveNumber", textColorPositiveNumber);
+    dw("TextColorNegativeNumber", textColorNegativeNumber);
+    dw("TextColorComment", textColorComment);
+    dw("TextColorVariable", textColorVariable);
+    dw("TextColorFunction", textColorFunction);
+    dw("TextColorSymbols", textColorSymbols);
+    flag("loadDocuments", loadDocuments);
+    flag("Save Always", saveAlways);
+    flag("MessageBoxes at Startup", messageBoxesAtStartup);
+    dw("LastStyle", lastStyle);
+    dw("LastMode", lastMode);
+    flag("Empty Scratchpad", emptyScratchpad);
+    dw("FirstStart", firstStart);
+    flag("isNewFeatureCalled", isNewFeatureCalled);
+    dw("NPMemoryButtonColor", npMemoryButtonColor);
+    dw("NPACButtonColor", npACButtonColor);
+    dw("NPOperatorButtonColor", npOperatorButtonColor);
+    dw("NPBackspaceButtonColor", npBackspaceButtonColor);
+    dw("NPButtonColor", npButtonColor);
+    dw("NPCustomButtonColor", npCustomButtonColor);
+    dw("VariablesButtonColor", variablesButtonColor);
+    dw("VariablesHighlightButtonColor", variablesHighlightButtonColor);
+    saveRecentFiles();
+    s.sync();
+    return 1;
+}
+
+void CConfig::reloadHeaderFooter()
+{
+    SettingsStore &s = store();
+    defaultHeader = resourceString(1007);
+    defaultFooter = resourceString(1008);
+    header = s.string(m_key, QStringLiteral("Header")).value_or(defaultHeader);
+    footer = s.string(m_key, QStringLiteral("Footer")).value_or(defaultFooter);
+    printHeader = s.dword(m_key, QStringLiteral("PrintHeader")).value_or(1) == 1;
+    printFooter = s.dword(m_key, QStringLiteral("PrintFooter")).value_or(1) == 1;
+}
+
+QString CConfig::documentsFolderPath()
+{
+    ensureDocumentsFolder();
+    return documentsFolder;
+}
+
+bool CConfig::ensureDocumentsFolder()
+{
+    // A chosen folder may be created one level deep; one that cannot be is replaced by the default.
+    if (!documentsFolder.isEmpty()) {
+        const QFileInfo info(documentsFolder);
+        if (info.isDir() || (!info.exists() && QDir().mkdir(documentsFolder))) {
+            return true;
+        }
+    }
+    const QString documents = Paths::documentsFolder();
+    if (documents.isEmpty()) {
+        return false;
+    }
+    documentsFolder = QDir(documents).filePath(QStringLiteral("Tallix"));
+    // A new account may have no Documents folder yet: the default is created with its parent.
+    return QFileInfo(documentsFolder).isDir() || QDir().mkpath(documentsFolder);
+}
+
+void CConfig::setRunAtStartup(bool on)
+{
+    if (!on) {
+        Autostart::disable();
+        runAtStartup = false;
+        return;
+    }
+    const QString executable =
+        QCoreApplication::instance() ? QCoreApplication::applicationFilePath() : QStringLiteral("tallix");
+    QString error;
+    if (Autostart::enable(executable, &error)) {
+        runAtStartup = true;
+    } else {
+        TALLIX_LOG("CConfig::setRunAtStartup", QStringLiteral("Could not write the autostart entry: %1").arg(error));
+    }
+}
+
+DocumentSettings CConfig::documentSettings() const
+{
+    DocumentSettings d;
+    d.decimalSeparator = userDecimalSeparator();
+    d.thousandsSeparator = userThousandsSeparator();
+    d.angleInDegrees = angularUnitDegree;
+    d.indianGrouping = digitGrouping == 40303;
+    d.decimals = decimals;
+    d.feed = feed;
+    d.roundLines = roundLines;
+    d.roundResults = roundResults;
+    d.showThousandsSeparator = showThousandSeparator;
+    d.mode = lastMode == 1 ? TextMode::TextEditor : lastMode == 2 ? TextMode::DesktopCalculator : TextMode::Calculator;
+    d.style = lastStyle == 1 ? InputStyle::FixedDecimals : InputStyle::Standard;
+    return d;
+}
+
+char16_t CConfig::userDecimalSeparator()
+{
+    return userLocale().decimalSeparator;
+}
+
+char16_t CConfig::userThousandsSeparator()
+{
+    return userLocale().thousandsSeparator;
+}
+
+// Custom buttons.
+
+std::int32_t CConfig::customButtonCount() const
+{
+    return static_cast<std::int32_t>(
+        m_store ? m_store->dword(SettingsKeys::Settings, QStringLiteral("CustomButtonCount")).value_or(0) : 0);
+}
+
+void CConfig::setCustomButtonCount(std::int32_t count)
+{
+    SettingsStore &s = store();
+    const QString &k = SettingsKeys::Settings;
+    s.setDword(k, QStringLiteral("CustomButtonCount"), static_cast<std::uint32_t>(count));
+    // Shrinking by one removes the values of the button that fell off the end.
+    s.removeValue(k, indexed("CustomButtonCaption%1", count));
+    s.removeValue(k, indexed("CustomButtonHint%1", count));
+    s.removeValue(k, indexed("CustomButtonText%1", count));
+    s.removeValue(k, indexed("CustomButtonEnter%1", count));
+    s.removeValue(k, indexed("CustomButtonShortcut%1", count));
+    s.sync();
+}
+
+void CConfig::ensureDefaultCustomButtons()
+{
+    const std::int32_t count = customButtonCount();
+    if (count < 1) {
+        setCustomButtonCaption(0, resourceString(1023));
+        setCustomButtonHint(0, resourceString(1024));
+        store().setString(SettingsKeys::Settings, QStringLiteral("CustomButtonText0"), resourceString(1025));
+        setCustomButtonEnter(0, true);
+    }
+    if (count < 2) {
+        setCustomButtonCaption(1, resourceString(1026));
+        setCustomButtonHint(1, resourceString(1027));
+        store().setString(SettingsKeys::Settings, QStringLiteral("CustomButtonText1"), resourceString(1028));
+        setCustomButtonEnter(1, true);
+    }
+    setCustomButtonCount(2);
+}
+
+QString CConfig::customButtonCaption(std::int32_t index) const
+{
+    return m_store ? m_store->string(SettingsKeys::Settings, indexed("CustomButtonCaption%1", index))
+                         .value_or(QStringLiteral("Button"))
+                   : QStringLiteral("Button");
+}
+
+void CConfig::setCustomButtonCaption(std::int32_t index, const QString &caption)
+{
+    store().setString(SettingsKeys::Settings, indexed("CustomButtonCaption%1", index), caption);
+}
+
+QString CConfig::customButtonHint(std::int32_t index) const
+{
+    return m_store ? m_store->string(SettingsKeys::Settings, indexed("CustomButtonHint%1", index))
+                         .value_or(QStringLiteral("Hint"))
+                   : QStringLiteral("Hint");
+}
+
+void CConfig::setCustomButtonHint(std::int32_t index, const QString &hint)
+{
+    store().setString(SettingsKeys::Settings, indexed("CustomButtonHint%1", index), hint);
+}
+
+QString CConfig::customButtonText(std::int32_t index) const
+{
+    const QString stored = m_store ? m_store->string(SettingsKeys::Settings, indexed("CustomButtonText%1", index))
+                                         .value_or(QStringLiteral("Text"))
+                                   : QStringLiteral("Text");
+    return fromCanonical(stored);
+}
+
+void CConfig::setCustomButtonText(std::int32_t index, const QString &text)
+{
+    store().setString(SettingsKeys::Settings, indexed("CustomButtonText%1", index), toCanonical(text));
+}
+
+bool CConfig::customButtonEnter(std::int32_t index) const
+{
+    return !m_store || m_store->dword(SettingsKeys::Settings, indexed("CustomButtonEnter%1", index)).value_or(1) == 1;
+}
+
+void CConfig::setCustomButtonEnter(std::int32_t index, bool enter)
+{
+    store().setDword(SettingsKeys::Settings, indexed("CustomButtonEnter%1", index), enter ? 1 : 0);
+}
+
+void CConfig::setCustomButtonShortcut(std::int32_t index, std::int32_t code)
+{
+    SettingsStore &s = store();
+    const auto held = shortcutMap.find(code);
+    if (held != shortcutMap.end()) {
+        if (code == 0) {
+            return;
+        }
+        s.removeValue(SettingsKeys::Settings, indexed("CustomButtonShortcut%1", held->second));
+        shortcutMap.erase(held);
+    }
+    if (code != 0) {
+        s.setDword(SettingsKeys::Settings, indexed("CustomButtonShortcut%1", index), static_cast<std::uint32_t>(code));
+        shortcutMap[code] = index;
+    }
+    s.sync();
+}
+
+void CConfig::clearCustomButtonShortcut(std::int32_t index)
+{
+    for (auto it = shortcutMap.begin(); it != shortcutMap.end(); ++it) {
+        if (it->second == index) {
+            shortcutMap.erase(it);
+            break;
+        }
+    }
+    store().removeValue(SettingsKeys::Settings, indexed("CustomButtonShortcut%1", index));
+}
+
+std::int32_t CConfig::shortcutOfButton(std::int32_t index) const
+{
+    for (const auto &[code, button] : shortcutMap) {
+        if (button == index) {
+            return code;
+        }
+    }
+    return 0;
+}
+
+std::int32_t CConfig::buttonOfShortcut(std::int32_t code) const
+{
+    const auto it = shortcutMap.find(code);
+    return it == shortcutMap.end() ? -1 : it->second;
+}
+
+// Workspace.
+
+void CConfig::loadWorkspace()
+{
+    SettingsStore &s = store();
+    const QString &k = m_key;
+    for (std::int32_t g = 1;; ++g) {
+        QStringList documents;
+        for (std::int32_t d = 0;; ++d) {
+            const auto name = s.string(k, workspaceDocumentName(d, g));
+            if (!name) {
+                break;
+            }
+            documents.append(*name);
+        }
+        tabGroups.append(documents);
+        activeDocumentInTab.append(s.string(k, QStringLiteral("Active Document in Tab %1").arg(g))
+                                       .value_or(QStringLiteral("Unsaved new Document")));
+        tabWidths.append(static_cast<std::int32_t>(s.dword(k, QStringLiteral("Tabwidth %1").arg(g)).value_or(0)));
+        if (!s.string(k, workspaceDocumentName(0, g + 1))) {
+            break;
+        }
+    }
+    activeDocument = s.string(k, QStringLiteral("Active Document")).value_or(QString());
+}
+
+bool CConfig::saveWorkspace(const QList<WorkspaceGroup> &groups, const QString &active)
+{
+    if (!loadDocuments) {
+        return true;
+    }
+    SettingsStore &s = store();
+    const QString &k = SettingsKeys::Settings;
+    if (!active.isEmpty()) {
+        s.setString(k, QStringLiteral("Active Document"), active);
+    }
+    std::int32_t g = 1;
+    for (const WorkspaceGroup &group : groups) {
+        s.setDword(k, QStringLiteral("Tabwidth %1").arg(g), static_cast<std::uint32_t>(group.width));
+        for (std::int32_t i = 0; i < group.documents.size(); ++i) {
+            s.setString(k, workspaceDocumentName(i, g), group.documents[i]);
+            if (i == group.activeIndex) {
+                s.setString(k, QStringLiteral("Active Document in Tab %1").arg(g), group.documents[i]);
+            }
+        }
+        ++g;
+    }
+    s.sync();
+    return true;
+}
+
+void CConfig::clearWorkspace()
+{
+    SettingsStore &s = store();
+    const QString &k = SettingsKeys::Settings;
+    for (const QString &name : s.valueNames(k)) {
+        if (name.size() <= 259 &&
+            (name.startsWith(QLatin1String("Active Document")) || name.startsWith(QLatin1String("Document ")) ||
+             name.startsWith(QLatin1String("Tabwidth")))) {
+            s.removeValue(k, name);
+        }
+    }
+    s.sync();
+}
+
+// The previous major version.
+
+bool CConfig::hasUnimportedOldSettings()
+{
+    SettingsStore &s = store();
+    return s.dword(SettingsKeys::Settings, QStringLiteral("ImportSettingsDlgShown")).value_or(0) == 0 &&
+           s.keyExists(SettingsKeys::OldSettings);
+}
+
+void CConfig::importOldVersionSettings()
+{
+    CConfig old;
+    old.m_store = std::make_unique<SettingsStore>(QFileInfo(store().filePath()).absolutePath());
+    old.load(true, true);
+
+    marginLeft = old.marginLeft;
+    marginTop = old.marginTop;
+    marginRight = old.marginRight;
+    marginBottom = old.marginBottom;
+    header = old.header;
+    footer = old.footer;
+    printHeader = old.printHeader;
+    printFooter = old.printFooter;
+    roundLines = old.roundLines;
+    roundResults = old.roundResults;
+    showThousandSeparator = old.showThousandSeparator;
+    digitGrouping = old.digitGrouping;
+    paperBackgroundResId = old.paperBackgroundResId;
+    decimals = old.decimals;
+    feed = old.feed;
+    fontSize = old.fontSize;
+    fontName = old.fontName;
+    textColorText = old.textColorText;
+    textColorPositiveNumber = old.textColorPositiveNumber;
+    textColorNegativeNumber = old.textColorNegativeNumber;
+    textColorComment = old.textColorComment;
+    textColorVariable = old.textColorVariable;
+    textColorFunction = old.textColorFunction;
+    textColorSymbols = old.textColorSymbols;
+    runAtStartup = old.runAtStartup;
+    alwaysOnTop = old.alwaysOnTop;
+    documentsFolder = old.documentsFolder;
+    alwaysDefaultHeaderFooter = old.alwaysDefaultHeaderFooter;
+    angularUnitDegree = false;
+
+    SettingsStore &s = store();
+    const std::int32_t count =
+        static_cast<std::int32_t>(s.dword(SettingsKeys::OldSettings, QStringLiteral("CustomButtonCount")).value_or(0));
+    setCustomButtonCount(count);
+    for (std::int32_t i = 0; i < count; ++i) {
+        const QString &o = SettingsKeys::OldSettings;
+        const QString &n = SettingsKeys::Settings;
+        s.setString(n, indexed("CustomButtonCaption%1", i),
+                    s.string(o, indexed("CustomButtonCaption%1", i)).value_or(QStringLiteral("Button")));
+        s.setString(n, indexed("CustomButtonHint%1", i),
+                    s.string(o, indexed("CustomButtonHint%1", i)).value_or(QStringLiteral("Hint")));
+        s.setString(n, indexed("CustomButtonText%1", i),
+                    s.string(o, indexed("CustomButtonText%1", i)).value_or(QStringLiteral("Text")));
+        s.setDword(n, indexed("CustomButtonEnter%1", i), s.dword(o, indexed("CustomButtonEnter%1", i)).value_or(1));
+    }
+    s.sync();
+
+    const QString oldScratchpad =
+        QDir(Paths::applicationDataFolder()).filePath(QStringLiteral("QRB Software GmbH/Tallix/scratchpad.tlx"));
+    if (QFileInfo::exists(oldScratchpad)) {
+        logMessage("Config", __LINE__, "CConfig::importOldVersionSettings",
+                   QStringLiteral("Found old scratchpad File: %1").arg(oldScratchpad));
+        const QString target = CUtil::scratchpadFilename();
+        QFile source(oldScratchpad);
+        QFile destination(target);
+        if (source.open(QIODevice::ReadOnly) && destination.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            destination.write(source.readAll());
+            destination.close();
+            logMessage("Config", __LINE__, "CConfig::importOldVersionSettings",
+                       QStringLiteral("Copied old scratchpad File to %1").arg(target));
+        }
+    }
+}
+
+// Values written at once.
+
+void CConfig::setOnScreenKeySize(std::int32_t size)
+{
+    onScreenKeySize = size;
+    store().setDword(SettingsKeys::Settings, QStringLiteral("OnScreeKeySize"), static_cast<std::uint32_t>(size));
+    store().sync();
+}
+
+void CConfig::setChildWindowDisplay(std::int32_t display)
+{
+    childWindowDisplay = display;
+    store().setDword(SettingsKeys::Settings, QStringLiteral("ChildWindowDisplay"), static_cast<std::uint32_t>(display));
+    store().sync();
+}
+
+void CConfig::writeHiddenFlag(const QString &name, bool hidden)
+{
+    store().setDword(SettingsKeys::Settings, name, hidden ? 1 : 0);
+    store().sync();
+}
+
+// Recent files.
+
+void CConfig::loadRecentFiles()
+{
+    m_recentFiles.clear();
+    for (int i = 1; i <= 8; ++i) {
+        const auto path = store().string(SettingsKeys::RecentFiles, QStringLiteral("File%1").arg(i));
+        if (path && !path->isEmpty()) {
+            m_recentFiles.append(*path);
+        }
+    }
+}
+
+void CConfig::saveRecentFiles()
+{
+    SettingsStore &s = store();
+    s.removeKey(SettingsKeys::RecentFiles);
+    for (int i = 0; i < m_recentFiles.size(); ++i) {
+        s.setString(SettingsKeys::RecentFiles, QStringLiteral("File%1").arg(i + 1), m_recentFiles[i]);
+    }
+}
+
+void CConfig::addRecentFile(const QString &path)
+{
+    removeRecentFile(path);
+    m_recentFiles.prepend(path);
+    while (m_recentFiles.size() > 8) {
+        m_recentFiles.removeLast();
+    }
+}
+
+void CConfig::removeRecentFile(const QString &path)
+{
+    m_recentFiles.removeIf([&](const QString &p) { return p.compare(path, Qt::CaseSensitive) == 0; });
+}
+
+namespace CUtil {
+
+QString scratchpadFilename()
+{
+    static QString name;
+    if (name.isEmpty()) {
+        const QString folder =
+            QDir(Paths::applicationDataFolder()).filePath(QStringLiteral("velmonte Software GmbH/Tallix"));
+        if (!QFileInfo(folder).isDir()) {
+            logMessage("Util", __LINE__, "CUtil::scratchpadFilename",
+                       folder + QStringLiteral("does not exist. Creating Directory"));
+            QDir().mkpath(folder);
+        }
+        name = QDir(folder).filePath(QStringLiteral("Scratchpad.tlx"));
+        logMessage("Util", __LINE__, "CUtil::scratchpadFilename", name);
+    }
+    return name;
+}
+
+} // namespace CUtil
+
+} // namespace tallix

@@ -1,0 +1,110 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#pragma once
+
+#include "document/tapedocument.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+namespace tallix {
+
+class Clipboard;
+
+/// One open document: a tape (the window-free TapeDocument) with its file, title and modified mark,
+/// and the two special documents, the scratchpad (always open, saved on close, never asks) and the
+/// variables tutorial (never saved). It reports failures with message boxes and tells its views to
+/// redraw through viewUpdate().
+class CTallixDoc : public QObject, private DocumentObserver
+{
+    Q_OBJECT
+public:
+    /// A new empty document with the settings of new documents.
+    explicit CTallixDoc(QObject *parent = nullptr);
+    ~CTallixDoc() override;
+
+    TapeDocument &core() { return m_core; }
+    const TapeDocument &core() const { return m_core; }
+    TapeCalculator &tape() { return m_core.tape(); }
+    const TapeCalculator &tape() const { return m_core.tape(); }
+
+    /// The document's path (a new document has its automatic name until it is saved elsewhere).
+    QString pathName() const { return m_pathName; }
+    /// The name the workspace stores: the path, ScratchpadName or TutorialName.
+    QString workspaceName() const;
+    /// "Scratchpad", "Variables Tutorial" or the file name without the document extension.
+    QString title() const { return m_title; }
+    /// The title with "*" while there are unsaved changes (tabs show this).
+    QString displayTitle() const;
+
+    bool isScratchpad() const { return m_isScratchpad; }
+    bool isTutorial() const { return m_isTutorial; }
+    /// Never true for the scratchpad and the tutorial.
+    bool isModified() const;
+    void setModifiedFlag(bool modified);
+    /// The file was opened with bytes that could not be decoded exactly: saving it over itself asks first.
+    bool openedLossy() const { return m_openedLossy; }
+
+    /// Opens a file into this document; false (after the message "Failed to open document." with the
+    /// reason) when it cannot be read.
+    bool onOpenDocument(const QString &path);
+    /// Writes the document: real is a save the user asked for, false when the document closes. False
+    /// (after the message "Failed to save document.") when it could not be written.
+    bool saveDocument(const QString &path, bool real);
+    /// The document closes: saved when it must be (the scratchpad always).
+    void onCloseDocument();
+    /// Before closing: true without asking for the scratchpad, the tutorial and with "Save Always";
+    /// otherwise asks "Save changes to %1?" (Save, Don't Save, Cancel). False means cancel.
+    bool saveModified();
+
+    /// Makes this the scratchpad and loads it from its file (the welcome text the first time).
+    void loadScratchpad();
+    /// Makes this the variables tutorial, typed in from the built-in text.
+    void loadTutorial();
+    /// Stops being the scratchpad (it was saved under another name).
+    void leaveScratchpad();
+
+    /// Takes the calculation settings of the application; with updateViews the views redraw.
+    void applySettings(bool updateViews);
+    /// Gives the document a path without saving (automatic names, moved files).
+    void setPathName(const QString &path);
+    /// The next free automatic name "Tallix n.tlx" in the documents folder.
+    static QString automaticName();
+
+    /// The clipboard every document uses (the system clipboard; tests put a memory clipboard here).
+    static void setClipboard(Clipboard *clipboard);
+
+signals:
+    /// The views redraw with this hint (UpdateHint values).
+    void viewUpdate(int hint);
+    /// Title or modified mark changed.
+    void titleChanged();
+    /// The grand total text changed.
+    void grandTotalTextChanged(const QString &text);
+    /// The tape's data changed (variables pane, frame title).
+    void tapeDataUpdated();
+
+private:
+    void beep() override;
+    void showError(std::u16string_view message) override;
+    void showInformation(std::u16string_view message) override;
+    void grandTotalChanged(std::u16string_view text) override;
+    void update(UpdateHint hint) override;
+    void tapeDataChanged() override;
+
+    void updateTitle();
+    void markSaved();
+
+    TapeDocument m_core;
+    QString m_pathName;
+    QString m_title;
+    bool m_isScratchpad = false;
+    bool m_isTutorial = false;
+    bool m_openedLossy = false;
+    bool m_watchPending = false;
+    bool m_lastModified = false;
+};
+
+} // namespace tallix

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#pragma once
+
+#include <QString>
+
+namespace tallix {
+
+/// The folders the program uses, from the desktop's conventions.
+namespace Paths {
+/// The user's temporary folder ($TMPDIR or /tmp).
+QString temporaryFolder();
+/// The user's data folder (XDG_DATA_HOME, ~/.local/share), where the scratchpad lives.
+QString applicationDataFolder();
+/// The user's Documents folder; empty when there is none.
+QString documentsFolder();
+/// A folder for sockets and locks that only the user can enter (XDG_RUNTIME_DIR).
+QString runtimeFolder();
+/// The user's configuration folder (XDG_CONFIG_HOME, ~/.config).
+QString configurationHome();
+} // namespace Paths
+
+} // namespace tallix

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+class QSettings;
+
+namespace tallix {
+
+/// The user's settings as typed values under key paths ("Software\\velmonte Software GmbH\\..."),
+/// each value a 32-bit number, a 64-bit number or a string, as the registry keeps them. A value of
+/// another type than the one asked for reads as absent. The values live in one text file
+/// ("settings.reg" in the configuration folder) that is written atomically under a lock file, so two
+/// processes can share it and a crash never leaves half a file. A file that cannot be read as settings
+/// is moved aside (never overwritten) and the store starts empty.
+class SettingsStore
+{
+public:
+    /// Opens the store in a folder; the default is configurationFolder().
+    explicit SettingsStore(const QString &folder = configurationFolder());
+    ~SettingsStore();
+    SettingsStore(const SettingsStore &) = delete;
+    SettingsStore &operator=(const SettingsStore &) = delete;
+
+    /// The folder of the settings: $TALLIX_CONFIG_DIR when set, else the user's configuration folder
+    /// followed by "velmonte Software GmbH".
+    static QString configurationFolder();
+    QString filePath() const { return m_path; }
+    /// When the file found at opening was damaged: where it was moved to; empty otherwise.
+    QString damagedFileCopy() const { return m_damagedCopy; }
+    /// Why the file could not be read or written last; empty when all went well.
+    QString lastError() const { return m_lastError; }
+
+    bool keyExists(const QString &key) const;
+    std::optional<std::uint32_t> dword(const QString &key, const QString &name) const;
+    std::optional<std::uint64_t> qword(const QString &key, const QString &name) const;
+    /// A string value of at most maxLength characters; longer ones read as absent.
+    std::optional<QString> string(const QString &key, const QString &name, qsizetype maxLength = 8191) const;
+    /// The names of the values directly under a key.
+    QStringList valueNames(const QString &key) const;
+
+    // Writes go to the file at the next sync() (or when the store is destroyed).
+    void setDword(const QString &key, const QString &name, std::uint32_t value);
+    void setQword(const QString &key, const QString &name, std::uint64_t value);
+    void setString(const QString &key, const QString &name, const QString &value);
+    void removeValue(const QString &key, const QString &name);
+    /// Removes a key with its values and subkeys.
+    void removeKey(const QString &key);
+
+    /// Writes pending changes and reads what other processes wrote; false when the file could not be
+    /// written (lastError() says why).
+    bool sync();
+
+private:
+    QString fullName(const QString &key, const QString &name) const;
+
+    QString m_path;
+    QString m_damagedCopy;
+    mutable QString m_lastError;
+    std::unique_ptr<QSettings> m_settings;
+};
+
+} // namespace tallix

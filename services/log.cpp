@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "services/log.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QDir>
+
+#include <atomic>
+#include <cerrno>
+#include <mutex>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tallix {
+
+namespace {
+
+std::atomic<bool> g_enabled{false};
+std::mutex g_mutex;
+
+// The tag tells the lines of two running processes apart.
+const QString &instanceTag()
+{
+    static const QString tag = QStringLiteral("0x") + QString::number(::getpid(), 16).toUpper();
+    return tag;
+}
+
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, static_cast<size_t>(bytes.size() - done));
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+} // namespace
+
+void enableLogging()
+{
+    g_enabled = true;
+}
+
+bool loggingEnabled()
+{
+    return g_enabled;
+}
+
+QString logFilePath()
+{
+    return QDir(QDir::tempPath()).filePath(QStringLiteral("TallixLog.txt"));
+}
+
+void logMessage(const char *source, int line, const char *function, const QString &message)
+{
+    if (!g_enabled) {
+        return;
+    }
+    QString sourceName = QString::fromUtf8(source);
+    const qsizetype cut = std::max(sourceName.lastIndexOf(u'/'), sourceName.lastIndexOf(u'\\'));
+    if (cut >= 0) {
+        sourceName = sourceName.mid(cut + 1);
+    }
+    const QDateTime now = QDateTime::currentDateTime();
+    const QString text = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")) + u'(' + instanceTag() +
+                         QStringLiteral("): ") + QString::fromUtf8(function) + QStringLiteral(": ") + message +
+                         QStringLiteral(" (") + sourceName + u':' + QString::number(line) + QStringLiteral(")\r\n");
+    const QByteArray bytes = text.toUtf8();
+
+    std::lock_guard lock(g_mutex);
+    const QByteArray path = QFile::encodeName(logFilePath());
+    // Another process may hold the file for a moment; a few tries, then the line is dropped.
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            ::usleep(5000);
+            continue;
+        }
+        // The lock keeps a second process from writing between our byte order mark and line.
+        while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        struct stat st {
+        };
+        bool ok = ::fstat(fd, &st) == 0;
+        if (ok && st.st_size == 0) {
+            ok = writeAll(fd, QByteArray("\xEF\xBB\xBF"));
+        }
+        ok = ok && writeAll(fd, bytes);
+        ::flock(fd, LOCK_UN);
+        ::close(fd);
+        if (ok) {
+            return;
+        }
+    }
+}
+
+} // namespace tallix
