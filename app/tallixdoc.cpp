@@ -5,6 +5,7 @@
 #include "app/config.h"
 #include "app/msgbox.h"
 #include "platform/localefacts.h"
+#include "platform/textconvert.h"
 #include "resources/strings.h"
 
 #include <QApplication>
@@ -24,21 +25,6 @@ QSet<const CTallixDoc *> &openDocuments()
 {
     static QSet<const CTallixDoc *> documents;
     return documents;
-}
-
-QString fromU16(std::u16string_view text)
-{
-    return QString::fromUtf16(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-std::u16string toU16(const QString &text)
-{
-    return std::u16string(reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size()));
-}
-
-std::string toPath(const QString &path)
-{
-    return QFile::encodeName(path).toStdString();
 }
 
 // "Budget.tlx" is shown as "Budget"; so is "Budget.tlx.tlx" or "Budget.tlxbak".
@@ -138,7 +124,7 @@ void CTallixDoc::updateTitle()
 void CTallixDoc::setPathName(const QString &path)
 {
     m_pathName = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    m_core.tape().file().setPath(toPath(m_pathName));
+    m_core.tape().file().setPath(toFilePath(m_pathName));
     updateTitle();
 }
 
@@ -176,7 +162,7 @@ bool CTallixDoc::onOpenDocument(const QString &path)
     } else if (!info.isReadable()) {
         reason = QStringLiteral("You have no permission to read it.");
     }
-    if (reason.isEmpty() && !m_core.tape().load(toPath(info.absoluteFilePath()))) {
+    if (reason.isEmpty() && !m_core.tape().load(toFilePath(info.absoluteFilePath()))) {
         const std::string &error = m_core.tape().file().lastError();
         reason = error.empty() ? QStringLiteral("It was written by a newer version of Tallix or cannot be read.")
                                : QString::fromStdString(error);
@@ -206,12 +192,12 @@ bool CTallixDoc::saveDocument(const QString &path, bool real)
     }
     TapeCalculator &tape = m_core.tape();
     const QString target = QFileInfo(path).absoluteFilePath();
-    const bool samePath = toPath(target) == tape.file().path();
+    const bool samePath = toFilePath(target) == tape.file().path();
     bool ok = true;
     if (!samePath) {
         m_isScratchpad = false;
         m_openedLossy = false;
-        ok = tape.save(newFileIdentifier(), toPath(target));
+        ok = tape.save(newFileIdentifier(), toFilePath(target));
         if (ok) {
             m_pathName = target;
         }
@@ -283,7 +269,7 @@ void CTallixDoc::loadScratchpad()
     TapeCalculator &tape = m_core.tape();
     bool loaded = false;
     if (QFileInfo::exists(path)) {
-        loaded = tape.load(toPath(path));
+        loaded = tape.load(toFilePath(path));
         if (!loaded) {
             CMsgBox::show(QStringLiteral("Failed to open document.\n%1\nThe scratchpad starts empty; the file is "
                                          "left as it is.")
@@ -291,7 +277,7 @@ void CTallixDoc::loadScratchpad()
                           CMsgBox::Icon::Error);
             // The unreadable file stays untouched: the scratchpad is saved beside it from now on.
             m_pathName = path + QStringLiteral(".new");
-            tape.file().setPath(toPath(m_pathName));
+            tape.file().setPath(toFilePath(m_pathName));
         }
         m_openedLossy = tape.file().lossy();
     } else {
@@ -300,10 +286,10 @@ void CTallixDoc::loadScratchpad()
             m_core.typeText(toU16(text), false);
             tape.setCaret(0, 0);
         }
-        tape.save(newFileIdentifier(), toPath(path));
+        tape.save(newFileIdentifier(), toFilePath(path));
     }
     if (tape.file().path().empty()) {
-        tape.file().setPath(toPath(m_pathName));
+        tape.file().setPath(toFilePath(m_pathName));
     }
     applySettings(false);
     m_core.afterChange();
@@ -357,17 +343,17 @@ void CTallixDoc::beep()
 
 void CTallixDoc::showError(std::u16string_view message)
 {
-    CMsgBox::show(fromU16(message), CMsgBox::Icon::Error);
+    CMsgBox::show(toQString(message), CMsgBox::Icon::Error);
 }
 
 void CTallixDoc::showInformation(std::u16string_view message)
 {
-    CMsgBox::show(fromU16(message), CMsgBox::Icon::Information);
+    CMsgBox::show(toQString(message), CMsgBox::Icon::Information);
 }
 
 void CTallixDoc::grandTotalChanged(std::u16string_view text)
 {
-    emit grandTotalTextChanged(fromU16(text));
+    emit grandTotalTextChanged(toQString(text));
 }
 
 void CTallixDoc::update(UpdateHint hint)

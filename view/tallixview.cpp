@@ -3,6 +3,7 @@
 #include "view/tallixview.h"
 
 #include "app/tallixdoc.h"
+#include "platform/textconvert.h"
 
 namespace tallix {
 
@@ -32,17 +33,17 @@ bool CTallixView::isCommandChecked(ViewCommand) const
 
 bool CTallixView::findNext(const QString &text)
 {
-    return m_keys->findNext(std::u16string(reinterpret_cast<const char16_t *>(text.utf16()), text.size()));
+    return m_keys->findNext(toU16(text));
 }
 
 bool CTallixView::findPrevious(const QString &text)
 {
-    return m_keys->findPrevious(std::u16string(reinterpret_cast<const char16_t *>(text.utf16()), text.size()));
+    return m_keys->findPrevious(toU16(text));
 }
 
 void CTallixView::sendKeys(const QString &text)
 {
-    m_keys->sendKeys(std::u16string(reinterpret_cast<const char16_t *>(text.utf16()), text.size()));
+    m_keys->sendKeys(toU16(text));
 }
 
 void CTallixView::sendKey(QChar c)
