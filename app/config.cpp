@@ -680,7 +680,7 @@ void CConfig::importOldVersionSettings()
     const QString oldScratchpad =
         QDir(Paths::applicationDataFolder()).filePath(QStringLiteral("QRB Software GmbH/Tallix/scratchpad.tlx"));
     if (QFileInfo::exists(oldScratchpad)) {
-        logMessage("Config", __LINE__, "CConfig::importOldVersionSettings",
+        TALLIX_LOG("CConfig::importOldVersionSettings",
                    QStringLiteral("Found old scratchpad File: %1").arg(oldScratchpad));
         const QString target = CUtil::scratchpadFilename();
         QFile source(oldScratchpad);
@@ -688,7 +688,7 @@ void CConfig::importOldVersionSettings()
         if (source.open(QIODevice::ReadOnly) && destination.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             destination.write(source.readAll());
             destination.close();
-            logMessage("Config", __LINE__, "CConfig::importOldVersionSettings",
+            TALLIX_LOG("CConfig::importOldVersionSettings",
                        QStringLiteral("Copied old scratchpad File to %1").arg(target));
         }
     }
@@ -761,12 +761,11 @@ QString scratchpadFilename()
         const QString folder =
             QDir(Paths::applicationDataFolder()).filePath(QStringLiteral("velmonte Software GmbH/Tallix"));
         if (!QFileInfo(folder).isDir()) {
-            logMessage("Util", __LINE__, "CUtil::scratchpadFilename",
-                       folder + QStringLiteral("does not exist. Creating Directory"));
+            TALLIX_LOG("CUtil::scratchpadFilename", folder + QStringLiteral("does not exist. Creating Directory"));
             QDir().mkpath(folder);
         }
         name = QDir(folder).filePath(QStringLiteral("Scratchpad.tlx"));
-        logMessage("Util", __LINE__, "CUtil::scratchpadFilename", name);
+        TALLIX_LOG("CUtil::scratchpadFilename", name);
     }
     return name;
 }

@@ -222,6 +222,7 @@ constexpr Entry Strings[] = {
     {41052, u"large keys"},
     {41053, u"medium keys"},
     {41054, u"small keys"},
+    {46001, u"Variables &Tutorial"},
     {57600, u"&New"},
     {57601, u"&Open"},
     {57602, u"&Close"},

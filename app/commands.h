@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#pragma once
+
+#include <QAction>
+#include <QKeySequence>
+#include <QList>
+#include <QObject>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+
+namespace tallix {
+
+/// Command numbers of the application.
+namespace Cmd {
+enum : int {
+    New = 57600,
+    Open = 57601,
+    Close = 57602,
+    Save = 57603,
+    SaveAs = 57604,
+    Print = 57607,
+    QuickPrint = 57608,
+    PrintPreview = 57609,
+    RecentFirst = 57616,
+    RecentLast = 57631,
+    Copy = 57634,
+    Cut = 57635,
+    Find = 57636,
+    Paste = 57637,
+    SelectAll = 57642,
+    Undo = 57643,
+    Redo = 57644,
+    About = 57664,
+    Exit = 57665,
+    NextPane = 57680,
+    PreviousPane = 57681,
+    FindNext = 32788,
+    FindPrevious = 32785,
+    StandardStyle = 40200,
+    FixedDecimalsStyle = 40201,
+    DesktopCalculatorMode = 40210,
+    CalculatorMode = 40211,
+    TextEditorMode = 40212,
+    CopyResult = 32908,
+    CopyGrandTotal = 33041,
+    DocumentsFolder = 33042,
+    Manual = 33038,
+    SendMail = 40401,
+    SendMailWithHtml = 40403,
+    ResetWindowLayout = 339,
+};
+} // namespace Cmd
+
+/// One command: its number, label (string number), shortcuts, key tip and behaviour. The handler
+/// holds the behaviour; menus, buttons, accelerators and tests all run commands through the table.
+struct Command {
+    int id = 0;
+    unsigned labelId = 0;
+    QList<QKeySequence> shortcuts;
+    QChar keyTip;
+    std::function<void()> handler;
+    std::function<bool()> enabled; // empty: always enabled
+    std::function<bool()> checked; // empty: the command shows no check mark
+};
+
+/// The application's command table. Each command gets one QAction (owned by the table's parent)
+/// whose text, enabled and checked states follow the command. Shortcuts are separate from the
+/// actions: a shortcut runs its command whenever it is enabled at that moment, whatever the menus
+/// last showed, and a disabled command's key does nothing (it never reaches the tape as a key).
+class CommandTable : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CommandTable(QObject *parent = nullptr);
+
+    /// Adds a command; its action is created at once.
+    QAction *add(Command command);
+    const Command *find(int id) const;
+    /// The command's action; null for an unknown number.
+    QAction *action(int id) const;
+    /// Runs a command when it is known and enabled; false otherwise.
+    bool run(int id);
+    bool isEnabled(int id) const;
+    bool isChecked(int id) const;
+    /// Brings every action's enabled and checked state up to date.
+    void refreshStates();
+    /// Creates the shortcuts of every command on a window (call once all commands are added).
+    void installShortcuts(QWidget *window);
+    /// Every command number, in the order added.
+    QList<int> ids() const { return m_order; }
+
+private:
+    std::map<int, Command> m_commands;
+    std::map<int, QAction *> m_actions;
+    QList<int> m_order;
+};
+
+} // namespace tallix

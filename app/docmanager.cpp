@@ -1,0 +1,331 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "app/docmanager.h"
+
+#include "app/config.h"
+#include "app/msgbox.h"
+#include "app/tallixdoc.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+
+namespace tallix {
+
+namespace {
+
+const QString FileFilter =
+    QStringLiteral("Tallix documents (*.tlx);;Text files (*.txt);;Numwise documents (*.nwd);;All files (*)");
+
+// Two names of one file: the same path once links are resolved, or the same file on disk.
+bool sameFile(const QString &a, const QString &b)
+{
+    if (a.isEmpty() || b.isEmpty()) {
+        return false;
+    }
+    const QFileInfo fa(a);
+    const QFileInfo fb(b);
+    if (fa.absoluteFilePath() == fb.absoluteFilePath()) {
+        return true;
+    }
+    if (fa.exists() && fb.exists()) {
+        struct stat sa {
+        };
+        struct stat sb {
+        };
+        if (::stat(QFile::encodeName(fa.absoluteFilePath()).constData(), &sa) == 0 &&
+            ::stat(QFile::encodeName(fb.absoluteFilePath()).constData(), &sb) == 0) {
+            return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+        }
+    }
+    return false;
+}
+
+// A busy cursor while a long file operation runs.
+class BusyCursor
+{
+public:
+    BusyCursor()
+    {
+        if (qApp) {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+    }
+    ~BusyCursor()
+    {
+        if (qApp) {
+            QApplication::restoreOverrideCursor();
+        }
+    }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+};
+
+} // namespace
+
+CDocManagerEx::CDocManagerEx(DocumentHost *host, QObject *parent) : QObject(parent), m_host(host)
+{
+    m_dialogs.open = [](const QString &folder) {
+        return QFileDialog::getOpenFileNames(QApplication::activeWindow(), QStringLiteral("Open"), folder, FileFilter);
+    };
+    m_dialogs.saveAs = [](const QString &folder, const QString &proposed) {
+        const QString start = proposed.isEmpty() ? folder : proposed;
+        QString selected;
+        QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save As"), start,
+                                                    FileFilter, &selected);
+        // A name typed without extension becomes a Tallix document.
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty() && selected.startsWith(QLatin1String("Tallix"))) {
+            path += QStringLiteral(".tlx");
+        }
+        return path;
+    };
+}
+
+CDocManagerEx::~CDocManagerEx()
+{
+    qDeleteAll(m_documents);
+}
+
+void CDocManagerEx::setFileDialogs(FileDialogs dialogs)
+{
+    if (dialogs.open) {
+        m_dialogs.open = std::move(dialogs.open);
+    }
+    if (dialogs.saveAs) {
+        m_dialogs.saveAs = std::move(dialogs.saveAs);
+    }
+}
+
+CTallixDoc *CDocManagerEx::findByPath(const QString &path) const
+{
+    for (CTallixDoc *doc : m_documents) {
+        if (!doc->isTutorial() && sameFile(doc->pathName(), path)) {
+            return doc;
+        }
+    }
+    return nullptr;
+}
+
+CTallixDoc *CDocManagerEx::scratchpad() const
+{
+    for (CTallixDoc *doc : m_documents) {
+        if (doc->isScratchpad()) {
+            return doc;
+        }
+    }
+    return nullptr;
+}
+
+CTallixDoc *CDocManagerEx::tutorial() const
+{
+    for (CTallixDoc *doc : m_documents) {
+        if (doc->isTutorial()) {
+            return doc;
+        }
+    }
+    return nullptr;
+}
+
+CTallixDoc *CDocManagerEx::adopt(CTallixDoc *document, bool activate)
+{
+    m_documents.append(document);
+    if (m_host) {
+        m_host->addDocumentWindow(document, activate);
+    }
+    emit documentAdded(document);
+    return document;
+}
+
+void CDocManagerEx::discard(CTallixDoc *document)
+{
+    emit documentClosing(document);
+    if (m_host) {
+        m_host->removeDocumentWindow(document);
+    }
+    m_documents.removeOne(document);
+    delete document;
+}
+
+CTallixDoc *CDocManagerEx::newDocument()
+{
+    auto *doc = new CTallixDoc(this);
+    doc->setPathName({});
+    return adopt(doc, true);
+}
+
+CTallixDoc *CDocManagerEx::openDocumentFile(const QString &path, bool addToRecent)
+{
+    if (CTallixDoc *open = findByPath(path)) {
+        if (m_host) {
+            m_host->activateDocument(open);
+        }
+        return open;
+    }
+    auto *doc = new CTallixDoc(this);
+    bool opened = false;
+    {
+        BusyCursor busy;
+        opened = doc->onOpenDocument(path);
+    }
+    if (!opened) {
+        delete doc;
+        return nullptr;
+    }
+    if (addToRecent) {
+        config().addRecentFile(doc->pathName());
+        emit recentFilesChanged();
+    }
+    return adopt(doc, true);
+}
+
+void CDocManagerEx::fileOpen()
+{
+    CTallixDoc *active = m_host ? m_host->activeDocument() : nullptr;
+    QString folder = config().documentsFolderPath();
+    if (active && !active->isScratchpad() && !active->isTutorial() && QFileInfo::exists(active->pathName())) {
+        folder = QFileInfo(active->pathName()).absolutePath();
+    }
+    for (const QString &path : m_dialogs.open(folder)) {
+        openDocumentFile(path, true);
+    }
+}
+
+CTallixDoc *CDocManagerEx::openScratchpad(bool emptyIt)
+{
+    if (CTallixDoc *pad = scratchpad()) {
+        if (m_host) {
+            m_host->activateDocument(pad);
+        }
+        return pad;
+    }
+    auto *doc = new CTallixDoc(this);
+    doc->loadScratchpad();
+    if (emptyIt) {
+        doc->core().allClear();
+        doc->setModifiedFlag(false);
+    }
+    return adopt(doc, true);
+}
+
+CTallixDoc *CDocManagerEx::openTutorial()
+{
+    if (CTallixDoc *tutorialDoc = tutorial()) {
+        if (m_host) {
+            m_host->activateDocument(tutorialDoc);
+        }
+        return tutorialDoc;
+    }
+    auto *doc = new CTallixDoc(this);
+    doc->loadTutorial();
+    return adopt(doc, true);
+}
+
+QString CDocManagerEx::askSavePath(CTallixDoc *document)
+{
+    const QString folder = config().documentsFolderPath();
+    const QString proposed = document->isScratchpad() ? QString() : document->pathName();
+    for (;;) {
+        const QString path = m_dialogs.saveAs(folder, proposed);
+        if (path.isEmpty()) {
+            return {};
+        }
+        CTallixDoc *other = findByPath(path);
+        if (other && other != document) {
+            CMsgBox::show(1052, {QDir::toNativeSeparators(path)}, CMsgBox::Icon::Warning);
+            return {};
+        }
+        return QFileInfo(path).absoluteFilePath();
+    }
+}
+
+bool CDocManagerEx::saveDocument(CTallixDoc *document)
+{
+    if (!document || document->isTutorial()) {
+        return false;
+    }
+    if (document->isScratchpad()) {
+        return saveDocumentAs(document);
+    }
+    BusyCursor busy;
+    return document->saveDocument(document->pathName(), true);
+}
+
+bool CDocManagerEx::saveDocumentAs(CTallixDoc *document)
+{
+    if (!document || document->isTutorial()) {
+        return false;
+    }
+    const bool wasScratchpad = document->isScratchpad();
+    if (wasScratchpad) {
+        // The scratchpad keeps its own file up to date before its text goes elsewhere.
+        document->saveDocument(document->pathName(), true);
+    }
+    const QString path = askSavePath(document);
+    if (path.isEmpty()) {
+        return false;
+    }
+    bool saved = false;
+    {
+        BusyCursor busy;
+        saved = document->saveDocument(path, true);
+    }
+    if (!saved) {
+        return false;
+    }
+    config().addRecentFile(path);
+    emit recentFilesChanged();
+    if (wasScratchpad && !document->isScratchpad()) {
+        document->leaveScratchpad();
+        openScratchpad();
+        if (m_host) {
+            m_host->activateDocument(document);
+        }
+    }
+    return true;
+}
+
+bool CDocManagerEx::closeDocument(CTallixDoc *document)
+{
+    if (!document) {
+        return false;
+    }
+    if (document->isScratchpad()) {
+        if (m_host) {
+            m_host->activateDocument(document);
+        }
+        return true;
+    }
+    if (!document->saveModified()) {
+        return false;
+    }
+    document->onCloseDocument();
+    discard(document);
+    return true;
+}
+
+bool CDocManagerEx::saveAllModified()
+{
+    for (CTallixDoc *doc : std::as_const(m_documents)) {
+        if (doc->isModified() && m_host) {
+            m_host->activateDocument(doc);
+        }
+        if (!doc->saveModified()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void CDocManagerEx::closeAllDocuments()
+{
+    while (!m_documents.isEmpty()) {
+        CTallixDoc *doc = m_documents.back();
+        doc->onCloseDocument();
+        discard(doc);
+    }
+}
+
+} // namespace tallix

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace tallix {
+
+class CTallixDoc;
+
+/// Where the documents' windows live (the main frame).
+class DocumentHost
+{
+public:
+    virtual ~DocumentHost() = default;
+    /// Shows a new document in a tab of the current group.
+    virtual void addDocumentWindow(CTallixDoc *document, bool activate) = 0;
+    /// Brings a document's tab to the front and gives it the focus.
+    virtual void activateDocument(CTallixDoc *document) = 0;
+    /// Closes a document's window; the document is deleted by the manager afterwards.
+    virtual void removeDocumentWindow(CTallixDoc *document) = 0;
+    /// The document of the active tab, null when none.
+    virtual CTallixDoc *activeDocument() const = 0;
+};
+
+/// The file dialogs the document manager asks (tests replace them).
+struct FileDialogs {
+    /// Files to open; empty when cancelled.
+    std::function<QStringList(const QString &folder)> open;
+    /// The path to save under; empty when cancelled. proposed is a full path or empty.
+    std::function<QString(const QString &folder, const QString &proposed)> saveAs;
+};
+
+/// The open documents: new, open, save, save as, close, the recent-file list, and the two special
+/// documents. Every document is owned here until it is closed.
+class CDocManagerEx : public QObject
+{
+    Q_OBJECT
+public:
+    explicit CDocManagerEx(DocumentHost *host, QObject *parent = nullptr);
+    ~CDocManagerEx() override;
+
+    void setHost(DocumentHost *host) { m_host = host; }
+    void setFileDialogs(FileDialogs dialogs);
+
+    const QList<CTallixDoc *> &documents() const { return m_documents; }
+    /// The open document with this path (compared as the file system does), null when none.
+    CTallixDoc *findByPath(const QString &path) const;
+    CTallixDoc *scratchpad() const;
+    CTallixDoc *tutorial() const;
+
+    /// A new document with its automatic name, in a new tab.
+    CTallixDoc *newDocument();
+    /// Opens a file in a new tab, or brings its tab forward when it is open already; null (after a
+    /// message) when it cannot be opened.
+    CTallixDoc *openDocumentFile(const QString &path, bool addToRecent = true);
+    /// The open dialog, then every chosen file.
+    void fileOpen();
+    /// Opens the scratchpad (or brings it forward); with emptyIt it starts empty.
+    CTallixDoc *openScratchpad(bool emptyIt = false);
+    CTallixDoc *openTutorial();
+
+    /// The Save command: silent for documents with a path; the scratchpad and the tutorial ask for a
+    /// name. False when nothing was saved.
+    bool saveDocument(CTallixDoc *document);
+    /// The Save As command: always asks for a name.
+    bool saveDocumentAs(CTallixDoc *document);
+    /// Closes a document (asking about unsaved changes); the scratchpad only comes to the front.
+    /// False when the user cancelled.
+    bool closeDocument(CTallixDoc *document);
+    /// Asks about every modified document; false when the user cancelled.
+    bool saveAllModified();
+    /// Closes every document without asking (the scratchpad and "Save Always" documents are written).
+    void closeAllDocuments();
+
+signals:
+    /// A document was opened or created (its window exists).
+    void documentAdded(CTallixDoc *document);
+    /// A document is about to be deleted.
+    void documentClosing(CTallixDoc *document);
+    /// The recent-file list changed.
+    void recentFilesChanged();
+
+private:
+    CTallixDoc *adopt(CTallixDoc *document, bool activate);
+    void discard(CTallixDoc *document);
+    QString askSavePath(CTallixDoc *document);
+
+    DocumentHost *m_host;
+    FileDialogs m_dialogs;
+    QList<CTallixDoc *> m_documents;
+};
+
+} // namespace tallix

@@ -1,0 +1,379 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "app/tallixapp.h"
+
+#include "app/childframe.h"
+#include "app/docmanager.h"
+#include "app/mainframe.h"
+#include "app/msgbox.h"
+#include "app/systemclipboard.h"
+#include "app/tabgroups.h"
+#include "app/tallixdoc.h"
+#include "platform/autostart.h"
+#include "platform/instancechannel.h"
+#include "platform/settingsstore.h"
+#include "resources/strings.h"
+#include "services/log.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QProcess>
+#include <QThread>
+#include <QTimer>
+
+#include <unistd.h>
+
+#ifndef TALLIX_VERSION
+#define TALLIX_VERSION "0.0.0"
+#endif
+
+namespace tallix {
+
+namespace {
+
+const QString TerminateRequest = QStringLiteral("***TERMINATE***");
+
+} // namespace
+
+CTallixApp::CTallixApp()
+{
+    setConfig(&m_config);
+}
+
+CTallixApp::~CTallixApp()
+{
+    m_frame.reset();
+    m_documents.reset();
+    CTallixDoc::setClipboard(nullptr);
+    setConfig(nullptr);
+}
+
+CTallixApp::Version CTallixApp::version()
+{
+    const QStringList parts = QStringLiteral(TALLIX_VERSION).split(u'.');
+    Version v;
+    v.major = parts.value(0).toInt();
+    v.minor = parts.value(1).toInt();
+    v.build = parts.value(2).toInt();
+    v.revision = parts.value(3).toInt();
+    return v;
+}
+
+QString CTallixApp::instanceId()
+{
+    const Version v = version();
+    return QStringLiteral("velmonteSoftwareGmbH.Tallix.Windows.%1.%2.%3").arg(v.major).arg(v.minor).arg(v.build);
+}
+
+bool CTallixApp::ownsInstanceLock() const
+{
+    return m_lock && m_lock->isOwner();
+}
+
+bool CTallixApp::initInstance(const QStringList &arguments)
+{
+    m_args = CTallixArgs(arguments);
+    if (m_args.logging) {
+        enableLogging();
+        TALLIX_LOG("CTallixApp::InitInstance",
+                   QStringLiteral("Tallix instance successfully created, Logging initiated by startup-parameter"));
+    }
+    m_config.deskCalc = m_args.deskcalc;
+
+    if (m_args.runWithoutUI()) {
+        if (m_args.installAdmin) {
+            // Registering the file type comes with the desktop integration; nothing else to do here.
+        } else if (m_args.installUser) {
+            // Nothing to do.
+        } else if (m_args.uninstall) {
+            Autostart::disable();
+        } else if (m_args.terminate) {
+            m_config.load(true);
+            sendToFirstInstance(TerminateRequest);
+        }
+        TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Terminating: runWithoutUI() == true"));
+        m_exitCode = 0;
+        return false;
+    }
+
+    m_config.load(m_args.reset);
+    if (m_args.trayOff) {
+        m_config.showInTray = false;
+    }
+    if (m_args.tray) {
+        m_config.showInTray = true;
+    }
+    if (m_config.firstStart != 0 && m_config.hasUnimportedOldSettings()) {
+        m_config.importOldVersionSettings();
+        m_config.store().setDword(SettingsKeys::Settings, QStringLiteral("ImportSettingsDlgShown"), 1);
+        m_config.store().sync();
+    }
+    if (m_config.effectiveLanguage != 9) {
+        loadInterfaceLanguage(m_config.effectiveLanguage);
+        m_config.reloadHeaderFooter();
+    }
+
+    m_clipboard = std::make_unique<SystemClipboard>();
+    CTallixDoc::setClipboard(m_clipboard.get());
+
+    // One first instance per user and version: later starts hand over their file and end.
+    m_lock = std::make_unique<InstanceLock>(instanceId());
+    if (!m_lock->tryLock()) {
+        TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Terminating: Not first instance"));
+        if (sendToFirstInstance(m_args.fileName)) {
+            m_exitCode = 0;
+            return false;
+        }
+        // The first instance does not answer: this one opens its own window rather than losing the
+        // file it was asked to open. It leaves the settings to the first instance.
+        TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("The first instance did not answer; opening a window"));
+    }
+
+    SettingsStore &store = m_config.store();
+    if (ownsInstanceLock()) {
+        store.setDword(SettingsKeys::Settings, QStringLiteral("MainWindowHandle"), 0);
+        const bool crashed = store.dword(SettingsKeys::Settings, QStringLiteral("InstanceRunning")).value_or(0) == 1;
+        if (crashed || m_args.reset) {
+            TALLIX_LOG("CTallixApp::InitInstance",
+                       QStringLiteral("Resetting Workspace after unexpected termination or via command line."));
+            store.removeKey(SettingsKeys::Workspace);
+            store.setDword(SettingsKeys::Settings, QStringLiteral("InstanceRunning"), 0);
+        } else {
+            store.setDword(SettingsKeys::Settings, QStringLiteral("InstanceRunning"), 1);
+            m_setInstanceRunning = true;
+        }
+        if (!store.sync()) {
+            m_setInstanceRunning = false;
+        }
+        m_server = std::make_unique<InstanceServer>(instanceId());
+        connect(m_server.get(), &InstanceServer::textReceived, this, &CTallixApp::onInstanceText);
+        m_server->listen();
+    }
+
+    m_documents = std::make_unique<CDocManagerEx>(nullptr);
+    m_frame = std::make_unique<CMainFrame>(*m_documents);
+    m_documents->setHost(m_frame.get());
+    connect(m_frame.get(), &CMainFrame::closingDown, this, [this] {
+        saveWorkspace();
+        m_documents->closeAllDocuments();
+        saveState();
+        QTimer::singleShot(0, qApp, &QApplication::quit);
+    });
+    connect(m_frame.get(), &CMainFrame::firstShown, this, [this] {
+        applyTabWidths();
+        if (ownsInstanceLock() && m_server && m_server->isListening()) {
+            m_config.store().setDword(SettingsKeys::Settings, QStringLiteral("MainWindowHandle"),
+                                      static_cast<std::uint32_t>(::getpid()));
+            m_config.store().sync();
+        }
+        if (!m_config.storeProblem().isEmpty()) {
+            CMsgBox::show(m_config.storeProblem(), CMsgBox::Icon::Warning);
+        }
+        if (!m_missing.isEmpty() && m_config.messageBoxesAtStartup) {
+            reportMissingDocuments();
+        }
+    });
+
+    if (m_config.loadDocuments) {
+        TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Start loading documents to recreate workspace."));
+        restoreWorkspace();
+        TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Finished loading documents to recreate workspace."));
+    } else {
+        m_documents->openScratchpad(m_config.emptyScratchpad);
+    }
+
+    if (!m_args.fileName.isEmpty()) {
+        m_documents->openDocumentFile(m_args.fileName, true);
+    }
+
+    TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Main Window initialized"));
+    if (m_config.alwaysOnTop) {
+        m_frame->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
+    m_frame->show();
+    if (CTallixDoc *doc = m_frame->activeDocument()) {
+        m_frame->activateDocument(doc, true);
+    }
+    TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Tallix initialization complete"));
+    return true;
+}
+
+bool CTallixApp::sendToFirstInstance(const QString &text)
+{
+    SettingsStore &store = m_config.store();
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        store.sync();
+        const std::uint32_t handle =
+            store.dword(SettingsKeys::Settings, QStringLiteral("MainWindowHandle")).value_or(0);
+        if (handle != 0 && sendToInstance(instanceId(), text, 1000)) {
+            return true;
+        }
+        QThread::msleep(100);
+    }
+    return false;
+}
+
+void CTallixApp::onInstanceText(const QString &text)
+{
+    if (m_frame) {
+        m_frame->handleInstanceText(text);
+    }
+}
+
+void CTallixApp::requestRestart(const QStringList &parameters)
+{
+    m_restart = true;
+    m_restartParameters = parameters;
+    if (m_frame) {
+        QTimer::singleShot(0, m_frame.get(), &QWidget::close);
+    }
+}
+
+void CTallixApp::restoreWorkspace()
+{
+    const QList<QStringList> &groups = m_config.tabGroups;
+    TabGroups &tabs = m_frame->tabGroups();
+    bool scratchpadSeen = false;
+    bool tutorialSeen = false;
+    QList<int> activePositions;
+    bool anyGroup = false;
+    for (qsizetype c = 0; c < groups.size(); ++c) {
+        int active = -1;
+        bool movedToNewGroup = c == 0;
+        for (qsizetype i = 0; i < groups[c].size(); ++i) {
+            const QString &name = groups[c][i];
+            CTallixDoc *opened = nullptr;
+            if (name == ScratchpadName) {
+                if (!scratchpadSeen) {
+                    opened = m_documents->openScratchpad(m_config.emptyScratchpad);
+                    scratchpadSeen = true;
+                }
+            } else if (name == TutorialName) {
+                if (!tutorialSeen) {
+                    opened = m_documents->openTutorial();
+                    tutorialSeen = true;
+                }
+            } else if (!name.isEmpty()) {
+                if (QFileInfo(name).isFile()) {
+                    opened = m_documents->openDocumentFile(name, true);
+                }
+                if (!opened) {
+                    m_missing.append(name);
+                }
+            }
+            if (name == m_config.activeDocumentInTab.value(c)) {
+                active = static_cast<int>(i);
+            }
+            // A later group begins with its first document that opened.
+            if (!movedToNewGroup && opened) {
+                if (CChildFrame *frame = m_frame->frameOf(opened); frame && tabs.groupCount() < TabGroups::MaxGroups) {
+                    tabs.moveToNewGroup(frame);
+                }
+                movedToNewGroup = true;
+            }
+            anyGroup = true;
+        }
+        activePositions.append(active);
+    }
+    if (!scratchpadSeen || !anyGroup) {
+        m_documents->openScratchpad(m_config.emptyScratchpad);
+    }
+    // The saved active tab of every group.
+    for (int g = 0; g < tabs.groupCount() && g < activePositions.size(); ++g) {
+        const QList<CChildFrame *> frames = tabs.framesOf(g);
+        const int position = activePositions[g];
+        if (position >= 0 && position < frames.size()) {
+            tabs.activate(frames[position]);
+        }
+    }
+    const QString &activeName = m_config.activeDocument;
+    CTallixDoc *active = nullptr;
+    if (activeName.isEmpty() || activeName == ScratchpadName) {
+        active = m_documents->scratchpad();
+    } else if (activeName == TutorialName) {
+        active = m_documents->tutorial();
+    } else {
+        active = m_documents->findByPath(activeName);
+    }
+    if (active) {
+        m_frame->activateDocument(active, false);
+    }
+}
+
+void CTallixApp::applyTabWidths()
+{
+    if (!m_config.loadDocuments || m_config.tabWidths.isEmpty()) {
+        return;
+    }
+    m_frame->tabGroups().setGroupWidths(m_config.tabWidths);
+}
+
+void CTallixApp::reportMissingDocuments()
+{
+    QString text = resourceString(2601) + u'\n';
+    for (const QString &path : std::as_const(m_missing)) {
+        text += path + u'\n';
+    }
+    CMsgBox::show(text, CMsgBox::Icon::Warning);
+}
+
+void CTallixApp::saveWorkspace()
+{
+    if (!m_frame) {
+        return;
+    }
+    TabGroups &tabs = m_frame->tabGroups();
+    QList<WorkspaceGroup> groups;
+    const QList<int> widths = tabs.groupWidths();
+    for (int g = 0; g < tabs.groupCount(); ++g) {
+        WorkspaceGroup group;
+        group.width = widths.value(g);
+        const QList<CChildFrame *> frames = tabs.framesOf(g);
+        for (qsizetype i = 0; i < frames.size(); ++i) {
+            group.documents.append(frames[i]->document()->workspaceName());
+            if (frames[i] == tabs.currentFrameOf(g)) {
+                group.activeIndex = static_cast<int>(i);
+            }
+        }
+        groups.append(group);
+    }
+    CTallixDoc *active = m_frame->activeDocument();
+    m_config.saveWorkspace(groups, active ? active->workspaceName() : QString());
+}
+
+void CTallixApp::saveState()
+{
+    if (m_stateSaved) {
+        return;
+    }
+    m_stateSaved = true;
+    if (!ownsInstanceLock()) {
+        TALLIX_LOG("CTallixApp::SaveState", QStringLiteral("Not saving state, because not first instance"));
+        return;
+    }
+    m_config.save();
+}
+
+int CTallixApp::exitInstance()
+{
+    if (ownsInstanceLock()) {
+        m_config.store().setDword(SettingsKeys::Settings, QStringLiteral("MainWindowHandle"), 0);
+        m_config.store().sync();
+    }
+    saveState();
+    m_server.reset();
+    if (m_lock) {
+        m_lock->unlock();
+    }
+    if (m_restart) {
+        QProcess::startDetached(QCoreApplication::applicationFilePath(), m_restartParameters);
+    }
+    if (m_setInstanceRunning) {
+        m_config.store().setDword(SettingsKeys::Settings, QStringLiteral("InstanceRunning"), 0);
+        m_config.store().sync();
+    }
+    TALLIX_LOG("CTallixApp::ExitInstance", QStringLiteral("Done"));
+    return m_exitCode;
+}
+
+} // namespace tallix

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#pragma once
+
+#include "app/config.h"
+#include "app/tallixargs.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace tallix {
+
+class CDocManagerEx;
+class CMainFrame;
+class InstanceLock;
+class InstanceServer;
+class Clipboard;
+
+/// The program: start-up with its options, one first instance per user that later starts hand their
+/// files to, the main window with the scratchpad or the last workspace, and an orderly end that
+/// saves documents, workspace and settings.
+class CTallixApp : public QObject
+{
+    Q_OBJECT
+public:
+    /// The program version as four numbers.
+    struct Version {
+        int major = 0;
+        int minor = 0;
+        int build = 0;
+        int revision = 0;
+    };
+
+    CTallixApp();
+    ~CTallixApp() override;
+
+    /// Starts the program; false when it ends without a window (exitCode() says how).
+    bool initInstance(const QStringList &arguments);
+    /// The orderly end after the event loop; returns the process's exit code.
+    int exitInstance();
+    int exitCode() const { return m_exitCode; }
+
+    static Version version();
+    /// "velmonteSoftwareGmbH.Tallix.Windows.major.minor.build": one first instance per version.
+    static QString instanceId();
+
+    /// Hands a text to the first instance, waiting up to 5 seconds for it to listen; false when it
+    /// did not take it.
+    bool sendToFirstInstance(const QString &text);
+    /// Ends the program after the window closed and starts it again with these options.
+    void requestRestart(const QStringList &parameters);
+
+    CDocManagerEx *documents() const { return m_documents.get(); }
+    CMainFrame *mainFrame() const { return m_frame.get(); }
+    CConfig &settings() { return m_config; }
+    bool ownsInstanceLock() const;
+
+    /// Opens the scratchpad, or the documents of the last session in their tab groups.
+    void restoreWorkspace();
+    /// Missing documents of the workspace, reported once.
+    QStringList missingDocuments() const { return m_missing; }
+
+private:
+    void saveWorkspace();
+    void saveState();
+    void applyTabWidths();
+    void reportMissingDocuments();
+    void onInstanceText(const QString &text);
+
+    CConfig m_config;
+    CTallixArgs m_args;
+    std::unique_ptr<Clipboard> m_clipboard;
+    std::unique_ptr<InstanceLock> m_lock;
+    std::unique_ptr<InstanceServer> m_server;
+    std::unique_ptr<CDocManagerEx> m_documents;
+    std::unique_ptr<CMainFrame> m_frame;
+    QStringList m_missing;
+    QStringList m_restartParameters;
+    bool m_restart = false;
+    bool m_setInstanceRunning = false;
+    bool m_stateSaved = false;
+    int m_exitCode = 0;
+};
+
+} // namespace tallix

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace tallix {
+
+/// The command line: options begin with "-" or "/" and are compared in lower case; any other
+/// argument is the file to open (the last one wins).
+class CTallixArgs
+{
+public:
+    CTallixArgs() = default;
+    /// Parses the arguments after the program name.
+    explicit CTallixArgs(const QStringList &arguments);
+
+    /// One argument, as the platform hands them over one by one.
+    void parseParam(const QString &parameter, bool isFlag, bool isLast);
+
+    QString fileName; // the document to open; empty when none
+    bool tray = false;
+    bool trayOff = false;
+    bool terminate = false;
+    bool installAdmin = false;
+    bool installUser = false;
+    bool uninstall = false;
+    bool minidump = false;
+    bool logging = false;
+    bool reset = false;
+    bool deskcalc = false;
+    /// Options that are not Tallix's own (kept for the log).
+    QStringList unknownOptions;
+
+    /// The word (without its "-" or "/") is one of the options above.
+    static bool isOption(const QString &name);
+
+    /// The process ends without a window: install, uninstall and terminate requests.
+    bool runWithoutUI() const { return installAdmin || installUser || uninstall || terminate; }
+};
+
+} // namespace tallix

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#pragma once
+
+#include "app/config.h"
+#include "app/msgbox.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+namespace tallix::test {
+
+/// The temporary home folder of the test run.
+QString homeFolder();
+
+/// Writes bytes to a file, creating its folder.
+inline void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    file.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    file.write(bytes);
+}
+
+inline QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+/// A settings object over a store of its own in a fresh folder, made the application's settings
+/// while it lives; message boxes are answered by a script and recorded.
+class ProfileFixture
+{
+public:
+    ProfileFixture()
+    {
+        folder = std::make_unique<QTemporaryDir>(homeFolder() + QStringLiteral("/profile-XXXXXX"));
+        config = std::make_unique<CConfig>();
+        config->load(false, false, folder->path());
+        config->documentsFolder = folder->filePath(QStringLiteral("docs"));
+        config->ensureDocumentsFolder();
+        setConfig(config.get());
+        CMsgBox::setResponder([this](const CMsgBox::Shown &shown) {
+            boxes.push_back(shown);
+            if (!answers.empty()) {
+                const int answer = answers.front();
+                answers.erase(answers.begin());
+                return answer;
+            }
+            return static_cast<int>(CMsgBox::IdOk);
+        });
+    }
+    ~ProfileFixture()
+    {
+        CMsgBox::setResponder({});
+        setConfig(nullptr);
+    }
+    ProfileFixture(const ProfileFixture &) = delete;
+    ProfileFixture &operator=(const ProfileFixture &) = delete;
+
+    QString path(const QString &name) const { return folder->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> folder;
+    std::unique_ptr<CConfig> config;
+    std::vector<CMsgBox::Shown> boxes;
+    std::vector<int> answers; // the buttons the next message boxes return
+};
+
+} // namespace tallix::test
