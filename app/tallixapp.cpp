@@ -16,6 +16,7 @@
 #include "services/log.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -200,13 +201,23 @@ bool CTallixApp::initInstance(const QStringList &arguments)
 
 bool CTallixApp::sendToFirstInstance(const QString &text)
 {
+    // The first instance may still be starting: it says it listens by its window id in the settings.
     SettingsStore &store = m_config.store();
-    for (int attempt = 0; attempt < 50; ++attempt) {
+    QDeadlineTimer deadline(5000);
+    while (!deadline.hasExpired()) {
         store.sync();
         const std::uint32_t handle =
             store.dword(SettingsKeys::Settings, QStringLiteral("MainWindowHandle")).value_or(0);
-        if (handle != 0 && sendToInstance(instanceId(), text, 1000)) {
-            return true;
+        if (handle != 0) {
+            switch (sendToInstance(instanceId(), text, static_cast<int>(deadline.remainingTime()))) {
+            case SendResult::Delivered:
+                return true;
+            case SendResult::NoAnswer:
+                // The text is on its way; sending it again would open the file twice once it wakes up.
+                return false;
+            case SendResult::NotListening:
+                break;
+            }
         }
         QThread::msleep(100);
     }

@@ -4,6 +4,7 @@
 
 #include "platform/paths.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -133,32 +134,33 @@ void InstanceServer::readFrom(QLocalSocket *socket)
     emit textReceived(text);
 }
 
-bool sendToInstance(const QString &instanceId, const QString &text, int timeoutMs)
+SendResult sendToInstance(const QString &instanceId, const QString &text, int timeoutMs)
 {
-    QLocalSocket socket;
-    socket.connectToServer(instanceBasePath(instanceId) + QStringLiteral(".socket"));
-    if (!socket.waitForConnected(timeoutMs)) {
-        return false;
-    }
+    QDeadlineTimer deadline(timeoutMs);
     const QByteArray bytes = text.toUtf8();
     if (bytes.size() > InstanceServer::MaxTextBytes) {
-        return false;
+        return SendResult::NotListening;
+    }
+    QLocalSocket socket;
+    socket.connectToServer(instanceBasePath(instanceId) + QStringLiteral(".socket"));
+    if (!socket.waitForConnected(static_cast<int>(deadline.remainingTime()))) {
+        return SendResult::NotListening;
     }
     uchar header[4];
     qToBigEndian<quint32>(static_cast<quint32>(bytes.size()), header);
     socket.write(reinterpret_cast<const char *>(header), 4);
     socket.write(bytes);
-    if (!socket.waitForBytesWritten(timeoutMs)) {
-        return false;
+    if (!socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()))) {
+        return SendResult::NoAnswer;
     }
     while (socket.bytesAvailable() < 1) {
-        if (!socket.waitForReadyRead(timeoutMs)) {
-            return false;
+        if (deadline.hasExpired() || !socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()))) {
+            return SendResult::NoAnswer;
         }
     }
     char answer = 0;
     socket.read(&answer, 1);
-    return answer == Acknowledge;
+    return answer == Acknowledge ? SendResult::Delivered : SendResult::NoAnswer;
 }
 
 } // namespace tallix

@@ -60,8 +60,15 @@ private:
     QLocalServer *m_server = nullptr;
 };
 
-/// Hands a text to the first instance; true when it confirmed receipt within the time.
-bool sendToInstance(const QString &instanceId, const QString &text, int timeoutMs = 2000);
+/// How handing a text to the first instance went.
+enum class SendResult {
+    NotListening, // nobody took the connection
+    NoAnswer,     // the text went out but receipt was not confirmed in time
+    Delivered,
+};
+
+/// Hands a text to the first instance, waiting at most timeoutMs in all.
+SendResult sendToInstance(const QString &instanceId, const QString &text, int timeoutMs = 2000);
 
 /// The socket and lock file name of an instance id in the runtime folder (without extension).
 QString instanceBasePath(const QString &instanceId);
