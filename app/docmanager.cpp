@@ -8,8 +8,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QProgressDialog>
+#include <QTimer>
+
+#include <thread>
 
 #include <sys/stat.h>
 
@@ -156,6 +161,31 @@ CTallixDoc *CDocManagerEx::newDocument()
     return adopt(doc, true);
 }
 
+LoadedTape CDocManagerEx::loadInBackground(const QString &path)
+{
+    // The tape is read on a worker thread while this thread only repaints: user input waits, so
+    // nothing else uses the engine meanwhile.
+    LoadedTape loaded;
+    const DocumentSettings settings = config().documentSettings();
+    m_loadingInBackground = true;
+    BusyCursor busy;
+    QProgressDialog progress(QStringLiteral("Opening %1 ...").arg(QFileInfo(path).fileName()), QString(), 0, 0,
+                             QApplication::activeWindow());
+    progress.setWindowTitle(QStringLiteral("Tallix"));
+    progress.setCancelButton(nullptr);
+    progress.setMinimumDuration(0);
+    QTimer::singleShot(300, &progress, &QWidget::show);
+    QEventLoop loop;
+    std::thread worker([&] {
+        loaded = CTallixDoc::loadTape(path, settings);
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    m_loadingInBackground = false;
+    return loaded;
+}
+
 CTallixDoc *CDocManagerEx::openDocumentFile(const QString &path, bool addToRecent)
 {
     if (CTallixDoc *open = findByPath(path)) {
@@ -164,16 +194,23 @@ CTallixDoc *CDocManagerEx::openDocumentFile(const QString &path, bool addToRecen
         }
         return open;
     }
-    auto *doc = new CTallixDoc(this);
-    bool opened = false;
-    {
-        BusyCursor busy;
-        opened = doc->onOpenDocument(path);
-    }
-    if (!opened) {
-        delete doc;
+    if (m_loadingInBackground) {
+        // Another file is being read: this one follows once it is in.
+        QTimer::singleShot(200, this, [this, path, addToRecent] { openDocumentFile(path, addToRecent); });
         return nullptr;
     }
+    LoadedTape loaded;
+    if (QFileInfo(path).size() >= m_backgroundLoadBytes && qApp) {
+        loaded = loadInBackground(path);
+    } else {
+        BusyCursor busy;
+        loaded = CTallixDoc::loadTape(path, config().documentSettings());
+    }
+    if (!loaded.error.isEmpty()) {
+        CTallixDoc::reportOpenFailure(path, loaded.error);
+        return nullptr;
+    }
+    auto *doc = new CTallixDoc(std::move(loaded), this);
     if (addToRecent) {
         config().addRecentFile(doc->pathName());
         emit recentFilesChanged();

@@ -12,6 +12,7 @@
 namespace tallix {
 
 class CTallixDoc;
+struct LoadedTape;
 
 /// Where the documents' windows live (the main frame).
 class DocumentHost
@@ -47,6 +48,8 @@ public:
 
     void setHost(DocumentHost *host) { m_host = host; }
     void setFileDialogs(FileDialogs dialogs);
+    /// Files from this size on are read on a worker thread, so the window keeps repainting (4 MiB).
+    void setBackgroundLoadBytes(qint64 bytes) { m_backgroundLoadBytes = bytes; }
 
     const QList<CTallixDoc *> &documents() const { return m_documents; }
     /// The open document with this path (compared as the file system does), null when none.
@@ -90,10 +93,13 @@ private:
     CTallixDoc *adopt(CTallixDoc *document, bool activate);
     void discard(CTallixDoc *document);
     QString askSavePath(CTallixDoc *document);
+    LoadedTape loadInBackground(const QString &path);
 
     DocumentHost *m_host;
     FileDialogs m_dialogs;
     QList<CTallixDoc *> m_documents;
+    qint64 m_backgroundLoadBytes = 4 * 1024 * 1024;
+    bool m_loadingInBackground = false;
 };
 
 } // namespace tallix

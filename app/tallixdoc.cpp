@@ -51,9 +51,75 @@ QString withSeparators(QString text)
 } // namespace
 
 CTallixDoc::CTallixDoc(QObject *parent)
-    : QObject(parent), m_core(config().documentSettings(), g_clipboard ? g_clipboard : &g_fallbackClipboard, this)
+    : QObject(parent), m_core(std::make_unique<TapeDocument>(config().documentSettings(),
+                                                             g_clipboard ? g_clipboard : &g_fallbackClipboard,
+                                                             static_cast<DocumentObserver *>(this)))
 {
     openDocuments().insert(this);
+}
+
+CTallixDoc::CTallixDoc(LoadedTape loaded, QObject *parent) : QObject(parent), m_core(std::move(loaded.core))
+{
+    openDocuments().insert(this);
+    m_core->setObserver(this);
+    m_core->setClipboard(g_clipboard ? g_clipboard : &g_fallbackClipboard);
+    m_openedLossy = loaded.lossy;
+    finishOpening(loaded.path);
+}
+
+namespace {
+
+// Why a path cannot be opened before reading it; empty when it looks readable.
+QString unreadableReason(const QFileInfo &info)
+{
+    if (!info.exists()) {
+        return QStringLiteral("The file does not exist.");
+    }
+    if (info.isDir()) {
+        return QStringLiteral("It is a folder, not a file.");
+    }
+    if (!info.isReadable()) {
+        return QStringLiteral("You have no permission to read it.");
+    }
+    return {};
+}
+
+QString loadFailureReason(const TapeCalculator &tape)
+{
+    const std::string &error = tape.file().lastError();
+    return error.empty() ? QStringLiteral("It was written by a newer version of Tallix or cannot be read.")
+                         : QString::fromStdString(error);
+}
+
+} // namespace
+
+LoadedTape CTallixDoc::loadTape(const QString &path, const DocumentSettings &settings)
+{
+    LoadedTape loaded;
+    const QFileInfo info(path);
+    loaded.path = info.absoluteFilePath();
+    loaded.error = unreadableReason(info);
+    if (!loaded.error.isEmpty()) {
+        return loaded;
+    }
+    loaded.core = std::make_unique<TapeDocument>(settings);
+    if (!loaded.core->tape().load(toFilePath(loaded.path))) {
+        loaded.error = loadFailureReason(loaded.core->tape());
+        loaded.core.reset();
+        return loaded;
+    }
+    loaded.lossy = loaded.core->tape().file().lossy();
+    return loaded;
+}
+
+void CTallixDoc::finishOpening(const QString &path)
+{
+    if (!config().deskCalc && m_core->tape().settings().textMode == TextMode::DesktopCalculator) {
+        m_core->tape().setTextMode(TextMode::Calculator);
+    }
+    m_pathName = path;
+    m_core->afterChange();
+    markSaved();
 }
 
 CTallixDoc::~CTallixDoc()
@@ -84,18 +150,18 @@ QString CTallixDoc::displayTitle() const
 
 bool CTallixDoc::isModified() const
 {
-    return !m_isScratchpad && !m_isTutorial && m_core.isModified();
+    return !m_isScratchpad && !m_isTutorial && m_core->isModified();
 }
 
 void CTallixDoc::setModifiedFlag(bool modified)
 {
-    m_core.setModified(modified);
+    m_core->setModified(modified);
     updateTitle();
 }
 
 void CTallixDoc::markSaved()
 {
-    m_core.setModified(false);
+    m_core->setModified(false);
     updateTitle();
 }
 
@@ -124,7 +190,7 @@ void CTallixDoc::updateTitle()
 void CTallixDoc::setPathName(const QString &path)
 {
     m_pathName = path.isEmpty() ? QString() : QFileInfo(path).absoluteFilePath();
-    m_core.tape().file().setPath(toFilePath(m_pathName));
+    m_core->tape().file().setPath(toFilePath(m_pathName));
     updateTitle();
 }
 
@@ -152,37 +218,25 @@ QString CTallixDoc::automaticName()
 
 bool CTallixDoc::onOpenDocument(const QString &path)
 {
-    m_core.tape().clear(true);
+    m_core->tape().clear(true);
     const QFileInfo info(path);
-    QString reason;
-    if (!info.exists()) {
-        reason = QStringLiteral("The file does not exist.");
-    } else if (info.isDir()) {
-        reason = QStringLiteral("It is a folder, not a file.");
-    } else if (!info.isReadable()) {
-        reason = QStringLiteral("You have no permission to read it.");
-    }
-    if (reason.isEmpty() && !m_core.tape().load(toFilePath(info.absoluteFilePath()))) {
-        const std::string &error = m_core.tape().file().lastError();
-        reason = error.empty() ? QStringLiteral("It was written by a newer version of Tallix or cannot be read.")
-                               : QString::fromStdString(error);
+    QString reason = unreadableReason(info);
+    if (reason.isEmpty() && !m_core->tape().load(toFilePath(info.absoluteFilePath()))) {
+        reason = loadFailureReason(m_core->tape());
     }
     if (!reason.isEmpty()) {
-        CMsgBox::show(QStringLiteral("Failed to open document.\n%1\n%2").arg(QDir::toNativeSeparators(path), reason),
-                      CMsgBox::Icon::Error);
+        reportOpenFailure(path, reason);
         return false;
     }
-    m_openedLossy = m_core.tape().file().lossy();
-    if (!config().deskCalc && m_core.tape().settings().textMode == TextMode::DesktopCalculator) {
-        m_core.tape().setTextMode(TextMode::Calculator);
-    }
-    m_pathName = info.absoluteFilePath();
-    markSaved();
-    updateTitle();
-    m_core.afterChange();
-    m_core.tape().setModified(false);
-    updateTitle();
+    m_openedLossy = m_core->tape().file().lossy();
+    finishOpening(info.absoluteFilePath());
     return true;
+}
+
+void CTallixDoc::reportOpenFailure(const QString &path, const QString &reason)
+{
+    CMsgBox::show(QStringLiteral("Failed to open document.\n%1\n%2").arg(QDir::toNativeSeparators(path), reason),
+                  CMsgBox::Icon::Error);
 }
 
 bool CTallixDoc::saveDocument(const QString &path, bool real)
@@ -190,7 +244,7 @@ bool CTallixDoc::saveDocument(const QString &path, bool real)
     if (m_isTutorial || path.isEmpty()) {
         return true;
     }
-    TapeCalculator &tape = m_core.tape();
+    TapeCalculator &tape = m_core->tape();
     const QString target = QFileInfo(path).absoluteFilePath();
     const bool samePath = toFilePath(target) == tape.file().path();
     bool ok = true;
@@ -266,7 +320,7 @@ void CTallixDoc::loadScratchpad()
     m_isScratchpad = true;
     const QString path = CUtil::scratchpadFilename();
     m_pathName = path;
-    TapeCalculator &tape = m_core.tape();
+    TapeCalculator &tape = m_core->tape();
     bool loaded = false;
     if (QFileInfo::exists(path)) {
         loaded = tape.load(toFilePath(path));
@@ -283,7 +337,7 @@ void CTallixDoc::loadScratchpad()
     } else {
         const QString text = withSeparators(textResource(343));
         if (!text.isEmpty()) {
-            m_core.typeText(toU16(text), false);
+            m_core->typeText(toU16(text), false);
             tape.setCaret(0, 0);
         }
         tape.save(newFileIdentifier(), toFilePath(path));
@@ -292,7 +346,7 @@ void CTallixDoc::loadScratchpad()
         tape.file().setPath(toFilePath(m_pathName));
     }
     applySettings(false);
-    m_core.afterChange();
+    m_core->afterChange();
     markSaved();
     updateTitle();
 }
@@ -302,14 +356,14 @@ void CTallixDoc::loadTutorial()
     m_isTutorial = true;
     const QString text = withSeparators(textResource(344));
     if (!text.isEmpty()) {
-        m_core.typeText(toU16(text), false);
+        m_core->typeText(toU16(text), false);
     }
-    TapeCalculator &tape = m_core.tape();
+    TapeCalculator &tape = m_core->tape();
     tape.recalculateAll();
     tape.reformatAll();
     tape.setCaret(0, 0);
     tape.undoStack().clearAll();
-    m_core.afterChange();
+    m_core->afterChange();
     markSaved();
     updateTitle();
 }
@@ -325,10 +379,10 @@ void CTallixDoc::applySettings(bool updateViews)
     const CConfig &c = config();
     DocumentSettings settings = c.documentSettings();
     // The separators, mode and style belong to the document; only the number settings are applied.
-    const TapeSettings &current = m_core.tape().settings();
+    const TapeSettings &current = m_core->tape().settings();
     settings.decimalSeparator = current.decimalSeparator;
     settings.thousandsSeparator = current.thousandsSeparator;
-    m_core.applySettings(settings);
+    m_core->applySettings(settings);
     if (updateViews) {
         emit viewUpdate(static_cast<int>(UpdateHint::SettingsApplied));
     }

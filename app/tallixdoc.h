@@ -13,6 +13,14 @@ namespace tallix {
 
 class Clipboard;
 
+/// A file read into a new tape, ready to become a document.
+struct LoadedTape {
+    std::unique_ptr<TapeDocument> core;
+    QString path;  // absolute
+    QString error; // why it could not be read; empty on success
+    bool lossy = false;
+};
+
 /// One open document: a tape (the window-free TapeDocument) with its file, title and modified mark,
 /// and the two special documents, the scratchpad (always open, saved on close, never asks) and the
 /// variables tutorial (never saved). It reports failures with message boxes and tells its views to
@@ -23,12 +31,19 @@ class CTallixDoc : public QObject, private DocumentObserver
 public:
     /// A new empty document with the settings of new documents.
     explicit CTallixDoc(QObject *parent = nullptr);
+    /// A document for a file that loadTape read successfully.
+    explicit CTallixDoc(LoadedTape loaded, QObject *parent = nullptr);
+
+    /// Reads a file into a new tape with the given settings. It touches nothing shared but the engine
+    /// (no settings object, no windows), so a large file may be read on another thread while the
+    /// window only repaints.
+    static LoadedTape loadTape(const QString &path, const DocumentSettings &settings);
     ~CTallixDoc() override;
 
-    TapeDocument &core() { return m_core; }
-    const TapeDocument &core() const { return m_core; }
-    TapeCalculator &tape() { return m_core.tape(); }
-    const TapeCalculator &tape() const { return m_core.tape(); }
+    TapeDocument &core() { return *m_core; }
+    const TapeDocument &core() const { return *m_core; }
+    TapeCalculator &tape() { return m_core->tape(); }
+    const TapeCalculator &tape() const { return m_core->tape(); }
 
     /// The document's path (a new document has its automatic name until it is saved elsewhere).
     QString pathName() const { return m_pathName; }
@@ -50,6 +65,8 @@ public:
     /// Opens a file into this document; false (after the message "Failed to open document." with the
     /// reason) when it cannot be read.
     bool onOpenDocument(const QString &path);
+    /// "Failed to open document." with the path and the reason.
+    static void reportOpenFailure(const QString &path, const QString &reason);
     /// Writes the document: real is a save the user asked for, false when the document closes. False
     /// (after the message "Failed to save document.") when it could not be written.
     bool saveDocument(const QString &path, bool real);
@@ -96,8 +113,9 @@ private:
 
     void updateTitle();
     void markSaved();
+    void finishOpening(const QString &path);
 
-    TapeDocument m_core;
+    std::unique_ptr<TapeDocument> m_core; // never replaced: views keep references to it
     QString m_pathName;
     QString m_title;
     bool m_isScratchpad = false;

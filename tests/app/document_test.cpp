@@ -16,6 +16,7 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -281,6 +282,35 @@ TEST_F(DocumentTest, SaveAsRefusesThePathOfAnotherOpenDocument)
     // Opening the same file again brings its tab forward instead of a second copy.
     EXPECT_EQ(documents.openDocumentFile(path), open);
     EXPECT_EQ(frame.activeDocument(), open);
+}
+
+TEST_F(DocumentTest, ALargeFileIsReadWhileTheWindowKeepsRunning)
+{
+    const QString path = profile.path(QStringLiteral("large.tlx"));
+    QByteArray body;
+    for (int i = 0; i < 20000; ++i) {
+        body += "+ 1\n";
+    }
+    body += "+ 1\n----------\n+ 0\n";
+    test::writeFile(path, body);
+    documents.setBackgroundLoadBytes(1024);
+    int ticks = 0;
+    QTimer timer;
+    timer.setInterval(1);
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start();
+    CTallixDoc *doc = documents.openDocumentFile(path);
+    timer.stop();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_GT(ticks, 0);
+    EXPECT_EQ(doc->tape().lineCount(), 20004);
+    EXPECT_EQ(toQString(doc->tape().grandTotalText()), QStringLiteral("20,001.00"));
+    EXPECT_EQ(frame.activeDocument(), doc);
+    EXPECT_FALSE(doc->isModified());
+    // A file that cannot be read says so the same way.
+    profile.boxes.clear();
+    EXPECT_EQ(documents.openDocumentFile(profile.path(QStringLiteral("absent.tlx"))), nullptr);
+    ASSERT_EQ(profile.boxes.size(), 1u);
 }
 
 TEST_F(DocumentTest, TypingOnANewLineOfACalculationIsFormattedWhenTheCaretLeaves)
