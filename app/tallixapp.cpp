@@ -14,6 +14,8 @@
 #include "platform/settingsstore.h"
 #include "resources/strings.h"
 #include "services/log.h"
+#include "services/startuptime.h"
+#include "view/tallixview.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -194,9 +196,32 @@ bool CTallixApp::initInstance(const QStringList &arguments)
     m_frame->show();
     if (CTallixDoc *doc = m_frame->activeDocument()) {
         m_frame->activateDocument(doc, true);
+        if (CChildFrame *frame = m_frame->frameOf(doc)) {
+            watchFirstPaint(frame->view()->viewport());
+        }
     }
     TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Tallix initialization complete"));
     return true;
+}
+
+void CTallixApp::watchFirstPaint(QWidget *viewport)
+{
+    m_firstPaintWatched = viewport;
+    viewport->installEventFilter(this);
+}
+
+bool CTallixApp::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_firstPaintWatched && event->type() == QEvent::Paint) {
+        m_firstPaintWatched->removeEventFilter(this);
+        m_firstPaintWatched = nullptr;
+        // Reported once the paint is done: how long a user waited for the tape.
+        QTimer::singleShot(0, this, [] {
+            TALLIX_LOG("CTallixApp::InitInstance",
+                       QStringLiteral("First tape painted %1 ms after the start").arg(millisecondsSinceProcessStart()));
+        });
+    }
+    return QObject::eventFilter(watched, event);
 }
 
 bool CTallixApp::sendToFirstInstance(const QString &text)

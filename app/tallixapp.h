@@ -6,6 +6,8 @@
 #include "app/tallixargs.h"
 
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <QString>
 #include <QStringList>
 
@@ -63,7 +65,11 @@ public:
     /// Missing documents of the workspace, reported once.
     QStringList missingDocuments() const { return m_missing; }
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    void watchFirstPaint(QWidget *viewport);
     void saveWorkspace();
     void saveState();
     void applyTabWidths();
@@ -77,6 +83,7 @@ private:
     std::unique_ptr<InstanceServer> m_server;
     std::unique_ptr<CDocManagerEx> m_documents;
     std::unique_ptr<CMainFrame> m_frame;
+    QPointer<QWidget> m_firstPaintWatched;
     QStringList m_missing;
     QStringList m_restartParameters;
     bool m_restart = false;

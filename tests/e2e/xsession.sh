@@ -1,0 +1,75 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# SPDX-FileCopyrightText: 2026 Tallix developers
+#
+# Sourced by the end-to-end tests: a temporary profile and a virtual X server of their own.
+# After sourcing: $work (removed at exit), $DISPLAY, and the helpers below.
+
+work=$(mktemp -d)
+cleanup() {
+    kill $(jobs -p) 2>/dev/null
+    wait 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_DATA_HOME=$work/.local/share XDG_RUNTIME_DIR=$work/run
+export TALLIX_CONFIG_DIR=$work/config TMPDIR=$work/tmp
+unset QT_QPA_PLATFORM
+mkdir -p "$XDG_RUNTIME_DIR" "$TMPDIR" "$TALLIX_CONFIG_DIR" "$HOME/Documents"
+chmod 700 "$XDG_RUNTIME_DIR"
+settings=$TALLIX_CONFIG_DIR/settings.reg
+failures=0
+
+fail() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+# Waits up to $2 tenths of a second for a command to succeed.
+wait_for() {
+    local tries=$2
+    while ((tries-- > 0)); do
+        eval "$1" && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# A display number nobody uses.
+for display in $(seq 91 140); do
+    [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] || break
+done
+Xvfb ":$display" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+export DISPLAY=":$display"
+wait_for "xdpyinfo >/dev/null 2>&1" 100 || {
+    echo "the virtual X server did not start" >&2
+    exit 1
+}
+
+# Settings of a user who has started Tallix before.
+cat >"$settings" <<'REG'
+Windows Registry Editor Version 5.00
+
+[Software\velmonte Software GmbH\velmonte Tallix\Settings]
+"Version"=dword:005b8d9c
+"FirstStart"=dword:00000000
+"CheckForUpdates"=dword:00000000
+REG
+
+# The id of the window whose title matches, once it is shown.
+window_of() {
+    local id=""
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+
+finish() {
+    if ((failures > 0)); then
+        echo "$failures check(s) failed" >&2
+        exit 1
+    fi
+    echo "all checks passed"
+}
