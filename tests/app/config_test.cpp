@@ -73,6 +73,17 @@ TEST_F(ConfigTest, AFreshProfileTakesEveryDefault)
     EXPECT_FALSE(c.store().dword(K, QStringLiteral("Version")));
 }
 
+TEST_F(ConfigTest, ADamagedSettingsFileGivesDefaultsAndIsKeptAside)
+{
+    test::writeFile(dir.filePath(QStringLiteral("settings.reg")), QByteArray("\x00\x01 not settings", 15));
+    CConfig &c = load();
+    EXPECT_EQ(c.feed, 10);
+    EXPECT_TRUE(c.storeProblem().contains(QStringLiteral("damaged")));
+    EXPECT_TRUE(c.storeProblem().contains(c.store().damagedFileCopy()));
+    c.save();
+    EXPECT_EQ(test::readFile(c.store().damagedFileCopy()), QByteArray("\x00\x01 not settings", 15));
+}
+
 TEST_F(ConfigTest, TheFirstOrderlyExitWritesTheVersionAndTheNextStartIsNoFirstStart)
 {
     CConfig &c = load();
