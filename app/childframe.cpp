@@ -26,6 +26,11 @@ CChildFrame::CChildFrame(CTallixDoc *document, ViewServices *services, QWidget *
     connect(document, &CTallixDoc::viewUpdate, this, [this](int) { emit tabChanged(this); });
 }
 
+bool CChildFrame::isScratchpad() const
+{
+    return m_document->isScratchpad();
+}
+
 QString CChildFrame::tabTitle() const
 {
     return m_document->displayTitle();

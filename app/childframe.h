@@ -21,6 +21,8 @@ public:
     CTallixDoc *document() const { return m_document; }
     CTallixView *view() const { return m_view; }
 
+    /// The document is the scratchpad, whose tab never closes.
+    bool isScratchpad() const;
     /// The document's title with "*" while it has unsaved changes.
     QString tabTitle() const;
     /// Scratchpad, calculator document or text document.

@@ -2,23 +2,51 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/commands.h"
 
+#include "resources/commandicons.h"
 #include "resources/strings.h"
 
 #include <QShortcut>
 
 namespace tallix {
 
+namespace {
+
+// The label without its mnemonic, and the shortcut in brackets.
+void refreshToolTip(QAction *action, const Command &command)
+{
+    QString tip = action->text();
+    tip.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    tip.remove(u'&');
+    tip.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    if (!command.shortcuts.isEmpty()) {
+        tip += QStringLiteral(" (") + command.shortcuts.front().toString(QKeySequence::NativeText) + u')';
+    }
+    action->setToolTip(tip);
+}
+
+} // namespace
+
 CommandTable::CommandTable(QObject *parent) : QObject(parent) {}
 
 QAction *CommandTable::add(Command command)
 {
     const int id = command.id;
-    QString text = resourceString(command.labelId);
-    if (!command.shortcuts.isEmpty() && !text.contains(u'\t')) {
-        text += u'\t' + command.shortcuts.front().toString(QKeySequence::NativeText);
-    }
-    auto *action = new QAction(text, parent() ? parent() : this);
+    auto *action = new QAction(resourceString(command.labelId), parent() ? parent() : this);
     action->setData(id);
+    if (!command.shortcuts.isEmpty()) {
+        // Menus show the shortcut beside the label; the key itself belongs to the window's shortcuts,
+        // so the action never listens for it (its buttons never take the focus).
+        action->setShortcut(command.shortcuts.front());
+        action->setShortcutContext(Qt::WidgetShortcut);
+    }
+    action->setIcon(command.icon ? command.icon() : commandIcon(id));
+    if (!command.keyTip.isNull()) {
+        action->setProperty("keyTip", QString(command.keyTip));
+    }
+    if (command.text) {
+        action->setText(command.text());
+    }
+    refreshToolTip(action, command);
     action->setCheckable(static_cast<bool>(command.checked));
     connect(action, &QAction::triggered, this, [this, id] { run(id); });
     m_commands[id] = std::move(command);
@@ -84,6 +112,19 @@ void CommandTable::refreshStates()
         a->setEnabled(isEnabled(id));
         if (command.checked) {
             a->setChecked(command.checked());
+        }
+        if (command.text) {
+            const QString text = command.text();
+            if (a->text() != text) {
+                a->setText(text);
+                refreshToolTip(a, command);
+            }
+        }
+        if (command.icon) {
+            const QIcon icon = command.icon();
+            if (a->icon().cacheKey() != icon.cacheKey()) {
+                a->setIcon(icon);
+            }
         }
     }
 }

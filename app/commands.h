@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QAction>
+#include <QIcon>
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
@@ -51,6 +52,62 @@ enum : int {
     SendMail = 40401,
     SendMailWithHtml = 40403,
     ResetWindowLayout = 339,
+    MenuDecimals = 32800,
+    DecimalsFirst = 32801,
+    MenuIndentation = 32820,
+    IndentationFirst = 32821,
+    MenuRounding = 32840,
+    RoundNothing = 32841,
+    RoundResults = 32842,
+    RoundAll = 32843,
+    MenuDigitGrouping = 40301,
+    GroupingStandard = 40302,
+    GroupingIndian = 40303,
+    ThousandsSeparator = 40307,
+    MenuAngularUnit = 40350,
+    Degree = 40351,
+    Radian = 40352,
+    TabGroups1 = 32928,
+    TabGroups2 = 32929,
+    TabGroups3 = 32930,
+    MenuKeySize = 41050,
+    KeySizeFirst = 41051,
+    SeparateColumns = 40715,
+    SingleColumn = 40716,
+    MenuStyle = 32916,
+    MenuLanguage = 32917,
+    LookBlue = 215,
+    LookBlack = 216,
+    LookSilver = 217,
+    LookStandard = 219,
+    MenuPaper = 32927,
+    PaperFirst = 36030,
+    MenuColors = 32934,
+    TextColorFirst = 32940,
+    ResetTextColors = 32935,
+    PaneColorFirst = 40311,
+    VariableButtonsColor = 40324,
+    ResetPaneColors = 40323,
+    LanguageFirst = 34000,
+    MenuOptions = 32900,
+    RunAtStartup = 35002,
+    CheckForUpdates = 35003,
+    RestoreWorkspace = 35004,
+    SaveAlways = 35005,
+    ReportMissingDocuments = 35006,
+    ShowCompanyLogo = 35007,
+    EmptyScratchpad = 35008,
+    ExperimentalFeatures = 35009,
+    ToggleRibbon = 32921,
+    AlwaysOnTop = 32922,
+    TrayShow = 32904,
+    TrayQuit = 32905,
+    ShowUpdateDetails = 338,
+    VariablesTutorial = 46001,
+    LinkOtherApplications = 46002,
+    LinkOnlineVersion = 46003,
+    LinkOnlineHelp = 46004,
+    CompanyLogo = 46005,
 };
 } // namespace Cmd
 
@@ -59,11 +116,13 @@ enum : int {
 struct Command {
     int id = 0;
     unsigned labelId = 0;
-    QList<QKeySequence> shortcuts;
-    QChar keyTip;
-    std::function<void()> handler;
-    std::function<bool()> enabled; // empty: always enabled
-    std::function<bool()> checked; // empty: the command shows no check mark
+    QList<QKeySequence> shortcuts = {};
+    QChar keyTip = {};
+    std::function<void()> handler = {};
+    std::function<bool()> enabled = {}; // empty: always enabled
+    std::function<bool()> checked = {}; // empty: the command shows no check mark
+    std::function<QString()> text = {}; // a label that follows the settings ("Decimals: 2"); empty: fixed
+    std::function<QIcon()> icon = {};   // a picture that follows the settings (a colour); empty: fixed
 };
 
 /// The application's command table. Each command gets one QAction (owned by the table's parent)

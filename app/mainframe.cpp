@@ -2,21 +2,27 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/mainframe.h"
 
+#include "app/backstage.h"
 #include "app/childframe.h"
 #include "app/commands.h"
 #include "app/config.h"
 #include "app/msgbox.h"
+#include "app/ribbon.h"
+#include "app/statusbar.h"
 #include "app/tabgroups.h"
 #include "app/tallixdoc.h"
+#include "platform/textconvert.h"
 #include "resources/icons.h"
+#include "resources/strings.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileInfo>
-#include <QInputDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QShortcut>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 namespace tallix {
@@ -26,28 +32,42 @@ const QString TerminateRequest = QStringLiteral("***TERMINATE***");
 }
 
 CMainFrame::CMainFrame(CDocManagerEx &documents, QWidget *parent)
-    : QMainWindow(parent), m_documents(documents), m_commands(new CommandTable(this)), m_tabs(new TabGroups(this))
+    : QMainWindow(parent), m_documents(documents), m_commands(new CommandTable(this)), m_tabs(new TabGroups(this)),
+      m_ribbon(new Ribbon(this)), m_statusBar(new CTallixStatusBar(this))
 {
+    setObjectName(QStringLiteral("mainFrame"));
     setWindowIcon(tallixIcon(IconId::Application));
     setMinimumSize(300, 400);
-    resize(900, 700);
+    resize(1100, 760);
     setCentralWidget(m_tabs);
-    setAcceptDrops(false);
+    setMenuWidget(m_ribbon);
+    setStatusBar(m_statusBar);
 
-    connect(m_tabs, &TabGroups::activeFrameChanged, this, [this](CChildFrame *) {
+    connect(m_tabs, &TabGroups::activeFrameChanged, this, [this](CChildFrame *frame) {
         refreshTitle();
+        refreshStatusBar();
         scheduleStateRefresh();
+        emit activeDocumentChanged(frame ? frame->document() : nullptr);
     });
     connect(m_tabs, &TabGroups::closeRequested, this,
             [this](CChildFrame *frame) { m_documents.closeDocument(frame->document()); });
     connect(m_tabs, &TabGroups::newDocumentRequested, this, [this] { m_commands->run(Cmd::New); });
     connect(&m_documents, &CDocManagerEx::recentFilesChanged, this, &CMainFrame::refreshRecentMenu);
+    connect(m_statusBar, &CTallixStatusBar::copyRequested, this, [this](int command) { m_commands->run(command); });
+    connect(m_statusBar, &CTallixStatusBar::fontSizeChosen, this, &CMainFrame::setFontSize);
+    m_statusBar->setFontSize(config().fontSize);
 
     buildCommands();
-    buildMenus();
+    buildRibbon();
+    buildPanes();
     m_commands->installShortcuts(this);
+    applyLook();
+    updateTrayIcon();
+    if (config().alwaysOnTop) {
+        setWindowFlag(Qt::WindowStaysOnTopHint, true);
+    }
 
-    // F4 brings the scratchpad forward from anywhere in the window.
+    // F4 brings the scratchpad forward from anywhere in the window (with Shift it does not).
     auto *f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
     f4->setContext(Qt::WindowShortcut);
     connect(f4, &QShortcut::activated, this, [this] {
@@ -67,12 +87,23 @@ void CMainFrame::addDocumentWindow(CTallixDoc *document, bool activate)
 {
     auto *frame = new CChildFrame(document, this);
     m_tabs->addFrame(frame, activate);
+    frame->view()->setTapeFont(config().fontName, config().fontSize);
     connect(document, &CTallixDoc::titleChanged, this, [this, document] {
         if (document == activeDocument()) {
             refreshTitle();
         }
     });
-    connect(document, &CTallixDoc::viewUpdate, this, [this](int) { scheduleStateRefresh(); });
+    connect(document, &CTallixDoc::viewUpdate, this, [this, document](int) {
+        if (document == activeDocument()) {
+            refreshStatusBar();
+        }
+        scheduleStateRefresh();
+    });
+    connect(document, &CTallixDoc::grandTotalTextChanged, this, [this, document](const QString &text) {
+        if (document == activeDocument()) {
+            m_statusBar->setGrandTotal(text);
+        }
+    });
     refreshTitle();
     scheduleStateRefresh();
 }
@@ -99,6 +130,7 @@ void CMainFrame::removeDocumentWindow(CTallixDoc *document)
         frame->deleteLater();
     }
     refreshTitle();
+    refreshStatusBar();
     scheduleStateRefresh();
 }
 
@@ -129,12 +161,34 @@ bool CMainFrame::runCustomButtonShortcut(int /*keyCode*/)
     return false;
 }
 
-void CMainFrame::memoryChanged() {}
+void CMainFrame::memoryChanged()
+{
+    m_statusBar->refreshMemory(activeDocument());
+}
+
+void CMainFrame::currentResultChanged(const QString &text)
+{
+    m_statusBar->setResult(text);
+}
 
 void CMainFrame::refreshTitle()
 {
     CTallixDoc *doc = activeDocument();
     setWindowTitle(doc ? doc->displayTitle() + QStringLiteral(" - Tallix") : QStringLiteral("Tallix"));
+}
+
+void CMainFrame::refreshStatusBar()
+{
+    m_statusBar->showDocument(activeDocument());
+}
+
+void CMainFrame::setFontSize(int tenths)
+{
+    config().fontSize = tenths;
+    m_statusBar->setFontSize(tenths);
+    for (CChildFrame *frame : m_tabs->frames()) {
+        frame->view()->setTapeFont(config().fontName, tenths);
+    }
 }
 
 void CMainFrame::scheduleStateRefresh()
@@ -153,13 +207,14 @@ void CMainFrame::scheduleStateRefresh()
 void CMainFrame::handleInstanceText(const QString &text)
 {
     if (text == TerminateRequest) {
+        // An ordinary close with its questions, even when the tray keeps the window otherwise.
+        m_quitting = true;
         close();
+        m_quitting = false;
         return;
     }
-    if (isMinimized()) {
+    if (isMinimized() || isHidden()) {
         showNormal();
-    } else {
-        show();
     }
     raise();
     activateWindow();
@@ -175,30 +230,32 @@ void CMainFrame::handleInstanceText(const QString &text)
     }
 }
 
+QString CMainFrame::searchText() const
+{
+    return m_searchBox ? m_searchBox->text() : QString();
+}
+
+void CMainFrame::setSearchText(const QString &text)
+{
+    if (m_searchBox) {
+        m_searchBox->setText(text);
+    }
+}
+
 bool CMainFrame::find(bool backward, bool fromButton)
 {
     CTallixView *view = activeView();
-    if (!view || m_searchText.isEmpty()) {
+    const QString text = searchText();
+    if (!view || text.isEmpty()) {
         return false;
     }
-    const bool found = backward ? view->findPrevious(m_searchText) : view->findNext(m_searchText);
+    const bool found = backward ? view->findPrevious(text) : view->findNext(text);
     if (!found) {
         CMsgBox::show(1010, {}, CMsgBox::Icon::Information);
     } else if (fromButton) {
         view->setFocus(Qt::OtherFocusReason);
     }
     return found;
-}
-
-void CMainFrame::askFindText()
-{
-    bool ok = false;
-    const QString text = QInputDialog::getText(this, QStringLiteral("Find"), QStringLiteral("Find what:"),
-                                               QLineEdit::Normal, m_searchText, &ok);
-    if (ok && !text.isEmpty()) {
-        m_searchText = text;
-        find(false, true);
-    }
 }
 
 void CMainFrame::postStartTasks()
@@ -212,6 +269,12 @@ void CMainFrame::closeEvent(QCloseEvent *event)
 {
     if (m_closing) {
         event->accept();
+        return;
+    }
+    // With the tray icon, the window's own close button only hides it.
+    if (m_tray && !m_quitting) {
+        hide();
+        event->ignore();
         return;
     }
     if (!m_documents.saveAllModified()) {
@@ -240,7 +303,8 @@ void CMainFrame::changeEvent(QEvent *event)
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         // When the window becomes active the keyboard goes to the active tape.
-        if (CTallixView *view = activeView(); view && !m_tabs->isAncestorOf(QApplication::focusWidget())) {
+        QWidget *focus = QApplication::focusWidget();
+        if (CTallixView *view = activeView(); view && (!focus || !isAncestorOf(focus))) {
             view->setFocus(Qt::ActiveWindowFocusReason);
         }
     }
@@ -248,17 +312,40 @@ void CMainFrame::changeEvent(QEvent *event)
 
 bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    // Ctrl+Shift+F1 .. F12 run custom buttons before any window sees the key.
-    if (event->type() == QEvent::KeyPress) {
+    auto *widget = qobject_cast<QWidget *>(watched);
+    const bool inWindow = widget && (widget == this || isAncestorOf(widget));
+    if (event->type() == QEvent::KeyPress && inWindow) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers mods =
             key->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+        // Ctrl+Shift+F1 .. F12 run custom buttons before any window sees the key.
         if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key->key() >= Qt::Key_F1 &&
-            key->key() <= Qt::Key_F12 && isAncestorOf(qobject_cast<QWidget *>(watched))) {
-            if (runCustomButtonShortcut(112 + (key->key() - Qt::Key_F1))) {
-                return true;
-            }
+            key->key() <= Qt::Key_F12 && runCustomButtonShortcut(112 + (key->key() - Qt::Key_F1))) {
+            return true;
         }
+        // Enter in the search box finds the next match, Shift+Enter the previous one.
+        if (watched == m_searchBox && (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+            find(mods.testFlag(Qt::ShiftModifier), false);
+            return true;
+        }
+        if (m_ribbon->keyTipsShown()) {
+            const QString text = key->text();
+            if (key->key() == Qt::Key_Escape || text.isEmpty() || !m_ribbon->keyTipPressed(text.front())) {
+                m_ribbon->showKeyTips(false);
+            }
+            return true;
+        }
+        m_altAlone = key->key() == Qt::Key_Alt && mods == Qt::AltModifier;
+    } else if (event->type() == QEvent::KeyRelease && inWindow) {
+        // Alt pressed and released alone shows the key tips of the ribbon.
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Alt && m_altAlone) {
+            m_altAlone = false;
+            m_ribbon->showKeyTips(!m_ribbon->keyTipsShown());
+            return true;
+        }
+    } else if (event->type() == QEvent::MouseButtonPress && m_ribbon->keyTipsShown()) {
+        m_ribbon->showKeyTips(false);
     }
     return QMainWindow::eventFilter(watched, event);
 }

@@ -5,20 +5,29 @@
 #include "app/docmanager.h"
 #include "view/viewservices.h"
 
+#include <QDockWidget>
 #include <QMainWindow>
 #include <QPointer>
 
+class QLineEdit;
 class QMenu;
+class QSystemTrayIcon;
 
 namespace tallix {
 
+class Backstage;
 class CChildFrame;
 class CommandTable;
+class CTallixStatusBar;
 class CTallixView;
+class PaneBar;
+class Ribbon;
 class TabGroups;
 
-/// The main window: the document tabs in one to three groups, the menus built from the command
-/// table, and what the frame does before any view sees a key.
+/// The main window: the ribbon built from the command table, the document tabs in one to three
+/// groups, the tool panes at the right edge, the status bar and the tray icon, and what the frame
+/// does before any view sees a key. Its jobs live in separate files: commands, settings commands,
+/// ribbon, panes, tray and looks.
 class CMainFrame : public QMainWindow, public DocumentHost, public ViewServices
 {
     Q_OBJECT
@@ -29,6 +38,8 @@ public:
     CommandTable &commands() { return *m_commands; }
     TabGroups &tabGroups() { return *m_tabs; }
     CDocManagerEx &documentManager() { return m_documents; }
+    Ribbon &ribbon() { return *m_ribbon; }
+    CTallixStatusBar &statusBarPanes() { return *m_statusBar; }
 
     // DocumentHost.
     void addDocumentWindow(CTallixDoc *document, bool activate) override;
@@ -39,6 +50,7 @@ public:
     // ViewServices.
     bool runCustomButtonShortcut(int keyCode) override;
     void memoryChanged() override;
+    void currentResultChanged(const QString &text) override;
     void activateDocument(CTallixDoc *document, bool focus);
 
     CTallixView *activeView() const;
@@ -49,16 +61,56 @@ public:
     /// Runs the tasks that follow the first showing of the window, once.
     void postStartTasks();
 
-    /// The search text the find commands use.
-    void setSearchText(const QString &text) { m_searchText = text; }
+    /// The search text the find commands use (the ribbon's search box).
+    QString searchText() const;
+    void setSearchText(const QString &text);
     /// Finds the search text forward or backward in the active tape; "Text not found." otherwise.
     bool find(bool backward, bool fromButton);
+
+    /// One, two or three tab groups, moving and creating documents as needed.
+    void setTabGroupCount(int count);
+    /// A new group at the right (a new document when no group has two tabs); false at three.
+    bool addTabGroup();
+    void removeLastTabGroup();
+
+    /// The panes back at the right edge in their sizes, auto-hidden as their settings say.
+    void resetPaneLayout();
+    /// Rebuilds the keypad and custom-button panes in the arrangement of the settings.
+    void switchDockingWindows();
+    /// The dock windows of the panes (combined keypad, or keypad and custom buttons; variables;
+    /// documents), for the pane contents.
+    QDockWidget *keypadPane() const { return m_keypadPane; }
+    QDockWidget *customButtonsPane() const { return m_customButtonsPane; }
+    QDockWidget *variablesPane() const { return m_variablesPane; }
+    QDockWidget *documentsPane() const { return m_documentsPane; }
+    /// Collapses a pane to its tab on the window edge, or brings it back; the setting follows.
+    void setPaneAutoHidden(QDockWidget *pane, bool hidden);
+    bool isPaneAutoHidden(QDockWidget *pane) const;
+    /// Moves the keyboard focus to the next (or previous) pane or tape.
+    void focusNextPane(bool backward);
+
+    /// Takes the look of the settings: ribbon, status bar and tabs change their colours at once.
+    void applyLook();
+    /// The tray icon shown or removed as the settings say.
+    void updateTrayIcon();
+    bool hasTrayIcon() const { return m_tray != nullptr; }
+
+    /// Every document takes the number settings again.
+    void applyFormatSettings();
+    /// Every view takes fonts, colours and paper again.
+    void redrawViews();
 
 signals:
     /// The window is closing in order and every document was dealt with.
     void closingDown();
     /// The window was first shown.
     void firstShown();
+    /// The user agreed to a restart with these options.
+    void restartRequested(const QStringList &parameters);
+    /// The keypad, custom button or variables colours changed.
+    void paneColoursChanged();
+    /// The active document changed (null when none is left).
+    void activeDocumentChanged(CTallixDoc *document);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -68,20 +120,42 @@ protected:
 
 private:
     void buildCommands();
-    void buildMenus();
+    void buildSettingsCommands();
+    void buildFrameCommands();
+    void buildRibbon();
+    void buildApplicationMenu();
+    void buildPanes();
+    void createPanes();
     void refreshRecentMenu();
     void refreshTitle();
+    void refreshStatusBar();
     void scheduleStateRefresh();
-    void askFindText();
+    void setFontSize(int tenths);
+    bool askRestart(const QStringList &parameters);
+    void showAbout();
+    void openLink(int command);
 
     CDocManagerEx &m_documents;
     CommandTable *m_commands = nullptr;
     TabGroups *m_tabs = nullptr;
+    Ribbon *m_ribbon = nullptr;
+    Backstage *m_backstage = nullptr;
+    CTallixStatusBar *m_statusBar = nullptr;
+    QLineEdit *m_searchBox = nullptr;
     QMenu *m_recentMenu = nullptr;
-    QString m_searchText;
+    QPointer<QDockWidget> m_keypadPane;
+    QPointer<QDockWidget> m_customButtonsPane;
+    QDockWidget *m_variablesPane = nullptr;
+    QDockWidget *m_documentsPane = nullptr;
+    PaneBar *m_paneBar = nullptr;
+    QSystemTrayIcon *m_tray = nullptr;
+    QMenu *m_trayMenu = nullptr;
+    QPointer<CTallixDoc> m_shownDocument;
     bool m_stateRefreshPending = false;
     bool m_firstShown = false;
     bool m_closing = false;
+    bool m_quitting = false;
+    bool m_altAlone = false;
 };
 
 } // namespace tallix

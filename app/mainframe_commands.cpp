@@ -1,28 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
-// The commands of the main window: one table that the menus, the keys and the tests read.
+// The file, edit, tape and window commands of the main window: one table that the ribbon, the keys
+// and the tests read.
 #include "app/childframe.h"
 #include "app/commands.h"
 #include "app/config.h"
 #include "app/mainframe.h"
+#include "app/msgbox.h"
+#include "app/ribbon.h"
 #include "app/tabgroups.h"
 #include "app/tallixdoc.h"
+#include "resources/icons.h"
 #include "resources/strings.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QMenu>
-#include <QMenuBar>
+#include <QLabel>
+#include <QLineEdit>
+#include <QUrl>
+#include <QVBoxLayout>
 
 namespace tallix {
 
 namespace {
-
-// Extra commands of this program, numbered outside the ranges of the standard ones.
-constexpr int VariablesTutorial = 46001;
 
 bool ctrlHeld()
 {
@@ -61,17 +67,12 @@ void CMainFrame::buildCommands()
         }
         t.add(std::move(command));
     };
+    // Commands whose part of the program comes later are shown, but cannot run yet.
+    auto unavailable = [] { return false; };
 
     // File.
-    t.add({Cmd::New,
-           Cmd::New,
-           {QKeySequence(Qt::CTRL | Qt::Key_N)},
-           u'N',
-           [this] { m_documents.newDocument(); },
-           {},
-           {}});
-    t.add(
-        {Cmd::Open, Cmd::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)}, u'O', [this] { m_documents.fileOpen(); }, {}, {}});
+    t.add({Cmd::New, Cmd::New, {QKeySequence(Qt::CTRL | Qt::Key_N)}, u'N', [this] { m_documents.newDocument(); }});
+    t.add({Cmd::Open, Cmd::Open, {QKeySequence(Qt::CTRL | Qt::Key_O)}, u'O', [this] { m_documents.fileOpen(); }});
     t.add({Cmd::Close,
            Cmd::Close,
            {},
@@ -80,37 +81,47 @@ void CMainFrame::buildCommands()
            [this] {
                CTallixDoc *doc = activeDocument();
                return doc && !doc->isScratchpad() && !doc->isTutorial();
-           },
-           {}});
+           }});
     t.add({Cmd::Save,
            Cmd::Save,
            {QKeySequence(Qt::CTRL | Qt::Key_S)},
            u'S',
            [this] { m_documents.saveDocument(activeDocument()); },
-           hasDocument,
-           {}});
+           hasDocument});
     t.add({Cmd::SaveAs,
            Cmd::SaveAs,
            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
            u'A',
            [this] { m_documents.saveDocumentAs(activeDocument()); },
-           hasDocument,
-           {}});
-    t.add({Cmd::DocumentsFolder,
-           Cmd::DocumentsFolder,
-           {},
-           u'D',
-           [this] {
+           hasDocument});
+    t.add({Cmd::Print, Cmd::Print, {}, u'P', {}, unavailable});
+    t.add({Cmd::QuickPrint, Cmd::QuickPrint, {}, u'Q', {}, unavailable});
+    t.add({Cmd::PrintPreview, Cmd::PrintPreview, {QKeySequence(Qt::CTRL | Qt::Key_P)}, QChar(), {}, unavailable});
+    t.add({Cmd::SendMail, Cmd::SendMail, {}, u'E', {}, unavailable});
+    t.add({Cmd::SendMailWithHtml, Cmd::SendMailWithHtml, {}, u'H', {}, unavailable});
+    t.add({Cmd::DocumentsFolder, Cmd::DocumentsFolder, {}, u'D', [this] {
                const QString folder =
                    QFileDialog::getExistingDirectory(this, resourceString(1166), config().documentsFolderPath());
                if (!folder.isEmpty()) {
                    config().documentsFolder = folder;
-                   config().ensureDocumentsFolder();
+                   if (!config().ensureDocumentsFolder()) {
+                       CMsgBox::show(QStringLiteral("The folder %1 cannot be used for documents.")
+                                         .arg(QDir::toNativeSeparators(folder)),
+                                     CMsgBox::Icon::Warning);
+                   }
                }
-           },
-           {},
-           {}});
-    t.add({Cmd::Exit, Cmd::Exit, {}, u'X', [this] { close(); }, {}, {}});
+           }});
+    t.add({Cmd::ResetWindowLayout, Cmd::ResetWindowLayout, {}, u'R', [this] {
+               resetPaneLayout();
+               askRestart({QStringLiteral("-reset")});
+           }});
+    t.add({Cmd::About, Cmd::About, {}, u'B', [this] { showAbout(); }});
+    t.add({Cmd::Manual, Cmd::Manual, {}, u'M', [this] { openLink(Cmd::Manual); }});
+    t.add({Cmd::Exit, Cmd::Exit, {}, u'X', [this] {
+               m_quitting = true;
+               close();
+               m_quitting = false;
+           }});
     for (int id = Cmd::RecentFirst; id < Cmd::RecentFirst + 8; ++id) {
         const int index = id - Cmd::RecentFirst;
         t.add({id,
@@ -119,15 +130,19 @@ void CMainFrame::buildCommands()
                QChar(),
                [this, index] {
                    const QStringList files = config().recentFiles();
-                   if (index < files.size()) {
-                       if (!m_documents.openDocumentFile(files[index], true)) {
-                           config().removeRecentFile(files[index]);
-                           refreshRecentMenu();
-                       }
+                   if (index < files.size() && !m_documents.openDocumentFile(files[index], true)) {
+                       config().removeRecentFile(files[index]);
+                       refreshRecentMenu();
                    }
                },
                [index] { return index < config().recentFiles().size(); },
-               {}});
+               {},
+               [index] {
+                   const QStringList files = config().recentFiles();
+                   return index < files.size()
+                              ? QStringLiteral("&%1 %2").arg(index + 1).arg(QDir::toNativeSeparators(files[index]))
+                              : QString();
+               }});
     }
 
     // Edit.
@@ -142,95 +157,143 @@ void CMainFrame::buildCommands()
     addView(Cmd::SelectAll, ViewCommand::SelectAll, {QKeySequence(Qt::CTRL | Qt::Key_A)}, u'A', false);
     addView(Cmd::CopyResult, ViewCommand::CopyResult, {}, QChar(), false);
     addView(Cmd::CopyGrandTotal, ViewCommand::CopyGrandTotal, {}, QChar(), false);
-    t.add(
-        {Cmd::Find, Cmd::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)}, u'F', [this] { askFindText(); }, hasDocument, {}});
-    t.add({Cmd::FindNext,
-           Cmd::FindNext,
-           {QKeySequence(Qt::Key_F3)},
-           u'N',
-           [this] { find(false, true); },
-           hasDocument,
-           {}});
+    t.add({Cmd::Find, Cmd::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)}, u'F', [this] {
+               m_ribbon->setMinimized(false);
+               m_ribbon->setCurrentCategory(0);
+               m_searchBox->setFocus(Qt::ShortcutFocusReason);
+               m_searchBox->selectAll();
+           }});
+    t.add({Cmd::FindNext, Cmd::FindNext, {QKeySequence(Qt::Key_F3)}, u'N', [this] { find(false, true); }, hasDocument});
     t.add({Cmd::FindPrevious,
            Cmd::FindPrevious,
            {QKeySequence(Qt::SHIFT | Qt::Key_F3)},
            u'P',
            [this] { find(true, true); },
-           hasDocument,
-           {}});
+           hasDocument});
 
     // Modes and input styles of the active tape.
-    addView(Cmd::CalculatorMode, ViewCommand::CalculatorMode, {}, QChar(), true);
-    addView(Cmd::TextEditorMode, ViewCommand::TextEditorMode, {}, QChar(), true);
-    addView(Cmd::DesktopCalculatorMode, ViewCommand::DesktopCalculatorMode, {}, QChar(), true);
-    addView(Cmd::StandardStyle, ViewCommand::StandardStyle, {}, QChar(), true);
-    addView(Cmd::FixedDecimalsStyle, ViewCommand::FixedDecimalsStyle, {}, QChar(), true);
+    addView(Cmd::CalculatorMode, ViewCommand::CalculatorMode, {}, u'C', true);
+    addView(Cmd::TextEditorMode, ViewCommand::TextEditorMode, {}, u'T', true);
+    addView(Cmd::DesktopCalculatorMode, ViewCommand::DesktopCalculatorMode, {}, u'D', true);
+    addView(Cmd::StandardStyle, ViewCommand::StandardStyle, {}, u'S', true);
+    addView(Cmd::FixedDecimalsStyle, ViewCommand::FixedDecimalsStyle, {}, u'F', true);
 
-    t.add({VariablesTutorial, VariablesTutorial, {}, u'T', [this] { m_documents.openTutorial(); }, {}, {}});
+    buildSettingsCommands();
+    buildFrameCommands();
 }
 
-void CMainFrame::buildMenus()
+void CMainFrame::buildFrameCommands()
 {
     CommandTable &t = *m_commands;
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->addAction(t.action(Cmd::New));
-    file->addAction(t.action(Cmd::Open));
-    m_recentMenu = file->addMenu(QStringLiteral("Recent"));
-    for (int id = Cmd::RecentFirst; id < Cmd::RecentFirst + 8; ++id) {
-        m_recentMenu->addAction(t.action(id));
-    }
-    file->addSeparator();
-    file->addAction(t.action(Cmd::Save));
-    file->addAction(t.action(Cmd::SaveAs));
-    file->addAction(t.action(Cmd::Close));
-    file->addSeparator();
-    file->addAction(t.action(Cmd::DocumentsFolder));
-    file->addSeparator();
-    file->addAction(t.action(Cmd::Exit));
-
-    QMenu *edit = menuBar()->addMenu(QStringLiteral("&Edit"));
-    for (const int id : std::initializer_list<int>{Cmd::Undo, Cmd::Redo, 0, Cmd::Cut, Cmd::Copy, Cmd::Paste,
-                                                   Cmd::SelectAll, 0, Cmd::Find, Cmd::FindNext, Cmd::FindPrevious, 0,
-                                                   Cmd::CopyResult, Cmd::CopyGrandTotal}) {
-        if (id == 0) {
-            edit->addSeparator();
-        } else {
-            edit->addAction(t.action(id));
+    t.add({Cmd::ToggleRibbon,
+           Cmd::ToggleRibbon,
+           {},
+           QChar(),
+           [this] { m_ribbon->setMinimized(!m_ribbon->isMinimized()); },
+           {},
+           {},
+           [this] {
+               return m_ribbon && m_ribbon->isMinimized() ? QStringLiteral("Expand the Ribbon")
+                                                          : resourceString(Cmd::ToggleRibbon);
+           }});
+    t.add({Cmd::AlwaysOnTop,
+           Cmd::AlwaysOnTop,
+           {},
+           QChar(),
+           [this] {
+               const bool on = !windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+               const bool visible = isVisible();
+               setWindowFlag(Qt::WindowStaysOnTopHint, on);
+               if (visible) {
+                   show();
+               }
+               config().alwaysOnTop = on;
+           },
+           {},
+           [this] { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }});
+    t.add({Cmd::TrayShow, Cmd::TrayShow, {}, QChar(), [this] {
+               showNormal();
+               raise();
+               activateWindow();
+               if (m_documents.documents().isEmpty()) {
+                   m_documents.newDocument();
+               }
+           }});
+    t.add({Cmd::TrayQuit, Cmd::TrayQuit, {}, QChar(), [this] {
+               m_quitting = true;
+               close();
+               m_quitting = false;
+           }});
+    t.add({Cmd::NextPane, 0, {QKeySequence(Qt::Key_F6)}, QChar(), [this] { focusNextPane(false); }});
+    t.add({Cmd::PreviousPane, 0, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}, QChar(), [this] { focusNextPane(true); }});
+    t.add({Cmd::VariablesTutorial, Cmd::VariablesTutorial, {}, u'T', [this] { m_documents.openTutorial(); }});
+    for (int id : {Cmd::LinkOtherApplications, Cmd::LinkOnlineVersion, Cmd::LinkOnlineHelp}) {
+        Command link{id, static_cast<unsigned>(id), {}, QChar(), [this, id] { openLink(id); }};
+        if (id == Cmd::LinkOnlineVersion) {
+            // The link carries a "new" mark until it was followed once.
+            link.text = [] {
+                return resourceString(Cmd::LinkOnlineVersion) +
+                       (config().isNewFeatureCalled ? QString() : QStringLiteral(" (new)"));
+            };
         }
+        t.add(std::move(link));
     }
-
-    QMenu *tape = menuBar()->addMenu(QStringLiteral("&Tape"));
-    tape->addAction(t.action(Cmd::CalculatorMode));
-    if (config().deskCalc || config().experimentalFeatures) {
-        tape->addAction(t.action(Cmd::DesktopCalculatorMode));
-    }
-    tape->addAction(t.action(Cmd::TextEditorMode));
-    tape->addSeparator();
-    tape->addAction(t.action(Cmd::StandardStyle));
-    tape->addAction(t.action(Cmd::FixedDecimalsStyle));
-
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->addAction(t.action(VariablesTutorial));
-
-    for (QMenu *menu : {file, edit, tape, help, m_recentMenu}) {
-        connect(menu, &QMenu::aboutToShow, this, [this] { m_commands->refreshStates(); });
-    }
-    refreshRecentMenu();
+    t.add({Cmd::CompanyLogo, Cmd::CompanyLogo, {}, QChar(), [this] { openLink(Cmd::CompanyLogo); }});
 }
 
-void CMainFrame::refreshRecentMenu()
+void CMainFrame::openLink(int command)
 {
-    const QStringList files = config().recentFiles();
-    for (int i = 0; i < 8; ++i) {
-        QAction *action = m_commands->action(Cmd::RecentFirst + i);
-        if (i < files.size()) {
-            action->setText(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files[i])));
-            action->setVisible(true);
-        } else {
-            action->setVisible(false);
+    QString page;
+    switch (command) {
+    case Cmd::Manual:
+        page = QStringLiteral("manual");
+        break;
+    case Cmd::LinkOtherApplications:
+        page = QStringLiteral("software");
+        break;
+    case Cmd::LinkOnlineVersion:
+        page = QStringLiteral("online");
+        if (!config().isNewFeatureCalled) {
+            config().isNewFeatureCalled = true;
+            scheduleStateRefresh();
         }
+        break;
+    case Cmd::LinkOnlineHelp:
+        page = QStringLiteral("help");
+        break;
+    default:
+        break;
     }
-    m_recentMenu->setEnabled(!files.isEmpty());
+    const QUrl url(config().makerWebAddress + page);
+    if (!url.isValid() || !QDesktopServices::openUrl(url)) {
+        CMsgBox::show(
+            QStringLiteral("The web page %1 could not be opened: no web browser answered.").arg(url.toString()),
+            CMsgBox::Icon::Warning);
+    }
+}
+
+void CMainFrame::showAbout()
+{
+    QDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("About Tallix"));
+    auto *layout = new QVBoxLayout(&dialog);
+    auto *picture = new QLabel(&dialog);
+    picture->setPixmap(tallixIcon(IconId::Application).pixmap(64, 64));
+    picture->setAlignment(Qt::AlignCenter);
+    layout->addWidget(picture);
+    auto *text = new QLabel(QStringLiteral("<h2>Tallix %1</h2><p>The adding machine with an editable paper "
+                                           "tape.</p><p>Exact decimal arithmetic with 34 digits.</p>"
+                                           "<p>Licensed under the GNU General Public License, version 3 or later."
+                                           "</p>")
+                                .arg(QCoreApplication::applicationVersion()),
+                            &dialog);
+    text->setAlignment(Qt::AlignCenter);
+    text->setWordWrap(true);
+    layout->addWidget(text);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
+    connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    layout->addWidget(buttons);
+    dialog.exec();
 }
 
 } // namespace tallix

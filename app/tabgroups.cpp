@@ -103,6 +103,7 @@ void TabGroups::addFrame(CChildFrame *frame, bool activate)
     QTabWidget *group = m_current ? m_current.data() : m_groups.front();
     const int index = group->addTab(frame, frame->tabIcon(), frame->tabTitle());
     group->setTabToolTip(index, frame->tabToolTip());
+    hideCloseButtonOfScratchpad(group, index);
     connect(frame, &CChildFrame::tabChanged, this, &TabGroups::refreshTab);
     if (activate) {
         this->activate(frame);
@@ -265,6 +266,7 @@ void TabGroups::removeLastTabGroup()
         last->removeTab(last->indexOf(*it));
         const int index = before->addTab(*it, (*it)->tabIcon(), (*it)->tabTitle());
         before->setTabToolTip(index, (*it)->tabToolTip());
+        hideCloseButtonOfScratchpad(before, index);
     }
     m_groups.removeLast();
     if (m_current == last) {
@@ -274,6 +276,18 @@ void TabGroups::removeLastTabGroup()
     last->setParent(nullptr);
     if (active) {
         activate(active);
+    }
+}
+
+void TabGroups::hideCloseButtonOfScratchpad(QTabWidget *group, int index)
+{
+    // The scratchpad never closes, so its tab offers no close button.
+    auto *frame = qobject_cast<CChildFrame *>(group->widget(index));
+    if (frame && frame->isScratchpad()) {
+        if (QWidget *button = group->tabBar()->tabButton(index, QTabBar::RightSide)) {
+            button->hide();
+            button->resize(0, 0);
+        }
     }
 }
 
@@ -306,6 +320,7 @@ void TabGroups::moveToGroup(CChildFrame *frame, int group)
     QTabWidget *to = m_groups[group];
     const int index = to->addTab(frame, frame->tabIcon(), frame->tabTitle());
     to->setTabToolTip(index, frame->tabToolTip());
+    hideCloseButtonOfScratchpad(to, index);
     to->setCurrentIndex(index);
     setCurrentGroup(to);
     dropEmptyGroups();

@@ -71,6 +71,7 @@ private:
     QTabWidget *groupWidget(const CChildFrame *frame) const;
     void setCurrentGroup(QTabWidget *group);
     void dropEmptyGroups();
+    static void hideCloseButtonOfScratchpad(QTabWidget *group, int index);
 
     QList<QTabWidget *> m_groups;
     QPointer<QTabWidget> m_current;

@@ -162,6 +162,7 @@ bool CTallixApp::initInstance(const QStringList &arguments)
         saveState();
         QTimer::singleShot(0, qApp, &QApplication::quit);
     });
+    connect(m_frame.get(), &CMainFrame::restartRequested, this, &CTallixApp::requestRestart);
     connect(m_frame.get(), &CMainFrame::firstShown, this, [this] {
         applyTabWidths();
         if (ownsInstanceLock() && m_server && m_server->isListening()) {
@@ -190,9 +191,6 @@ bool CTallixApp::initInstance(const QStringList &arguments)
     }
 
     TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Main Window initialized"));
-    if (m_config.alwaysOnTop) {
-        m_frame->setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    }
     m_frame->show();
     if (CTallixDoc *doc = m_frame->activeDocument()) {
         m_frame->activateDocument(doc, true);

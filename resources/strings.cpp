@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QHash>
 #include <QLocale>
 #include <QTranslator>
 
@@ -22,7 +23,7 @@ struct Entry {
     const char16_t *text;
 };
 
-// The English interface texts by number, sorted by number.
+// The English interface texts by number.
 constexpr Entry Strings[] = {
     {100, u"Tallix could not start its components."},
     {101, u"Could not copy text to clipboard."},
@@ -131,6 +132,7 @@ constexpr Entry Strings[] = {
     {32912, u"Add New Custom Button..."},
     {32913, u"Delete Button"},
     {32914, u"Edit Button..."},
+    {32921, u"Minimize the Ribbon"},
     {32922, u"Always on Top"},
     {32928, u"1 Tab Group"},
     {32929, u"2 Tab Groups"},
@@ -159,6 +161,7 @@ constexpr Entry Strings[] = {
     {35003, u"Check for Updates every Week"},
     {35004, u"Restore Workspace"},
     {35005, u"Save Changes automatically"},
+    {35006, u"Report missing documents at startup"},
     {35007, u"Show Company Logo"},
     {35008, u"Start with empty Scratchpad"},
     {35009, u"Enable Experimental Features"},
@@ -222,7 +225,12 @@ constexpr Entry Strings[] = {
     {41052, u"large keys"},
     {41053, u"medium keys"},
     {41054, u"small keys"},
+    {41060, u"Size"},
     {46001, u"Variables &Tutorial"},
+    {46002, u"Other Applications"},
+    {46003, u"Online Version"},
+    {46004, u"Online Help"},
+    {46005, u"velmonte Software"},
     {57600, u"&New"},
     {57601, u"&Open"},
     {57602, u"&Close"},

@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#pragma once
+
+#include <QWidget>
+
+class QAction;
+class QButtonGroup;
+class QListWidget;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace tallix {
+
+/// What the application button opens: a full page over the window with the file commands on the
+/// left and, for some of them, a page on the right (the recent documents, printing).
+class Backstage : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Backstage(QWidget *parent = nullptr);
+
+    /// A command that runs and closes the page.
+    void addCommand(QAction *action);
+    /// An entry that shows a page on the right; returns its index.
+    int addPage(const QString &title, const QIcon &icon, QWidget *page);
+    void addSeparator();
+    /// Shows the page of an entry.
+    void showPage(int index);
+    int currentPage() const;
+    /// Replaces the widget of a page (printing fills its page this way).
+    void setPageWidget(int index, QWidget *page);
+
+    /// The recent documents page: paths, newest first. A click opens one.
+    void setRecentFiles(const QStringList &paths);
+    QListWidget *recentList() const { return m_recent; }
+    int recentPage() const { return m_recentPage; }
+
+    /// Shows the backstage over the window (or hides it).
+    void open();
+    void close();
+
+signals:
+    void recentFileChosen(const QString &path);
+    void closed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QVBoxLayout *m_commands;
+    QStackedWidget *m_pages;
+    QButtonGroup *m_pageButtons;
+    QListWidget *m_recent;
+    int m_recentPage = -1;
+};
+
+} // namespace tallix

@@ -1,0 +1,289 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+// The tab groups and the tool panes at the right edge of the main window.
+#include "app/childframe.h"
+#include "app/config.h"
+#include "app/mainframe.h"
+#include "app/panebar.h"
+#include "app/tabgroups.h"
+#include "app/tallixdoc.h"
+#include "resources/strings.h"
+#include "services/log.h"
+#include "view/tallixview.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QLabel>
+#include <QScrollArea>
+
+namespace tallix {
+
+namespace {
+
+// The key size setting as the width unit of the keypad.
+int keyBase(int keySize)
+{
+    switch (keySize) {
+    case 41051:
+        return 120;
+    case 41052:
+        return 85;
+    case 41054:
+        return 40;
+    default:
+        return 60;
+    }
+}
+
+int keypadHeight(int keySize)
+{
+    switch (keySize) {
+    case 41051:
+        return 858;
+    case 41052:
+        return 613;
+    case 41054:
+        return 298;
+    default:
+        return 438;
+    }
+}
+
+QString hiddenFlagOf(const QDockWidget *pane)
+{
+    return pane->property("hiddenFlag").toString();
+}
+
+} // namespace
+
+// Tab groups.
+
+bool CMainFrame::addTabGroup()
+{
+    if (m_tabs->groupCount() >= TabGroups::MaxGroups) {
+        return false;
+    }
+    if (m_tabs->addTabGroup()) {
+        return true;
+    }
+    // No group has a tab to spare: a new document gives one.
+    m_documents.newDocument();
+    return m_tabs->addTabGroup();
+}
+
+void CMainFrame::removeLastTabGroup()
+{
+    m_tabs->removeLastTabGroup();
+}
+
+void CMainFrame::setTabGroupCount(int count)
+{
+    setUpdatesEnabled(false);
+    while (m_tabs->groupCount() < count && addTabGroup()) {
+    }
+    while (m_tabs->groupCount() > count) {
+        removeLastTabGroup();
+    }
+    setUpdatesEnabled(true);
+    update();
+    scheduleStateRefresh();
+}
+
+// Panes.
+
+void CMainFrame::buildPanes()
+{
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+    setCorner(Qt::BottomRightCorner, Qt::RightDockWidgetArea);
+    setCorner(Qt::TopRightCorner, Qt::RightDockWidgetArea);
+    m_paneBar = new PaneBar(this);
+    connect(m_paneBar, &PaneBar::collapsedChanged, this,
+            [this](QDockWidget *pane, bool collapsed) { setPaneAutoHidden(pane, collapsed); });
+
+    auto makePane = [this](unsigned title, const char *name, const char *flag) {
+        auto *pane = new QDockWidget(resourceString(title), this);
+        pane->setObjectName(QLatin1String(name));
+        pane->setProperty("hiddenFlag", QLatin1String(flag));
+        pane->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+        auto *titleBar = new PaneTitleBar(pane, pane);
+        pane->setTitleBarWidget(titleBar);
+        connect(titleBar, &PaneTitleBar::pinClicked, this,
+                [this, pane] { setPaneAutoHidden(pane, !isPaneAutoHidden(pane)); });
+        auto *empty = new QWidget(pane);
+        empty->setObjectName(QStringLiteral("paneContent"));
+        empty->setFocusPolicy(Qt::StrongFocus);
+        pane->setWidget(empty);
+        return pane;
+    };
+    // Next to the tape the variables, with the document list as a second tab; the keypad column
+    // stands at the window's edge.
+    m_variablesPane = makePane(1059, "variablesPane", "HiddenVariables");
+    m_variablesPane->widget()->setMinimumSize(100, 120);
+    addDockWidget(Qt::RightDockWidgetArea, m_variablesPane);
+    m_documentsPane = makePane(1154, "documentsPane", "");
+    m_documentsPane->widget()->setMinimumSize(100, 120);
+    createPanes();
+    tabifyDockWidget(m_variablesPane, m_documentsPane);
+    m_variablesPane->raise();
+    resetPaneLayout();
+}
+
+void CMainFrame::createPanes()
+{
+    const int base = keyBase(config().onScreenKeySize);
+    const int width = 4 * base + 12;
+    auto makeKeypadPane = [this, width](unsigned title, const char *name, const char *flag, int height) {
+        auto *pane = new QDockWidget(resourceString(title), this);
+        pane->setObjectName(QLatin1String(name));
+        pane->setProperty("hiddenFlag", QLatin1String(flag));
+        pane->setProperty("preferredHeight", height);
+        pane->setFeatures(QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
+        auto *titleBar = new PaneTitleBar(pane, pane);
+        pane->setTitleBarWidget(titleBar);
+        connect(titleBar, &PaneTitleBar::pinClicked, this,
+                [this, pane] { setPaneAutoHidden(pane, !isPaneAutoHidden(pane)); });
+        auto *content = new QWidget(pane);
+        content->setObjectName(QStringLiteral("paneContent"));
+        content->setFocusPolicy(Qt::StrongFocus);
+        content->setMinimumWidth(width);
+        pane->setWidget(content);
+        return pane;
+    };
+    const int height = keypadHeight(config().onScreenKeySize);
+    // Another stored arrangement than the two known ones is taken as the single column.
+    m_keypadPane = makeKeypadPane(1057, "keypadPane", "HiddenNumPad", height);
+    addDockWidget(Qt::RightDockWidgetArea, m_keypadPane);
+    m_customButtonsPane = nullptr;
+    if (config().childWindowDisplay == 2) {
+        m_customButtonsPane = makeKeypadPane(1058, "customButtonsPane", "HiddenCustomButtons", 200);
+        splitDockWidget(m_keypadPane, m_customButtonsPane, Qt::Vertical);
+    }
+    if (m_variablesPane) {
+        splitDockWidget(m_variablesPane, m_keypadPane, Qt::Horizontal);
+    }
+}
+
+void CMainFrame::switchDockingWindows()
+{
+    const int display = config().childWindowDisplay;
+    if (display != 1 && display != 2) {
+        TALLIX_LOG("CTallixApp::switchDockingWindows",
+                   QStringLiteral("switchDockingWindows was called while Config held unknown BValue for "
+                                  "childWindowDisplayStyle"));
+        return;
+    }
+    for (QDockWidget *pane : {m_keypadPane.data(), m_customButtonsPane.data()}) {
+        if (pane) {
+            m_paneBar->forget(pane);
+            removeDockWidget(pane);
+            pane->deleteLater();
+        }
+    }
+    m_keypadPane = nullptr;
+    m_customButtonsPane = nullptr;
+    createPanes();
+    resetPaneLayout();
+}
+
+void CMainFrame::resetPaneLayout()
+{
+    const int keySize = config().onScreenKeySize;
+    const int width = 4 * keyBase(keySize) + 12;
+    QList<QDockWidget *> docks;
+    QList<int> widths;
+    for (QDockWidget *pane : {m_keypadPane.data(), m_customButtonsPane.data(), m_variablesPane}) {
+        if (!pane) {
+            continue;
+        }
+        if (m_paneBar->isCollapsed(pane)) {
+            m_paneBar->setCollapsed(pane, false);
+        }
+        pane->setFloating(false);
+        if (dockWidgetArea(pane) != Qt::RightDockWidgetArea) {
+            addDockWidget(Qt::RightDockWidgetArea, pane);
+        }
+        pane->show();
+    }
+    if (m_keypadPane) {
+        m_keypadPane->widget()->setMinimumWidth(width);
+        m_keypadPane->setProperty("preferredHeight", keypadHeight(keySize));
+        docks.append(m_keypadPane);
+        widths.append(width);
+    }
+    if (m_variablesPane) {
+        docks.append(m_variablesPane);
+        widths.append(160);
+    }
+    resizeDocks(docks, widths, Qt::Horizontal);
+    if (m_keypadPane && m_customButtonsPane) {
+        // The custom buttons take what the keypad leaves of 600 pixels, at least their own 200.
+        const int keypad = keypadHeight(keySize);
+        resizeDocks({m_keypadPane, m_customButtonsPane}, {keypad, std::max(200, 600 - keypad)}, Qt::Vertical);
+    }
+    // Panes that were collapsed stay collapsed.
+    const CConfig &c = config();
+    if (m_keypadPane && c.hiddenNumPad) {
+        m_paneBar->setCollapsed(m_keypadPane, true);
+    }
+    if (m_customButtonsPane && c.hiddenCustomButtons) {
+        m_paneBar->setCollapsed(m_customButtonsPane, true);
+    }
+    if (m_variablesPane && c.hiddenVariables) {
+        m_paneBar->setCollapsed(m_variablesPane, true);
+    }
+}
+
+void CMainFrame::setPaneAutoHidden(QDockWidget *pane, bool hidden)
+{
+    if (!pane || m_paneBar->isCollapsed(pane) == hidden) {
+        return;
+    }
+    m_paneBar->setCollapsed(pane, hidden);
+    const QString flag = hiddenFlagOf(pane);
+    if (!flag.isEmpty()) {
+        // The pane's collapsed state is remembered at once.
+        config().writeHiddenFlag(flag, hidden);
+        if (flag == QLatin1String("HiddenNumPad")) {
+            config().hiddenNumPad = hidden;
+        } else if (flag == QLatin1String("HiddenCustomButtons")) {
+            config().hiddenCustomButtons = hidden;
+        } else if (flag == QLatin1String("HiddenVariables")) {
+            config().hiddenVariables = hidden;
+        }
+    }
+}
+
+bool CMainFrame::isPaneAutoHidden(QDockWidget *pane) const
+{
+    return pane && m_paneBar->isCollapsed(pane);
+}
+
+void CMainFrame::focusNextPane(bool backward)
+{
+    // The tape and the visible panes, left to right.
+    QList<QWidget *> stops;
+    if (CTallixView *view = activeView()) {
+        stops.append(view);
+    }
+    for (QDockWidget *pane : {m_keypadPane.data(), m_customButtonsPane.data(), m_variablesPane, m_documentsPane}) {
+        if (pane && pane->isVisible() && pane->widget()) {
+            stops.append(pane->widget());
+        }
+    }
+    if (stops.isEmpty()) {
+        return;
+    }
+    qsizetype current = -1;
+    QWidget *focus = QApplication::focusWidget();
+    for (qsizetype i = 0; i < stops.size(); ++i) {
+        if (focus && (stops[i] == focus || stops[i]->isAncestorOf(focus))) {
+            current = i;
+            break;
+        }
+    }
+    const qsizetype n = stops.size();
+    const qsizetype next = current < 0 ? 0 : (current + (backward ? n - 1 : 1)) % n;
+    stops[next]->setFocus(Qt::TabFocusReason);
+}
+
+} // namespace tallix

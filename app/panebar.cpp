@@ -1,0 +1,205 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "app/panebar.h"
+
+#include <QApplication>
+#include <QDockWidget>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
+#include <QToolButton>
+
+namespace tallix {
+
+namespace {
+
+// A tab on the window edge: its text runs downwards.
+class EdgeTab : public QToolButton
+{
+public:
+    explicit EdgeTab(QWidget *parent) : QToolButton(parent)
+    {
+        setObjectName(QStringLiteral("paneTab"));
+        setAutoRaise(true);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QSize sizeHint() const override
+    {
+        const QSize text = fontMetrics().size(Qt::TextSingleLine, this->text());
+        return {text.height() + 12, text.width() + 24};
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QStylePainter p(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        option.text.clear();
+        option.icon = QIcon();
+        p.drawComplexControl(QStyle::CC_ToolButton, option);
+        p.rotate(90);
+        p.setPen(palette().color(QPalette::ButtonText));
+        p.drawText(QRect(0, -width(), height(), width()), Qt::AlignCenter, text());
+    }
+};
+
+// A pin: upright while the pane stays, lying when it collapses.
+QIcon pinIcon(bool collapsed)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (!collapsed) {
+        p.translate(16, 0);
+        p.rotate(90);
+    }
+    p.setPen(QPen(QColor(0x3B, 0x4A, 0x5A), 1.3));
+    p.setBrush(QColor(0xFF, 0xFF, 0xFF));
+    p.drawRect(QRectF(2.5, 5.5, 7, 5));
+    p.drawLine(QPointF(9.5, 4), QPointF(9.5, 12));
+    p.drawLine(QPointF(9.5, 8), QPointF(14, 8));
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+PaneTitleBar::PaneTitleBar(QDockWidget *pane, QWidget *parent)
+    : QFrame(parent), m_pane(pane), m_pin(new QToolButton(this))
+{
+    setObjectName(QStringLiteral("paneTitle"));
+    setAttribute(Qt::WA_StyledBackground, true);
+    auto *layout = new QHBoxLayout(this);
+    layout->setContentsMargins(6, 2, 2, 2);
+    auto *title = new QLabel(pane->windowTitle(), this);
+    title->setObjectName(QStringLiteral("paneTitleText"));
+    connect(pane, &QDockWidget::windowTitleChanged, title, &QLabel::setText);
+    layout->addWidget(title, 1);
+    m_pin->setIcon(pinIcon(false));
+    m_pin->setAutoRaise(true);
+    m_pin->setFocusPolicy(Qt::NoFocus);
+    m_pin->setToolTip(QStringLiteral("Auto Hide"));
+    layout->addWidget(m_pin);
+    connect(m_pin, &QToolButton::clicked, this, &PaneTitleBar::pinClicked);
+}
+
+QSize PaneTitleBar::sizeHint() const
+{
+    return {QFrame::sizeHint().width(), fontMetrics().height() + 10};
+}
+
+void PaneTitleBar::paintEvent(QPaintEvent *event)
+{
+    QFrame::paintEvent(event);
+    m_pin->setIcon(pinIcon(m_pane->isFloating()));
+}
+
+PaneBar::PaneBar(QMainWindow *window) : QToolBar(window), m_window(window)
+{
+    setObjectName(QStringLiteral("paneBar"));
+    setMovable(false);
+    setFloatable(false);
+    setOrientation(Qt::Vertical);
+    setAllowedAreas(Qt::RightToolBarArea);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    window->addToolBar(Qt::RightToolBarArea, this);
+    hide();
+    qApp->installEventFilter(this);
+}
+
+PaneBar::~PaneBar()
+{
+    qApp->removeEventFilter(this);
+}
+
+void PaneBar::setCollapsed(QDockWidget *pane, bool collapsed)
+{
+    if (isCollapsed(pane) == collapsed) {
+        return;
+    }
+    if (collapsed) {
+        auto *tab = new EdgeTab(this);
+        tab->setText(pane->windowTitle());
+        QAction *action = addWidget(tab);
+        m_tabs.insert(pane, action);
+        connect(tab, &QToolButton::clicked, this, [this, pane] {
+            if (m_slidOut == pane) {
+                slideIn();
+            } else {
+                slideOut(pane);
+            }
+        });
+        pane->hide();
+        show();
+    } else {
+        if (m_slidOut == pane) {
+            m_slidOut = nullptr;
+        }
+        QAction *action = m_tabs.take(pane);
+        removeAction(action);
+        delete action;
+        pane->setFloating(false);
+        pane->show();
+        setVisible(!m_tabs.isEmpty());
+    }
+}
+
+bool PaneBar::isCollapsed(QDockWidget *pane) const
+{
+    return m_tabs.contains(pane);
+}
+
+void PaneBar::forget(QDockWidget *pane)
+{
+    if (QAction *action = m_tabs.take(pane)) {
+        removeAction(action);
+        delete action;
+    }
+    if (m_slidOut == pane) {
+        m_slidOut = nullptr;
+    }
+    setVisible(!m_tabs.isEmpty());
+}
+
+void PaneBar::slideOut(QDockWidget *pane)
+{
+    slideIn();
+    m_slidOut = pane;
+    // Over the window, against the strip of tabs, as high as the window's working area.
+    pane->setFloating(true);
+    const QRect area = m_window->centralWidget() ? m_window->centralWidget()->geometry() : m_window->rect();
+    const int width = std::max(pane->minimumWidth(), std::min(pane->sizeHint().width(), area.width() / 2));
+    const QPoint topRight = mapTo(m_window, QPoint(0, 0));
+    const QPoint origin = m_window->mapToGlobal(QPoint(topRight.x() - width, area.top()));
+    pane->setGeometry(QRect(origin, QSize(width, area.height())));
+    pane->show();
+    pane->raise();
+    pane->activateWindow();
+}
+
+void PaneBar::slideIn()
+{
+    if (QDockWidget *pane = m_slidOut) {
+        m_slidOut = nullptr;
+        pane->hide();
+    }
+}
+
+bool PaneBar::eventFilter(QObject *watched, QEvent *event)
+{
+    // A click anywhere but on the slid-out pane or its tab sends it back.
+    if (m_slidOut && event->type() == QEvent::MouseButtonPress) {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (widget && !m_slidOut->isAncestorOf(widget) && widget != m_slidOut && !isAncestorOf(widget)) {
+            slideIn();
+        }
+    }
+    return QToolBar::eventFilter(watched, event);
+}
+
+} // namespace tallix
