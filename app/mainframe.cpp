@@ -53,7 +53,12 @@ CMainFrame::CMainFrame(CDocManagerEx &documents, QWidget *parent)
             [this](CChildFrame *frame) { m_documents.closeDocument(frame->document()); });
     connect(m_tabs, &TabGroups::newDocumentRequested, this, [this] { m_commands->run(Cmd::New); });
     connect(&m_documents, &CDocManagerEx::recentFilesChanged, this, &CMainFrame::refreshRecentMenu);
-    connect(m_statusBar, &CTallixStatusBar::copyRequested, this, [this](int command) { m_commands->run(command); });
+    connect(m_statusBar, &CTallixStatusBar::copyRequested, this, [this](int command, bool withoutSeparators) {
+        if (CTallixView *view = activeView()) {
+            view->command(command == Cmd::CopyResult ? ViewCommand::CopyResult : ViewCommand::CopyGrandTotal,
+                          withoutSeparators);
+        }
+    });
     connect(m_statusBar, &CTallixStatusBar::fontSizeChosen, this, &CMainFrame::setFontSize);
     m_statusBar->setFontSize(config().fontSize);
 

@@ -149,15 +149,26 @@ QString CTallixStatusBar::fontSizeText() const
     return m_fontSize->text();
 }
 
+QWidget *CTallixStatusBar::resultPane() const
+{
+    return m_result;
+}
+
+QWidget *CTallixStatusBar::grandTotalPane() const
+{
+    return m_grandTotal;
+}
+
 bool CTallixStatusBar::eventFilter(QObject *watched, QEvent *event)
 {
     if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        const bool ctrl = static_cast<QMouseEvent *>(event)->modifiers().testFlag(Qt::ControlModifier);
         if (watched == m_result) {
-            emit copyRequested(Cmd::CopyResult);
+            emit copyRequested(Cmd::CopyResult, ctrl);
             return true;
         }
         if (watched == m_grandTotal) {
-            emit copyRequested(Cmd::CopyGrandTotal);
+            emit copyRequested(Cmd::CopyGrandTotal, ctrl);
             return true;
         }
     }

@@ -34,10 +34,14 @@ public:
     QString memoryText() const;
     QString grandTotalText() const;
     QString fontSizeText() const;
+    /// The panes themselves (clicks go there).
+    QWidget *resultPane() const;
+    QWidget *grandTotalPane() const;
 
 signals:
-    /// A click on the result or grand total pane (32908, 33041).
-    void copyRequested(int command);
+    /// A click on the result or grand total pane (32908, 33041); with Ctrl held the value is copied
+    /// without thousands separators.
+    void copyRequested(int command, bool withoutSeparators);
     /// The slider moved to a new size in tenths of a point.
     void fontSizeChosen(int tenths);
 

@@ -261,10 +261,12 @@ void TabGroups::removeLastTabGroup()
     QTabWidget *before = m_groups[groupCount() - 2];
     CChildFrame *active = activeFrame();
     const QList<CChildFrame *> moving = framesOf(groupCount() - 1);
-    // From the last tab to the first, each goes to the group before.
+    // From the last tab to the first, each goes behind the tabs the group before had, so the tabs
+    // keep their order.
+    const int at = before->count();
     for (auto it = moving.crbegin(); it != moving.crend(); ++it) {
         last->removeTab(last->indexOf(*it));
-        const int index = before->addTab(*it, (*it)->tabIcon(), (*it)->tabTitle());
+        const int index = before->insertTab(at, *it, (*it)->tabIcon(), (*it)->tabTitle());
         before->setTabToolTip(index, (*it)->tabToolTip());
         hideCloseButtonOfScratchpad(before, index);
     }

@@ -1,0 +1,315 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+// The main window driven through its command table, as the ribbon, the keys and the menus drive it.
+#include "app/childframe.h"
+#include "app/commands.h"
+#include "app/config.h"
+#include "app/docmanager.h"
+#include "app/mainframe.h"
+#include "app/ribbon.h"
+#include "app/statusbar.h"
+#include "app/tabgroups.h"
+#include "app/tallixdoc.h"
+#include "document/clipboard.h"
+#include "platform/settingsstore.h"
+#include "platform/textconvert.h"
+#include "tests/app/apptestutil.h"
+#include "view/tallixview.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tallix {
+namespace {
+
+void type(CTallixDoc &doc, const QString &text)
+{
+    for (QChar c : text) {
+        doc.core().typeText(std::u16string(1, c == u'\n' ? u'\r' : c.unicode()), false);
+    }
+}
+
+QString line(const CTallixDoc &doc, int i)
+{
+    return toQString(doc.tape().lineAt(i)->text());
+}
+
+class MainFrameTest : public ::testing::Test
+{
+protected:
+    MainFrameTest()
+    {
+        QFile::remove(CUtil::scratchpadFilename());
+        CTallixDoc::setClipboard(&clipboard);
+        documents.setHost(&frame);
+        pad = documents.openScratchpad(true);
+        doc = documents.newDocument();
+        frame.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    }
+    ~MainFrameTest() override
+    {
+        documents.closeAllDocuments();
+        CTallixDoc::setClipboard(nullptr);
+    }
+    bool run(int command) { return frame.commands().run(command); }
+
+    test::ProfileFixture profile;
+    MemoryClipboard clipboard;
+    CDocManagerEx documents{nullptr};
+    CMainFrame frame{documents};
+    CTallixDoc *pad = nullptr;
+    CTallixDoc *doc = nullptr;
+};
+
+TEST_F(MainFrameTest, FormatCommandsChangeTheSettingAndEveryDocument)
+{
+    type(*doc, QStringLiteral("1.5+2\n"));
+    type(*pad, QStringLiteral("1234.5+1\n"));
+    const struct {
+        int command;
+        std::function<bool()> settingHolds;
+        int line;
+        std::string shows;
+    } cases[] = {
+        {32804, [] { return config().decimals == 3; }, 3, "3.500"},
+        {32801, [] { return config().decimals == 0; }, 3, " 4"},
+        {32803, [] { return config().decimals == 2; }, 3, "3.50"},
+        {32826, [] { return config().feed == 11; }, 2, QString(11 + 2 + 3, u'-').toLatin1().constData()},
+        {40303, [] { return config().digitGrouping == 40303; }, 3, "3.50"},
+        {40307, [] { return !config().showThousandSeparator; }, 3, "3.50"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(run(c.command));
+        EXPECT_TRUE(c.settingHolds());
+        EXPECT_TRUE(line(*doc, c.line).trimmed().endsWith(QString::fromStdString(c.shows).trimmed()))
+            << line(*doc, c.line).toStdString();
+    }
+    // Every open document follows, not only the active one.
+    EXPECT_TRUE(line(*pad, 3).endsWith(QStringLiteral("1235.50"))) << line(*pad, 3).toStdString();
+    frame.commands().refreshStates();
+    EXPECT_EQ(frame.commands().action(Cmd::MenuDecimals)->text(), QStringLiteral("Decimals: 2"));
+    EXPECT_EQ(frame.commands().action(Cmd::MenuIndentation)->text(), QStringLiteral("Indentation: 11"));
+    EXPECT_EQ(frame.commands().action(Cmd::ThousandsSeparator)->text(), QStringLiteral("Thousandseparator: no"));
+    EXPECT_TRUE(frame.commands().isChecked(32803));
+    EXPECT_FALSE(frame.commands().isChecked(32804));
+}
+
+TEST_F(MainFrameTest, RoundingModesSetBothFlags)
+{
+    run(Cmd::RoundAll);
+    EXPECT_TRUE(config().roundLines && config().roundResults);
+    run(Cmd::RoundResults);
+    EXPECT_TRUE(!config().roundLines && config().roundResults);
+    run(Cmd::RoundNothing);
+    EXPECT_TRUE(!config().roundLines && !config().roundResults);
+    frame.commands().refreshStates();
+    EXPECT_EQ(frame.commands().action(Cmd::MenuRounding)->text(), QStringLiteral("Round Nothing"));
+    EXPECT_FALSE(doc->tape().settings().roundResults);
+}
+
+TEST_F(MainFrameTest, TheAngularUnitRecalculatesTheTape)
+{
+    type(*doc, QStringLiteral("x = sin(90)\n"));
+    ASSERT_NE(doc->tape().findVariable(u"x"), nullptr);
+    EXPECT_EQ(doc->tape().findVariable(u"x")->value.toScientificString(), "1.00000000000000000000000000000000");
+    ASSERT_TRUE(run(Cmd::Radian));
+    EXPECT_FALSE(config().angularUnitDegree);
+    EXPECT_FALSE(doc->tape().settings().angleInDegrees);
+    EXPECT_NE(doc->tape().findVariable(u"x")->value.toScientificString(), "1.00000000000000000000000000000000");
+    frame.commands().refreshStates();
+    EXPECT_EQ(frame.commands().action(Cmd::MenuAngularUnit)->text(), QStringLiteral("Angular Unit: Radian"));
+}
+
+TEST_F(MainFrameTest, ThreeTabGroupsWithTwoDocumentsMakeAThirdAndOneGroupKeepsTheOrder)
+{
+    TabGroups &tabs = frame.tabGroups();
+    ASSERT_EQ(tabs.frames().size(), 2);
+    ASSERT_TRUE(run(Cmd::TabGroups3));
+    EXPECT_EQ(tabs.groupCount(), 3);
+    EXPECT_EQ(documents.documents().size(), 3);
+    QList<CTallixDoc *> order;
+    for (CChildFrame *f : tabs.frames()) {
+        order.append(f->document());
+        EXPECT_EQ(tabs.framesOf(tabs.groupOf(f)).size(), 1);
+    }
+    frame.commands().refreshStates();
+    EXPECT_TRUE(frame.commands().isChecked(Cmd::TabGroups3));
+    ASSERT_TRUE(run(Cmd::TabGroups1));
+    EXPECT_EQ(tabs.groupCount(), 1);
+    QList<CTallixDoc *> after;
+    for (CChildFrame *f : tabs.frames()) {
+        after.append(f->document());
+    }
+    EXPECT_EQ(after, order);
+}
+
+TEST_F(MainFrameTest, TheScratchpadTabNeverClosesAndF4BringsItForward)
+{
+    frame.activateDocument(doc);
+    ASSERT_EQ(frame.activeDocument(), doc);
+    EXPECT_FALSE(frame.commands().isEnabled(Cmd::Close) && frame.activeDocument() == pad);
+    emit frame.tabGroups().closeRequested(frame.frameOf(pad));
+    EXPECT_TRUE(documents.documents().contains(pad));
+    EXPECT_EQ(frame.activeDocument(), pad);
+
+    frame.activateDocument(doc);
+    QTest::keyClick(static_cast<QWidget *>(frame.activeView()), Qt::Key_F4, Qt::ShiftModifier);
+    EXPECT_EQ(frame.activeDocument(), doc);
+    QTest::keyClick(static_cast<QWidget *>(frame.activeView()), Qt::Key_F4);
+    EXPECT_EQ(frame.activeDocument(), pad);
+    EXPECT_FALSE(frame.commands().isEnabled(Cmd::Close));
+}
+
+TEST_F(MainFrameTest, TheLanguageAsksForARestartOnlyWhenItChanges)
+{
+    QSignalSpy restarts(&frame, &CMainFrame::restartRequested);
+    ASSERT_TRUE(run(34000)); // the system default is already set
+    EXPECT_TRUE(profile.boxes.empty());
+    profile.answers = {CMsgBox::IdNo};
+    ASSERT_TRUE(run(34002));
+    EXPECT_EQ(config().language, 7);
+    ASSERT_EQ(profile.boxes.size(), 1u);
+    EXPECT_EQ(profile.boxes[0].text, QStringLiteral("This setting requires a restart of Tallix. Restart now?"));
+    EXPECT_EQ(profile.boxes[0].captions, (QStringList{QStringLiteral("Restart"), QStringLiteral("Don't Restart")}));
+    EXPECT_EQ(restarts.count(), 0);
+    profile.answers = {CMsgBox::IdYes};
+    ASSERT_TRUE(run(34001));
+    ASSERT_EQ(restarts.count(), 1);
+    EXPECT_TRUE(restarts[0][0].toStringList().isEmpty());
+}
+
+TEST_F(MainFrameTest, ResettingColoursAsksFirst)
+{
+    config().textColorNegativeNumber = rgbColor(1, 2, 3);
+    config().npACButtonColor = rgbColor(4, 5, 6);
+    profile.answers = {CMsgBox::IdNo, CMsgBox::IdYes, CMsgBox::IdYes};
+    run(Cmd::ResetTextColors);
+    EXPECT_EQ(config().textColorNegativeNumber, rgbColor(1, 2, 3));
+    run(Cmd::ResetTextColors);
+    EXPECT_EQ(config().textColorNegativeNumber, rgbColor(238, 34, 34));
+    EXPECT_EQ(profile.boxes.back().captions, (QStringList{QStringLiteral("Reset"), QStringLiteral("Don't Reset")}));
+    QSignalSpy repainted(&frame, &CMainFrame::paneColoursChanged);
+    run(Cmd::ResetPaneColors);
+    EXPECT_EQ(config().npACButtonColor, rgbColor(188, 98, 45));
+    EXPECT_EQ(repainted.count(), 1);
+}
+
+TEST_F(MainFrameTest, OptionsLooksAndPaperChangeTheirSettings)
+{
+    const struct {
+        int command;
+        std::function<bool()> holds;
+    } cases[] = {
+        {Cmd::SaveAlways, [] { return config().saveAlways; }},
+        {Cmd::EmptyScratchpad, [] { return config().emptyScratchpad; }},
+        {Cmd::CheckForUpdates, [] { return !config().checkForUpdates; }},
+        {Cmd::ReportMissingDocuments, [] { return config().messageBoxesAtStartup; }},
+        {Cmd::LookBlack, [] { return config().applicationLook == 216; }},
+        {36031, [] { return config().paperBackgroundResId == 356; }},
+        {36033, [] { return config().paperBackgroundResId == 358; }},
+        {Cmd::AlwaysOnTop, [] { return config().alwaysOnTop; }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.command);
+        ASSERT_TRUE(run(c.command));
+        EXPECT_TRUE(c.holds());
+    }
+    EXPECT_TRUE(frame.styleSheet().contains(QStringLiteral("#4A4A4A")));
+    run(Cmd::AlwaysOnTop);
+    EXPECT_FALSE(config().alwaysOnTop);
+    // Turning Restore Workspace off forgets a stored workspace at once.
+    config().loadDocuments = true;
+    config().store().setString(SettingsKeys::Settings, QStringLiteral("Document 0 in Tab 1"), QStringLiteral("/a"));
+    run(Cmd::RestoreWorkspace);
+    EXPECT_FALSE(config().loadDocuments);
+    EXPECT_FALSE(config().store().string(SettingsKeys::Settings, QStringLiteral("Document 0 in Tab 1")));
+}
+
+TEST_F(MainFrameTest, PaneSettingsAreWrittenAtOnce)
+{
+    ASSERT_TRUE(run(41051));
+    EXPECT_EQ(SettingsStore(profile.folder->path()).dword(SettingsKeys::Settings, QStringLiteral("OnScreeKeySize")),
+              41051u);
+    EXPECT_EQ(frame.customButtonsPane(), nullptr);
+    ASSERT_TRUE(run(Cmd::SeparateColumns));
+    EXPECT_NE(frame.customButtonsPane(), nullptr);
+    EXPECT_EQ(SettingsStore(profile.folder->path()).dword(SettingsKeys::Settings, QStringLiteral("ChildWindowDisplay")),
+              2u);
+    QDockWidget *keypad = frame.keypadPane();
+    run(Cmd::SeparateColumns); // the arrangement it already has: nothing happens
+    EXPECT_EQ(frame.keypadPane(), keypad);
+    run(Cmd::SingleColumn);
+    EXPECT_EQ(frame.customButtonsPane(), nullptr);
+
+    frame.setPaneAutoHidden(frame.variablesPane(), true);
+    EXPECT_TRUE(frame.isPaneAutoHidden(frame.variablesPane()));
+    EXPECT_FALSE(frame.variablesPane()->isVisible());
+    EXPECT_EQ(SettingsStore(profile.folder->path()).dword(SettingsKeys::Settings, QStringLiteral("HiddenVariables")),
+              1u);
+    frame.resetPaneLayout(); // the setting keeps it collapsed
+    EXPECT_TRUE(frame.isPaneAutoHidden(frame.variablesPane()));
+    frame.setPaneAutoHidden(frame.variablesPane(), false);
+    EXPECT_TRUE(frame.variablesPane()->isVisible());
+}
+
+TEST_F(MainFrameTest, TheStatusBarFollowsTheActiveDocumentAndCopiesOnClick)
+{
+    type(*doc, QStringLiteral("1234.5\n+1000\n\n"));
+    frame.activateDocument(doc);
+    QCoreApplication::processEvents();
+    CTallixStatusBar &bar = frame.statusBarPanes();
+    EXPECT_EQ(bar.grandTotalText(), QStringLiteral("Grand Total: 2,234.50"));
+    doc->tape().setCaret(1, 0);
+    doc->core().afterChange();
+    EXPECT_EQ(bar.resultText(), QStringLiteral("2,234.50"));
+    QTest::mouseClick(bar.grandTotalPane(), Qt::LeftButton);
+    EXPECT_EQ(clipboard.text(), std::u16string(u"2,234.50"));
+    QTest::mouseClick(bar.grandTotalPane(), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.text(), std::u16string(u"2234.50"));
+    QTest::mouseClick(bar.resultPane(), Qt::LeftButton, Qt::ControlModifier);
+    EXPECT_EQ(clipboard.text(), std::u16string(u"2234.50"));
+
+    memoryValue() = Decimal::fromInt(7);
+    frame.memoryChanged();
+    EXPECT_EQ(bar.memoryText(), QStringLiteral("MR = 7.00"));
+    memoryValue() = Decimal();
+    frame.activateDocument(pad);
+    EXPECT_NE(bar.grandTotalText(), QStringLiteral("Grand Total: 2,234.50"));
+    EXPECT_EQ(bar.fontSizeText(), QStringLiteral("Font Size: 12pt"));
+}
+
+TEST_F(MainFrameTest, TheRibbonHoldsEveryCategoryAndMinimizes)
+{
+    Ribbon &ribbon = frame.ribbon();
+    ASSERT_EQ(ribbon.categoryCount(), 2);
+    QStringList titles;
+    for (RibbonPanel *panel : ribbon.category(0)->panels()) {
+        titles.append(panel->title());
+    }
+    EXPECT_EQ(titles.mid(0, 5),
+              (QStringList{QStringLiteral("Clipboard"), QStringLiteral("Edit"), QStringLiteral("Input Style"),
+                           QStringLiteral("Mode"), QStringLiteral("Find")}));
+    titles.clear();
+    for (RibbonPanel *panel : ribbon.category(1)->panels()) {
+        titles.append(panel->title());
+    }
+    EXPECT_EQ(titles.mid(0, 5),
+              (QStringList{QStringLiteral("Format"), QStringLiteral("Tab Groups"), QStringLiteral("Keypad"),
+                           QStringLiteral("Custom Buttons"), QStringLiteral("General")}));
+    QList<int> quick;
+    for (QAction *a : ribbon.quickAccessActions()) {
+        quick.append(a->data().toInt());
+    }
+    EXPECT_EQ(quick, (QList<int>{57600, 57601, 57603, 57643, 57644, 57608}));
+    run(Cmd::ToggleRibbon);
+    EXPECT_TRUE(ribbon.isMinimized());
+    run(Cmd::Find); // finding brings the ribbon back for its search box
+    EXPECT_FALSE(ribbon.isMinimized());
+}
+
+} // namespace
+} // namespace tallix
