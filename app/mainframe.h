@@ -95,6 +95,11 @@ public:
     void updateTrayIcon();
     bool hasTrayIcon() const { return m_tray != nullptr; }
 
+    /// Window placement, pane layout and the ribbon's state, kept with the settings; a stored state
+    /// that cannot be used (another version, damaged, off every screen) leaves the defaults.
+    void saveWindowState();
+    void restoreWindowState();
+
     /// Every document takes the number settings again.
     void applyFormatSettings();
     /// Every view takes fonts, colours and paper again.

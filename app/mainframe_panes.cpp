@@ -5,15 +5,19 @@
 #include "app/config.h"
 #include "app/mainframe.h"
 #include "app/panebar.h"
+#include "app/ribbon.h"
 #include "app/tabgroups.h"
 #include "app/tallixdoc.h"
+#include "platform/settingsstore.h"
 #include "resources/strings.h"
 #include "services/log.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QGuiApplication>
 #include <QLabel>
+#include <QScreen>
 #include <QScrollArea>
 
 namespace tallix {
@@ -55,6 +59,50 @@ QString hiddenFlagOf(const QDockWidget *pane)
 }
 
 } // namespace
+
+// Window state.
+
+namespace {
+// The version of the stored pane layout: a layout of another version is not used.
+constexpr int LayoutVersion = 1;
+} // namespace
+
+void CMainFrame::saveWindowState()
+{
+    SettingsStore &store = config().store();
+    store.setString(SettingsKeys::Workspace, QStringLiteral("MainWindowGeometry"),
+                    QString::fromLatin1(saveGeometry().toBase64()));
+    store.setString(SettingsKeys::Workspace, QStringLiteral("DockState"),
+                    QString::fromLatin1(saveState(LayoutVersion).toBase64()));
+    store.setDword(SettingsKeys::Workspace, QStringLiteral("RibbonMinimized"), m_ribbon->isMinimized() ? 1 : 0);
+}
+
+void CMainFrame::restoreWindowState()
+{
+    SettingsStore &store = config().store();
+    const auto geometry = store.string(SettingsKeys::Workspace, QStringLiteral("MainWindowGeometry"));
+    if (geometry && restoreGeometry(QByteArray::fromBase64(geometry->toLatin1()))) {
+        // A window left on a screen that is gone comes back onto the primary one.
+        bool onScreen = false;
+        for (const QScreen *screen : QGuiApplication::screens()) {
+            if (screen->availableGeometry().intersects(frameGeometry())) {
+                onScreen = true;
+            }
+        }
+        if (!onScreen && QGuiApplication::primaryScreen()) {
+            const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+            resize(size().boundedTo(area.size()));
+            move(area.center() - rect().center());
+        }
+    }
+    const auto docks = store.string(SettingsKeys::Workspace, QStringLiteral("DockState"));
+    if (docks) {
+        restoreState(QByteArray::fromBase64(docks->toLatin1()), LayoutVersion);
+    }
+    if (store.dword(SettingsKeys::Workspace, QStringLiteral("RibbonMinimized")).value_or(0) == 1) {
+        m_ribbon->setMinimized(true);
+    }
+}
 
 // Tab groups.
 

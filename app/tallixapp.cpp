@@ -11,6 +11,7 @@
 #include "app/tallixdoc.h"
 #include "platform/autostart.h"
 #include "platform/instancechannel.h"
+#include "platform/powerevents.h"
 #include "platform/settingsstore.h"
 #include "resources/strings.h"
 #include "services/log.h"
@@ -156,10 +157,24 @@ bool CTallixApp::initInstance(const QStringList &arguments)
     m_documents = std::make_unique<CDocManagerEx>(nullptr);
     m_frame = std::make_unique<CMainFrame>(*m_documents);
     m_documents->setHost(m_frame.get());
+    m_frame->restoreWindowState();
+    m_power = new PowerEvents(this);
+    connect(m_power, &PowerEvents::suspending, this, [this] {
+        TALLIX_LOG("CMainFrame::OnPowerBroadcast",
+                   QStringLiteral("wparam = 0x4, lparam=0x0, visible=%1").arg(m_frame && m_frame->isVisible() ? 1 : 0));
+        // What survives if the computer does not wake up again.
+        saveState();
+    });
+    connect(m_power, &PowerEvents::resumed, this, [this] {
+        TALLIX_LOG(
+            "CMainFrame::OnPowerBroadcast",
+            QStringLiteral("wparam = 0x12, lparam=0x0, visible=%1").arg(m_frame && m_frame->isVisible() ? 1 : 0));
+    });
     connect(m_frame.get(), &CMainFrame::closingDown, this, [this] {
         saveWorkspace();
         m_documents->closeAllDocuments();
         saveState();
+        m_stateSaved = true;
         QTimer::singleShot(0, qApp, &QApplication::quit);
     });
     connect(m_frame.get(), &CMainFrame::restartRequested, this, &CTallixApp::requestRestart);
@@ -377,13 +392,12 @@ void CTallixApp::saveWorkspace()
 
 void CTallixApp::saveState()
 {
-    if (m_stateSaved) {
-        return;
-    }
-    m_stateSaved = true;
     if (!ownsInstanceLock()) {
         TALLIX_LOG("CTallixApp::SaveState", QStringLiteral("Not saving state, because not first instance"));
         return;
+    }
+    if (m_frame) {
+        m_frame->saveWindowState();
     }
     m_config.save();
 }
@@ -394,7 +408,10 @@ int CTallixApp::exitInstance()
         m_config.store().setDword(SettingsKeys::Settings, QStringLiteral("MainWindowHandle"), 0);
         m_config.store().sync();
     }
-    saveState();
+    if (!m_stateSaved) {
+        saveState();
+        m_stateSaved = true;
+    }
     m_server.reset();
     if (m_lock) {
         m_lock->unlock();

@@ -19,6 +19,7 @@ class CDocManagerEx;
 class CMainFrame;
 class InstanceLock;
 class InstanceServer;
+class PowerEvents;
 class Clipboard;
 
 /// The program: start-up with its options, one first instance per user that later starts hand their
@@ -84,6 +85,7 @@ private:
     std::unique_ptr<CDocManagerEx> m_documents;
     std::unique_ptr<CMainFrame> m_frame;
     QPointer<QWidget> m_firstPaintWatched;
+    PowerEvents *m_power = nullptr;
     QStringList m_missing;
     QStringList m_restartParameters;
     bool m_restart = false;

@@ -16,6 +16,8 @@
 #include "tests/app/apptestutil.h"
 #include "view/tallixview.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -309,6 +311,51 @@ TEST_F(MainFrameTest, TheRibbonHoldsEveryCategoryAndMinimizes)
     EXPECT_TRUE(ribbon.isMinimized());
     run(Cmd::Find); // finding brings the ribbon back for its search box
     EXPECT_FALSE(ribbon.isMinimized());
+}
+
+} // namespace
+} // namespace tallix
+
+namespace tallix {
+namespace {
+
+TEST_F(MainFrameTest, AStoredWindowStateThatCannotBeUsedLeavesTheDefaults)
+{
+    SettingsStore &store = config().store();
+    store.setString(SettingsKeys::Workspace, QStringLiteral("MainWindowGeometry"), QStringLiteral("bm90IGEgd2luZG93"));
+    store.setString(SettingsKeys::Workspace, QStringLiteral("DockState"), QStringLiteral("%%%"));
+    const QSize before = frame.size();
+    frame.restoreWindowState();
+    EXPECT_EQ(frame.size(), before);
+    EXPECT_TRUE(frame.variablesPane()->isVisible());
+
+    // A window stored on a screen that is gone comes back onto the screen.
+    frame.move(20000, 20000);
+    frame.ribbon().setMinimized(true);
+    frame.saveWindowState();
+    CDocManagerEx others{nullptr};
+    CMainFrame next{others};
+    next.restoreWindowState();
+    EXPECT_TRUE(QGuiApplication::primaryScreen()->availableGeometry().intersects(next.frameGeometry()));
+    EXPECT_TRUE(next.ribbon().isMinimized());
+}
+
+TEST_F(MainFrameTest, WithTheTrayIconClosingHidesAndQuitEnds)
+{
+    config().showInTray = true;
+    frame.updateTrayIcon();
+    ASSERT_TRUE(frame.hasTrayIcon());
+    QSignalSpy ending(&frame, &CMainFrame::closingDown);
+    frame.close();
+    EXPECT_FALSE(frame.isVisible());
+    EXPECT_EQ(ending.count(), 0);
+    run(Cmd::TrayShow);
+    EXPECT_TRUE(frame.isVisible());
+    run(Cmd::TrayQuit);
+    EXPECT_EQ(ending.count(), 1);
+    config().showInTray = false;
+    frame.updateTrayIcon();
+    EXPECT_FALSE(frame.hasTrayIcon());
 }
 
 } // namespace
