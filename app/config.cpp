@@ -484,10 +484,19 @@ void CConfig::setCustomButtonHint(std::int32_t index, const QString &hint)
 
 QString CConfig::customButtonText(std::int32_t index) const
 {
-    const QString stored = m_store ? m_store->string(SettingsKeys::Settings, indexed("CustomButtonText%1", index))
-                                         .value_or(QStringLiteral("Text"))
-                                   : QStringLiteral("Text");
-    return fromCanonical(stored);
+    return fromCanonical(customButtonStoredText(index));
+}
+
+QString CConfig::customButtonStoredText(std::int32_t index) const
+{
+    return m_store ? m_store->string(SettingsKeys::Settings, indexed("CustomButtonText%1", index))
+                         .value_or(QStringLiteral("Text"))
+                   : QStringLiteral("Text");
+}
+
+void CConfig::setCustomButtonStoredText(std::int32_t index, const QString &text)
+{
+    store().setString(SettingsKeys::Settings, indexed("CustomButtonText%1", index), text);
 }
 
 void CConfig::setCustomButtonText(std::int32_t index, const QString &text)

@@ -180,6 +180,9 @@ public:
     /// The text in the user's separators (stored with '.' and ',').
     QString customButtonText(std::int32_t index) const;
     void setCustomButtonText(std::int32_t index, const QString &text);
+    /// The text as stored, with '.' and ',' (what a button types through the view's key mapping).
+    QString customButtonStoredText(std::int32_t index) const;
+    void setCustomButtonStoredText(std::int32_t index, const QString &text);
     bool customButtonEnter(std::int32_t index) const;
     void setCustomButtonEnter(std::int32_t index, bool enter);
     /// Gives button `index` the shortcut code, taking it from the button that held it; 0 clears nothing.

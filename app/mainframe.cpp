@@ -11,9 +11,13 @@
 #include "app/statusbar.h"
 #include "app/tabgroups.h"
 #include "app/tallixdoc.h"
+#include "panes/custombuttons.h"
+#include "panes/keypad.h"
+#include "panes/variables.h"
 #include "platform/textconvert.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
+#include "services/documentlist.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
@@ -44,10 +48,20 @@ CMainFrame::CMainFrame(CDocManagerEx &documents, QWidget *parent)
     setStatusBar(m_statusBar);
 
     connect(m_tabs, &TabGroups::activeFrameChanged, this, [this](CChildFrame *frame) {
+        CTallixDoc *doc = frame ? frame->document() : nullptr;
         refreshTitle();
         refreshStatusBar();
         scheduleStateRefresh();
-        emit activeDocumentChanged(frame ? frame->document() : nullptr);
+        if (m_variables) {
+            m_variables->onDocumentActivated(doc);
+        }
+        if (m_documentList) {
+            m_documentList->setActiveDocument(doc);
+        }
+        if (m_keypad) {
+            m_keypad->refreshMemoryDisplay();
+        }
+        emit activeDocumentChanged(doc);
     });
     connect(m_tabs, &TabGroups::closeRequested, this,
             [this](CChildFrame *frame) { m_documents.closeDocument(frame->document()); });
@@ -65,6 +79,17 @@ CMainFrame::CMainFrame(CDocManagerEx &documents, QWidget *parent)
     buildCommands();
     buildRibbon();
     buildPanes();
+    connect(this, &CMainFrame::paneColoursChanged, this, [this] {
+        if (m_keypad) {
+            m_keypad->applyColours();
+        }
+        if (m_customButtons) {
+            m_customButtons->buttons().applyColours();
+        }
+        if (m_variables) {
+            m_variables->applyColours();
+        }
+    });
     m_commands->installShortcuts(this);
     applyLook();
     updateTrayIcon();
@@ -103,6 +128,11 @@ void CMainFrame::addDocumentWindow(CTallixDoc *document, bool activate)
             refreshStatusBar();
         }
         scheduleStateRefresh();
+    });
+    connect(document, &CTallixDoc::tapeDataUpdated, this, [this, document] {
+        if (document == activeDocument() && m_variables) {
+            m_variables->refreshVariables(false);
+        }
     });
     connect(document, &CTallixDoc::grandTotalTextChanged, this, [this, document](const QString &text) {
         if (document == activeDocument()) {
@@ -161,14 +191,23 @@ CChildFrame *CMainFrame::frameOf(const CTallixDoc *document) const
     return nullptr;
 }
 
-bool CMainFrame::runCustomButtonShortcut(int /*keyCode*/)
+bool CMainFrame::runCustomButtonShortcut(int keyCode)
 {
+    if (m_customButtons) {
+        return m_customButtons->buttons().runShortcut(keyCode);
+    }
+    if (m_keypad && m_keypad->customButtons()) {
+        return m_keypad->customButtons()->runShortcut(keyCode);
+    }
     return false;
 }
 
 void CMainFrame::memoryChanged()
 {
     m_statusBar->refreshMemory(activeDocument());
+    if (m_keypad) {
+        m_keypad->refreshMemoryDisplay();
+    }
 }
 
 void CMainFrame::currentResultChanged(const QString &text)

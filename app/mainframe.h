@@ -3,6 +3,9 @@
 #pragma once
 
 #include "app/docmanager.h"
+#include "panes/custombuttons.h"
+#include "panes/keypad.h"
+#include "panes/panehost.h"
 #include "view/viewservices.h"
 
 #include <QDockWidget>
@@ -17,6 +20,8 @@ namespace tallix {
 
 class Backstage;
 class CChildFrame;
+class CDocumentListBox;
+class CVariableListDockWindow;
 class CommandTable;
 class CTallixStatusBar;
 class CTallixView;
@@ -28,7 +33,7 @@ class TabGroups;
 /// groups, the tool panes at the right edge, the status bar and the tray icon, and what the frame
 /// does before any view sees a key. Its jobs live in separate files: commands, settings commands,
 /// ribbon, panes, tray and looks.
-class CMainFrame : public QMainWindow, public DocumentHost, public ViewServices
+class CMainFrame : public QMainWindow, public DocumentHost, public ViewServices, public PaneHost
 {
     Q_OBJECT
 public:
@@ -52,6 +57,21 @@ public:
     void memoryChanged() override;
     void currentResultChanged(const QString &text) override;
     void activateDocument(CTallixDoc *document, bool focus);
+
+    // PaneHost.
+    CTallixView *paneTargetView() const override { return activeView(); }
+    QList<CTallixDoc *> openDocuments() const override;
+    void openDocumentFile(const QString &path) override;
+    void openTutorial() override;
+    void setVariablesPaneCollapsed(bool collapsed, bool record) override;
+    bool variablesPaneKeptCollapsed() const override;
+    bool variablesPaneCollapsed() const override;
+
+    /// The panes' contents.
+    CNumPad *keypad() const { return m_keypad; }
+    CCustomButtonsDockWindow *customButtons() const { return m_customButtons; }
+    CVariableListDockWindow *variables() const { return m_variables; }
+    CDocumentListBox *documentList() const { return m_documentList; }
 
     CTallixView *activeView() const;
     CChildFrame *frameOf(const CTallixDoc *document) const;
@@ -153,6 +173,10 @@ private:
     QDockWidget *m_variablesPane = nullptr;
     QDockWidget *m_documentsPane = nullptr;
     PaneBar *m_paneBar = nullptr;
+    QPointer<CNumPad> m_keypad;
+    QPointer<CCustomButtonsDockWindow> m_customButtons;
+    CVariableListDockWindow *m_variables = nullptr;
+    CDocumentListBox *m_documentList = nullptr;
     QSystemTrayIcon *m_tray = nullptr;
     QMenu *m_trayMenu = nullptr;
     QPointer<CTallixDoc> m_shownDocument;

@@ -8,8 +8,12 @@
 #include "app/ribbon.h"
 #include "app/tabgroups.h"
 #include "app/tallixdoc.h"
+#include "panes/custombuttons.h"
+#include "panes/keypad.h"
+#include "panes/variables.h"
 #include "platform/settingsstore.h"
 #include "resources/strings.h"
+#include "services/documentlist.h"
 #include "services/log.h"
 #include "view/tallixview.h"
 
@@ -166,10 +170,14 @@ void CMainFrame::buildPanes()
     // Next to the tape the variables, with the document list as a second tab; the keypad column
     // stands at the window's edge.
     m_variablesPane = makePane(1059, "variablesPane", "HiddenVariables");
-    m_variablesPane->widget()->setMinimumSize(100, 120);
+    m_variables = new CVariableListDockWindow(this, m_variablesPane);
+    m_variables->setMinimumSize(100, 120);
+    m_variablesPane->setWidget(m_variables);
     addDockWidget(Qt::RightDockWidgetArea, m_variablesPane);
     m_documentsPane = makePane(1154, "documentsPane", "");
-    m_documentsPane->widget()->setMinimumSize(100, 120);
+    m_documentList = new CDocumentListBox(this, m_documentsPane);
+    m_documentList->setMinimumSize(100, 120);
+    m_documentsPane->setWidget(m_documentList);
     createPanes();
     tabifyDockWidget(m_variablesPane, m_documentsPane);
     m_variablesPane->raise();
@@ -190,20 +198,23 @@ void CMainFrame::createPanes()
         pane->setTitleBarWidget(titleBar);
         connect(titleBar, &PaneTitleBar::pinClicked, this,
                 [this, pane] { setPaneAutoHidden(pane, !isPaneAutoHidden(pane)); });
-        auto *content = new QWidget(pane);
-        content->setObjectName(QStringLiteral("paneContent"));
-        content->setFocusPolicy(Qt::StrongFocus);
-        content->setMinimumWidth(width);
-        pane->setWidget(content);
         return pane;
     };
     const int height = keypadHeight(config().onScreenKeySize);
     // Another stored arrangement than the two known ones is taken as the single column.
+    const bool separate = config().childWindowDisplay == 2;
     m_keypadPane = makeKeypadPane(1057, "keypadPane", "HiddenNumPad", height);
+    m_keypad = new CNumPad(this, !separate, m_keypadPane);
+    m_keypad->setMinimumWidth(width);
+    m_keypadPane->setWidget(m_keypad);
     addDockWidget(Qt::RightDockWidgetArea, m_keypadPane);
     m_customButtonsPane = nullptr;
-    if (config().childWindowDisplay == 2) {
+    m_customButtons = nullptr;
+    if (separate) {
         m_customButtonsPane = makeKeypadPane(1058, "customButtonsPane", "HiddenCustomButtons", 200);
+        m_customButtons = new CCustomButtonsDockWindow(this, m_customButtonsPane);
+        m_customButtons->setMinimumWidth(width);
+        m_customButtonsPane->setWidget(m_customButtons);
         splitDockWidget(m_keypadPane, m_customButtonsPane, Qt::Vertical);
     }
     if (m_variablesPane) {
@@ -251,6 +262,12 @@ void CMainFrame::resetPaneLayout()
             addDockWidget(Qt::RightDockWidgetArea, pane);
         }
         pane->show();
+    }
+    if (m_keypad) {
+        m_keypad->applyKeySize(keySize);
+    }
+    if (m_customButtons) {
+        m_customButtons->layoutButtons();
     }
     if (m_keypadPane) {
         m_keypadPane->widget()->setMinimumWidth(width);
@@ -304,6 +321,43 @@ void CMainFrame::setPaneAutoHidden(QDockWidget *pane, bool hidden)
 bool CMainFrame::isPaneAutoHidden(QDockWidget *pane) const
 {
     return pane && m_paneBar->isCollapsed(pane);
+}
+
+QList<CTallixDoc *> CMainFrame::openDocuments() const
+{
+    return m_documents.documents();
+}
+
+void CMainFrame::openDocumentFile(const QString &path)
+{
+    m_documents.openDocumentFile(path, true);
+}
+
+void CMainFrame::openTutorial()
+{
+    m_documents.openTutorial();
+}
+
+void CMainFrame::setVariablesPaneCollapsed(bool collapsed, bool record)
+{
+    if (!m_variablesPane || m_paneBar->isCollapsed(m_variablesPane) == collapsed) {
+        return;
+    }
+    if (record) {
+        setPaneAutoHidden(m_variablesPane, collapsed);
+    } else {
+        m_paneBar->setCollapsed(m_variablesPane, collapsed);
+    }
+}
+
+bool CMainFrame::variablesPaneKeptCollapsed() const
+{
+    return config().hiddenVariables;
+}
+
+bool CMainFrame::variablesPaneCollapsed() const
+{
+    return m_variablesPane && m_paneBar->isCollapsed(m_variablesPane);
 }
 
 void CMainFrame::focusNextPane(bool backward)

@@ -50,7 +50,9 @@ bool highResolutionScreen()
 
 QString ctrlKeyName()
 {
-    return QKeySequence(Qt::Key_Control).toString(QKeySequence::NativeText);
+    // The modifier as the keyboard names it in shortcuts ("Ctrl").
+    const QString combination = QKeySequence(Qt::CTRL | Qt::Key_A).toString(QKeySequence::NativeText);
+    return combination.left(combination.indexOf(u'+'));
 }
 
 CTallixStatusBar::CTallixStatusBar(QWidget *parent)

@@ -327,7 +327,7 @@ TEST_F(MainFrameTest, AStoredWindowStateThatCannotBeUsedLeavesTheDefaults)
     const QSize before = frame.size();
     frame.restoreWindowState();
     EXPECT_EQ(frame.size(), before);
-    EXPECT_TRUE(frame.variablesPane()->isVisible());
+    EXPECT_TRUE(frame.keypadPane()->isVisible());
 
     // A window stored on a screen that is gone comes back onto the screen.
     frame.move(20000, 20000);

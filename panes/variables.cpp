@@ -1,0 +1,398 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#include "panes/variables.h"
+
+#include "app/config.h"
+#include "app/statusbar.h"
+#include "app/tallixdoc.h"
+#include "engine/formatter.h"
+#include "panes/panehost.h"
+#include "platform/textconvert.h"
+#include "resources/strings.h"
+#include "view/tallixview.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScreen>
+#include <QScrollBar>
+
+#include <algorithm>
+
+namespace tallix {
+
+namespace {
+
+QFont paneFont(qreal points, bool bold)
+{
+    QFont font;
+    font.setFamilies(
+        {QStringLiteral("Arial Unicode MS"), QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+// A pencil, dark for light tiles and light for dark ones.
+void drawPencil(QPainter &p, const QPointF &at, bool light)
+{
+    p.save();
+    p.translate(at);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor ink = light ? QColor(0xEE, 0xEE, 0xEE) : QColor(0x50, 0x50, 0x50);
+    QPainterPath body;
+    body.moveTo(3, 11);
+    body.lineTo(11, 3);
+    body.lineTo(13, 5);
+    body.lineTo(5, 13);
+    body.closeSubpath();
+    p.setPen(QPen(ink, 1.2));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(body);
+    QPainterPath tip;
+    tip.moveTo(3, 11);
+    tip.lineTo(5, 13);
+    tip.lineTo(2, 14);
+    tip.closeSubpath();
+    p.setBrush(ink);
+    p.drawPath(tip);
+    p.restore();
+}
+
+int brightness(const QColor &c)
+{
+    return static_cast<int>(0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue());
+}
+
+} // namespace
+
+// The list.
+
+CVariableListBox::CVariableListBox(PaneHost *host, QWidget *parent)
+    : QAbstractScrollArea(parent), m_host(host), m_nameFont(paneFont(10.5, true)), m_valueFont(paneFont(7.5, true)),
+      m_shortcutFont(paneFont(7.5, false))
+{
+    setObjectName(QStringLiteral("variableList"));
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setMouseTracking(true);
+    QString ctrl = ctrlKeyName().toLower();
+    if (!ctrl.isEmpty()) {
+        ctrl[0] = ctrl[0].toUpper();
+    }
+    m_shortcutPrefix = ctrl;
+}
+
+void CVariableListBox::measure() const
+{
+    if (m_nameHeight > 0) {
+        return;
+    }
+    const QString sample = QStringLiteral("W|ilpq'^\u00B4");
+    m_nameHeight = QFontMetrics(m_nameFont).boundingRect(sample).height();
+    m_valueHeight = QFontMetrics(m_valueFont).boundingRect(sample).height();
+    m_shortcutWidth = QFontMetrics(m_shortcutFont).horizontalAdvance(m_shortcutPrefix + QStringLiteral("+0")) + 2;
+}
+
+int CVariableListBox::itemHeight() const
+{
+    measure();
+    return m_nameHeight + m_valueHeight + 9;
+}
+
+int CVariableListBox::pencilAreaWidth() const
+{
+    // About three per cent of the screen's width, at least 28 pixels.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    if (!screen || screen->physicalSize().width() <= 0) {
+        return 28;
+    }
+    const int hs = static_cast<int>(screen->physicalSize().width());
+    const int hr = static_cast<int>(screen->size().width() * screen->devicePixelRatio());
+    return std::max(28, (hs * 3 / 100) * (hr / hs));
+}
+
+bool CVariableListBox::setEntries(QVector<VariableEntry> entries)
+{
+    if (entries == m_entries) {
+        return false;
+    }
+    m_entries = std::move(entries);
+    if (m_hovered >= m_entries.size()) {
+        m_hovered = -1;
+    }
+    m_pressed = -1;
+    updateScrollRange();
+    viewport()->update();
+    return true;
+}
+
+void CVariableListBox::updateScrollRange()
+{
+    const int h = itemHeight();
+    const int total = static_cast<int>(m_entries.size()) * h;
+    verticalScrollBar()->setPageStep(std::max(1, viewport()->height() / h));
+    verticalScrollBar()->setSingleStep(1);
+    verticalScrollBar()->setRange(0, std::max(0, (total - viewport()->height() + h - 1) / h));
+}
+
+void CVariableListBox::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    updateScrollRange();
+}
+
+int CVariableListBox::itemAt(const QPoint &pos) const
+{
+    const int item = (pos.y() + verticalScrollBar()->value() * itemHeight()) / itemHeight();
+    return pos.y() >= 0 && item < m_entries.size() ? item : -1;
+}
+
+void CVariableListBox::paintEvent(QPaintEvent *event)
+{
+    ++m_paints;
+    QPainter p(viewport());
+    const QColor background = palette().color(QPalette::Window);
+    p.fillRect(event->rect(), background);
+    const int h = itemHeight();
+    const int w = viewport()->width();
+    const int pencil = pencilAreaWidth();
+    const QColor tile = toQColor(config().variablesButtonColor);
+    const bool darkTile = 255 - brightness(tile) >= 105;
+    const QColor text = darkTile ? QColor(0xEE, 0xEE, 0xEE) : QColor(0x50, 0x50, 0x50);
+    const int first = verticalScrollBar()->value();
+    // Only the tiles in the window are drawn.
+    for (int i = first; i < m_entries.size(); ++i) {
+        const int top = (i - first) * h;
+        if (top > event->rect().bottom()) {
+            break;
+        }
+        if (top + h < event->rect().top()) {
+            continue;
+        }
+        const VariableEntry &e = m_entries[i];
+        const QRect tileRect(5, top + 3, w - 10, h - 4);
+        p.fillRect(tileRect, tile);
+        p.setPen((i == m_hovered || i == m_pressed) ? QColor(0x00, 0x78, 0xD7) : QColor(0xAD, 0xAD, 0xAD));
+        p.drawRect(tileRect.adjusted(0, 0, -1, -1));
+        const int textWidth = std::max(1, w - pencil - 9);
+        QRect nameRect(10, top + 5, textWidth, m_nameHeight);
+        QRect valueRect(10, top + 4 + m_nameHeight, textWidth, m_valueHeight);
+        p.setPen(text);
+        p.setFont(m_nameFont);
+        p.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(m_nameFont).elidedText(e.name, Qt::ElideRight, nameRect.width()));
+        if (e.shortcutSlot >= 1 && e.shortcutSlot <= 10) {
+            const QString label = QStringLiteral("%1+%2").arg(m_shortcutPrefix).arg(e.shortcutSlot % 10);
+            p.setFont(m_shortcutFont);
+            p.drawText(QRect(nameRect.right() - m_shortcutWidth, valueRect.top(), m_shortcutWidth, m_valueHeight),
+                       Qt::AlignLeft | Qt::AlignVCenter, label);
+            valueRect.setRight(valueRect.right() - m_shortcutWidth);
+        }
+        p.setFont(m_valueFont);
+        p.drawText(valueRect, Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(m_valueFont).elidedText(e.valueText, Qt::ElideRight, valueRect.width()));
+        const int areaLeft = w - pencil;
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawLine(areaLeft, top + 4, areaLeft, top + h - 4);
+        const int x = areaLeft + (pencil >= 29 ? (pencil - 28) / 2 + 6 : 6);
+        drawPencil(p, QPointF(x, (h - 8 - 16) / 2 + 3 + top), darkTile);
+    }
+}
+
+void CVariableListBox::mouseMoveEvent(QMouseEvent *event)
+{
+    const int item = itemAt(event->position().toPoint());
+    if (item != m_hovered) {
+        m_hovered = item;
+        viewport()->update();
+    }
+    setCursor(item >= 0 ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void CVariableListBox::leaveEvent(QEvent *event)
+{
+    if (m_hovered >= 0) {
+        m_hovered = -1;
+        viewport()->update();
+    }
+    QAbstractScrollArea::leaveEvent(event);
+}
+
+void CVariableListBox::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = itemAt(event->position().toPoint());
+        viewport()->update();
+    }
+}
+
+void CVariableListBox::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() != Qt::LeftButton) {
+        return;
+    }
+    m_pressed = -1;
+    viewport()->update();
+    const QPoint pos = event->position().toPoint();
+    const int item = itemAt(pos);
+    if (item < 0 || !m_document) {
+        return;
+    }
+    activate(item, pos.x() >= viewport()->width() - pencilAreaWidth());
+}
+
+void CVariableListBox::activate(int item, bool pencil)
+{
+    const VariableEntry entry = m_entries[item];
+    CTallixView *view = m_host ? m_host->paneTargetView() : nullptr;
+    if (!view || view->document() != m_document) {
+        return;
+    }
+    if (!pencil) {
+        m_document->core().insertVariable(toU16(entry.name));
+        view->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    // The caret goes behind the definition's expression, or behind the name of a named result.
+    const TapeLine *line = m_document->tape().lineAt(entry.definitionLine);
+    int offset = line ? line->length() : 0;
+    if (line) {
+        if (line->isResultAssignment()) {
+            for (std::int32_t t = line->tokenCount() - 1; t >= 0; --t) {
+                if (line->tokenKind(t) == TokenKind::VariableName) {
+                    offset = line->tokenStart(t) + line->token(t).length;
+                    break;
+                }
+            }
+        } else {
+            for (std::int32_t t = line->tokenCount() - 1; t >= 0; --t) {
+                const TokenKind kind = line->tokenKind(t);
+                if (kind != TokenKind::Whitespace && kind != TokenKind::Text) {
+                    offset = line->tokenStart(t) + line->token(t).length;
+                    break;
+                }
+            }
+        }
+    }
+    view->goToDefinition(entry.name, offset);
+    view->setFocus(Qt::OtherFocusReason);
+}
+
+// The pane.
+
+CVariableListDockWindow::CVariableListDockWindow(PaneHost *host, QWidget *parent)
+    : QWidget(parent), m_host(host), m_list(new CVariableListBox(host, this))
+{
+    setObjectName(QStringLiteral("variablesPaneContent"));
+    setMouseTracking(true);
+    m_list->hide();
+}
+
+QVector<VariableEntry> CVariableListDockWindow::entriesOf(const CTallixDoc &document)
+{
+    const TapeCalculator &tape = document.tape();
+    const TapeSettings &s = tape.settings();
+    QVector<VariableEntry> entries;
+    entries.reserve(static_cast<qsizetype>(tape.variables().size()));
+    for (const auto &[key, variable] : tape.variables()) {
+        VariableEntry e;
+        e.definitionLine = variable->definingLine ? variable->definingLine->index() : -1;
+        e.name = toQString(variable->name);
+        e.valueText = toQString(formatNumber(variable->value, s.roundLines, s.decimals, s.decimalSeparator,
+                                             s.groupingCharacter(), false, s.indianGrouping));
+        e.shortcutSlot = variable->shortcutSlot;
+        entries.append(std::move(e));
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const VariableEntry &a, const VariableEntry &b) {
+        return static_cast<unsigned>(a.definitionLine) < static_cast<unsigned>(b.definitionLine);
+    });
+    return entries;
+}
+
+void CVariableListDockWindow::refreshVariables(bool documentChanged)
+{
+    const bool hadEntries = !m_list->entries().isEmpty();
+    QVector<VariableEntry> entries = m_document ? entriesOf(*m_document) : QVector<VariableEntry>();
+    const bool hasEntries = !entries.isEmpty();
+    const bool wasOne = entries.size() == 1;
+    m_list->setDocument(m_document);
+    m_list->setEntries(std::move(entries));
+    if (m_list->isVisible() != hasEntries) {
+        m_list->setVisible(hasEntries);
+        update();
+    }
+    if (!documentChanged && m_host) {
+        // A tape's last variable gone collapses the pane; its first one brings the pane back.
+        if (hadEntries && !hasEntries) {
+            m_host->setVariablesPaneCollapsed(true, false);
+        } else if (!hadEntries && wasOne) {
+            m_host->setVariablesPaneCollapsed(false, true);
+        }
+    }
+}
+
+void CVariableListDockWindow::onDocumentActivated(CTallixDoc *document)
+{
+    if (document != m_document) {
+        m_document = document;
+        refreshVariables(true);
+    }
+    if (!m_host || !document) {
+        return;
+    }
+    if (m_list->entries().isEmpty() && !document->isScratchpad()) {
+        m_host->setVariablesPaneCollapsed(true, false);
+    } else if (!m_host->variablesPaneKeptCollapsed()) {
+        m_host->setVariablesPaneCollapsed(false, false);
+    }
+}
+
+void CVariableListDockWindow::applyColours()
+{
+    m_list->viewport()->update();
+    update();
+}
+
+void CVariableListDockWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_list->setGeometry(rect());
+}
+
+void CVariableListDockWindow::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), palette().color(QPalette::Window));
+    if (m_list->isVisible()) {
+        m_linkRect = QRect();
+        return;
+    }
+    const QFont plain = paneFont(10, false);
+    QFont link = plain;
+    link.setUnderline(true);
+    const QRect area = rect().adjusted(4, 4, -4, -4);
+    p.setFont(plain);
+    p.setPen(palette().color(QPalette::WindowText));
+    QRect used;
+    p.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, resourceString(1124), &used);
+    const QRect linkArea(area.left(), used.bottom() + 16, area.width(), 100);
+    p.setFont(link);
+    p.setPen(QColor(0x00, 0x00, 0xFF));
+    p.drawText(linkArea, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, resourceString(1125), &m_linkRect);
+}
+
+void CVariableListDockWindow::mouseMoveEvent(QMouseEvent *event)
+{
+    setCursor(m_linkRect.contains(event->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+}
+
+void CVariableListDockWindow::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && m_linkRect.contains(event->position().toPoint()) && m_host) {
+        m_host->openTutorial();
+    }
+}
+
+} // namespace tallix
