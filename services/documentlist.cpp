@@ -178,10 +178,11 @@ void CDocumentListBox::rescan()
     m_scanning = true;
     const QString folder = m_folder;
     QPointer<CDocumentListBox> self(this);
-    QThreadPool::globalInstance()->start([folder, generation, self] {
+    ScanMailbox *mailbox = &ScanMailbox::instance();
+    QThreadPool::globalInstance()->start([folder, generation, self, mailbox] {
         QVector<DocumentListEntry> entries = scanFolder(folder);
         QMetaObject::invokeMethod(
-            &ScanMailbox::instance(),
+            mailbox,
             [folder, generation, self, entries = std::move(entries)]() mutable {
                 if (self && self->m_generation == generation) {
                     self->takeScan(folder, std::move(entries));

@@ -1,0 +1,320 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+// The tool panes driven as a user drives them: keypad keys, custom buttons, variable tiles, the list
+// of documents.
+#include "app/commands.h"
+#include "app/config.h"
+#include "app/docmanager.h"
+#include "app/mainframe.h"
+#include "app/tallixdoc.h"
+#include "document/keyscript.h"
+#include "panes/custombuttons.h"
+#include "panes/keypad.h"
+#include "panes/variables.h"
+#include "platform/settingsstore.h"
+#include "platform/textconvert.h"
+#include "services/documentlist.h"
+#include "tests/app/apptestutil.h"
+#include "view/tallixview.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tallix {
+namespace {
+
+QString tapeText(const CTallixDoc &doc)
+{
+    return toQString(doc.tape().text(u"\n"));
+}
+
+// The tape the same keys make when typed on the keyboard.
+QString typedTape(const char16_t *script)
+{
+    TapeDocument document(config().documentSettings());
+    KeyController controller(document);
+    std::vector<KeyAction> actions;
+    std::string error;
+    EXPECT_TRUE(parseKeyScript(script, actions, error)) << error;
+    for (const KeyAction &action : actions) {
+        runKeyAction(action, document, controller);
+    }
+    return toQString(document.tape().text(u"\n"));
+}
+
+class PanesTest : public ::testing::Test
+{
+protected:
+    PanesTest()
+    {
+        QFile::remove(CUtil::scratchpadFilename());
+        documents.setHost(&frame);
+        documents.openScratchpad(true);
+        doc = documents.newDocument();
+        frame.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    }
+    ~PanesTest() override { documents.closeAllDocuments(); }
+
+    void press(const QString &caption)
+    {
+        CNumPadButton *key = frame.keypad()->keyWithCaption(caption);
+        ASSERT_NE(key, nullptr) << caption.toStdString();
+        QTest::mouseClick(key, Qt::LeftButton);
+    }
+
+    test::ProfileFixture profile;
+    CDocManagerEx documents{nullptr};
+    CMainFrame frame{documents};
+    CTallixDoc *doc = nullptr;
+};
+
+TEST_F(PanesTest, KeypadKeysTypeWhatTheKeyboardTypes)
+{
+    const struct {
+        const char *name;
+        QStringList keys;
+        const char16_t *script;
+    } cases[] = {
+        {"sum", {"1", "2", "+", "3", "4", "="}, u"12{KP+}34{Enter}"},
+        {"percent and power",
+         {"2", "0", "0", "+", "1", "9", "%", "=", "3", CNumPad::PowerCaption, "2", "="},
+         u"200{KP+}19%{Enter}3^2{Enter}"},
+        {"multiply and backspace",
+         {"7", CNumPad::MultiplyCaption, "8", "9", CNumPad::BackspaceCaption, "6", "="},
+         u"7{KP*}89{Backspace}6{Enter}"},
+        {"clear entry and all clear", {"5", "-", "3", "CE", "4", "=", "AC", "1", "."}, u"5{KP-}3{CE}4{Enter}{AC}1."},
+        {"memory", {"4", "=", "M+", "M+", "MR", "=", "MC", "MR"}, u"4{Enter}{M+}{M+}{MR}{Enter}{MC}{MR}"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        doc->core().allClear();
+        memoryValue() = Decimal();
+        frame.activateDocument(doc);
+        for (const QString &key : c.keys) {
+            press(key);
+        }
+        memoryValue() = Decimal();
+        EXPECT_EQ(tapeText(*doc), typedTape(c.script));
+    }
+}
+
+TEST_F(PanesTest, TheKeypadFollowsTheKeySizeAndScrollsWhenLow)
+{
+    const struct {
+        int setting;
+        QSize key;
+        int font;
+    } cases[] = {{41051, {120, 76}, 38}, {41052, {85, 54}, 27}, {41053, {60, 38}, 19}, {41054, {40, 26}, 13}};
+    CNumPad standalone(&frame, true);
+    CNumPad *pad = &standalone;
+    standalone.show();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.setting);
+        ASSERT_TRUE(frame.commands().run(c.setting));
+        pad->applyKeySize(c.setting);
+        pad->resize(4 * c.key.width() + 12, pad->neededHeight() + 10);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pad->keyWithCaption(QStringLiteral("7"))->size(), c.key);
+        EXPECT_EQ(pad->keyWithCaption(QStringLiteral("0"))->width(), 2 * c.key.width() + 2);
+        EXPECT_EQ(pad->keyWithCaption(QStringLiteral("+"))->height(), 2 * c.key.height() + 2);
+        EXPECT_EQ(pad->keyWithCaption(QStringLiteral("7"))->font().pixelSize(), c.font);
+        EXPECT_EQ(pad->keyWithCaption(CNumPad::BackspaceCaption)->font().pixelSize(), c.font * 12 / 10);
+        EXPECT_FALSE(pad->scrollBar()->isVisible());
+    }
+    pad->resize(pad->width(), 120);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pad->scrollBar()->isVisible());
+    EXPECT_LT(pad->keyWithCaption(QStringLiteral("7"))->width(), 40);
+    const int top = pad->keyWithCaption(QStringLiteral("AC"))->y();
+    pad->scrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(pad->keyWithCaption(QStringLiteral("AC"))->y(), top - 20);
+    // The empty cells under wide and tall keys have no key.
+    EXPECT_EQ(pad->keyAt(15), nullptr);
+    EXPECT_EQ(pad->keyAt(21), nullptr);
+    EXPECT_EQ(pad->keyAt(23), nullptr);
+    EXPECT_EQ(pad->keyAt(20)->command(), 120);
+}
+
+TEST_F(PanesTest, CustomButtonsStartWithTheTaxButtonsAndTypeTheirText)
+{
+    CustomButtonSet *set = frame.keypad()->customButtons();
+    ASSERT_NE(set, nullptr);
+    ASSERT_EQ(set->buttons().size(), 2);
+    EXPECT_EQ(set->buttons()[0]->text(), QStringLiteral("+TAX"));
+    EXPECT_EQ(set->buttons()[1]->toolTip(), QStringLiteral("Subtract Sales Tax"));
+    frame.activateDocument(doc);
+    press(QStringLiteral("1"));
+    press(QStringLiteral("0"));
+    press(QStringLiteral("0"));
+    QTest::mouseClick(set->buttons()[0], Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(tapeText(*doc), typedTape(u"100+20%{Enter}"));
+    // In a document with a decimal comma the stored "/1.20" types a comma.
+    doc->core().allClear();
+    doc->tape().replaceSeparators(u',', u'.');
+    set->runButton(1);
+    EXPECT_TRUE(tapeText(*doc).contains(QStringLiteral("1,20"))) << tapeText(*doc).toStdString();
+}
+
+TEST_F(PanesTest, DeletingAButtonMovesTheLaterOnesWithTheirShortcuts)
+{
+    CConfig &c = config();
+    c.setCustomButtonCount(3);
+    c.setCustomButtonCaption(2, QStringLiteral("Half"));
+    c.setCustomButtonStoredText(2, QStringLiteral("/2"));
+    c.setCustomButtonEnter(2, false);
+    c.setCustomButtonShortcut(0, 116); // F5
+    c.setCustomButtonShortcut(2, 113); // F2
+    ASSERT_TRUE(frame.commands().run(Cmd::SeparateColumns));
+    CustomButtonSet &set = frame.customButtons()->buttons();
+    ASSERT_EQ(set.buttons().size(), 3);
+
+    // Giving button 2 the shortcut of button 0 leaves button 0 without one.
+    c.clearCustomButtonShortcut(2);
+    c.setCustomButtonShortcut(2, 116);
+    EXPECT_EQ(c.shortcutOfButton(0), 0);
+
+    profile.answers = {CMsgBox::IdYes};
+    set.askDeleteButton(0);
+    ASSERT_EQ(set.buttons().size(), 2);
+    EXPECT_EQ(c.customButtonCount(), 2);
+    EXPECT_EQ(c.customButtonCaption(1), QStringLiteral("Half"));
+    EXPECT_EQ(c.customButtonStoredText(1), QStringLiteral("/2"));
+    EXPECT_FALSE(c.customButtonEnter(1));
+    EXPECT_EQ(c.shortcutOfButton(1), 116);
+    EXPECT_FALSE(c.store().string(SettingsKeys::Settings, QStringLiteral("CustomButtonCaption2")));
+    EXPECT_EQ(profile.boxes.back().captions, (QStringList{QStringLiteral("Delete"), QStringLiteral("Don't Delete")}));
+
+    // Its shortcut types the moved button; a key nobody holds is not taken.
+    frame.activateDocument(doc);
+    press(QStringLiteral("8"));
+    EXPECT_TRUE(frame.runCustomButtonShortcut(116));
+    EXPECT_EQ(tapeText(*doc), typedTape(u"8/2"));
+    EXPECT_FALSE(frame.runCustomButtonShortcut(113));
+
+    // The last button is never deleted.
+    set.deleteButton(0);
+    profile.boxes.clear();
+    set.askDeleteButton(0);
+    ASSERT_EQ(profile.boxes.size(), 1u);
+    EXPECT_EQ(profile.boxes[0].text, QStringLiteral("The last button cannot be deleted."));
+    EXPECT_EQ(set.buttons().size(), 1);
+}
+
+TEST_F(PanesTest, TheButtonDialogStoresANewButtonAndRefusesAnEmptyOne)
+{
+    CustomButtonDialog empty(config().customButtonCount());
+    EXPECT_FALSE(empty.store());
+    EXPECT_EQ(config().customButtonCount(), 2);
+
+    CustomButtonDialog dialog(config().customButtonCount());
+    dialog.captionEdit()->setText(QStringLiteral("Net"));
+    dialog.textEdit()->setText(QStringLiteral("/1.19"));
+    dialog.enterBox()->setChecked(false);
+    dialog.shortcutList()->setCurrentIndex(3); // F3
+    ASSERT_TRUE(dialog.store());
+    EXPECT_EQ(config().customButtonCount(), 3);
+    EXPECT_EQ(config().customButtonCaption(2), QStringLiteral("Net"));
+    EXPECT_EQ(config().shortcutOfButton(2), 114);
+    EXPECT_FALSE(config().customButtonEnter(2));
+}
+
+TEST_F(PanesTest, TheVariablesPaneListsInsertsAndRepaintsOnlyOnChange)
+{
+    CVariableListDockWindow *pane = frame.variables();
+    frame.activateDocument(doc);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(frame.variablesPaneCollapsed()); // no variables, not the scratchpad
+    for (QChar ch : QStringLiteral("Rate = 19\rBase = 100\r")) {
+        doc->core().typeText(std::u16string(1, ch.unicode()), false);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame.variablesPaneCollapsed());
+    ASSERT_EQ(pane->list()->entries().size(), 2);
+    EXPECT_EQ(pane->list()->entries()[0].name, QStringLiteral("Rate"));
+    EXPECT_EQ(pane->list()->entries()[1].valueText, QStringLiteral("100.00"));
+
+    // Typing that changes no variable paints nothing.
+    pane->list()->viewport()->repaint();
+    const int paints = pane->list()->paintCount();
+    for (QChar ch : QStringLiteral("just a comment")) {
+        doc->core().typeText(std::u16string(1, ch.unicode()), false);
+    }
+    QCoreApplication::processEvents();
+    EXPECT_EQ(pane->list()->paintCount(), paints);
+
+    // A click on a tile types the name; above its definition it is refused.
+    doc->core().typeText(u"\r", false);
+    doc->core().typeText(u"+", false);
+    const int item = pane->list()->itemHeight();
+    QTest::mouseClick(pane->list()->viewport(), Qt::LeftButton, {}, QPoint(20, item + item / 2));
+    EXPECT_TRUE(toQString(doc->tape().currentLine()->text()).contains(QStringLiteral("Base")));
+    doc->tape().setCaret(0, 0);
+    profile.boxes.clear();
+    QTest::mouseClick(pane->list()->viewport(), Qt::LeftButton, {}, QPoint(20, item / 2));
+    ASSERT_EQ(profile.boxes.size(), 1u);
+    EXPECT_EQ(profile.boxes[0].text, QStringLiteral("Variables can only be inserted below the definition line."));
+}
+
+TEST_F(PanesTest, AnEmptyScratchpadShowsTheTutorialLink)
+{
+    frame.activateDocument(documents.scratchpad());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(frame.variablesPaneCollapsed());
+    CVariableListDockWindow standalone(&frame);
+    CVariableListDockWindow *pane = &standalone;
+    pane->resize(200, 300);
+    pane->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(pane));
+    pane->onDocumentActivated(documents.scratchpad());
+    EXPECT_FALSE(pane->list()->isVisible());
+    pane->repaint();
+    ASSERT_FALSE(pane->linkRect().isEmpty());
+    QTest::mouseClick(pane, Qt::LeftButton, {}, pane->linkRect().center());
+    ASSERT_NE(documents.tutorial(), nullptr);
+    EXPECT_EQ(frame.activeDocument(), documents.tutorial());
+}
+
+TEST_F(PanesTest, TheDocumentListShowsTheFolderAndReactsToARescan)
+{
+    CDocumentListBox *list = frame.documentList();
+    const QString folder = config().documentsFolderPath();
+    test::writeFile(folder + QStringLiteral("/b.tlx"), "1\n");
+    test::writeFile(folder + QStringLiteral("/a.tlx"), "2\n");
+    test::writeFile(folder + QStringLiteral("/notes.txt"), "3\n");
+    QSignalSpy refreshed(list, &CDocumentListBox::refreshed);
+    list->rescan();
+    ASSERT_TRUE(refreshed.wait(5000));
+    ASSERT_EQ(list->localEntries().size(), 2);
+    EXPECT_EQ(list->localEntries()[0].fileName, QStringLiteral("a.tlx"));
+
+    test::writeFile(folder + QStringLiteral("/c.tlx"), "4\n");
+    list->setCollapsed(0, true);
+    EXPECT_EQ(list->count(), 2); // two headers
+    list->setCollapsed(0, false);
+    ASSERT_TRUE(refreshed.wait(5000));
+    EXPECT_EQ(list->localEntries().size(), 3);
+
+    // A document from elsewhere is listed under EXTERNAL; a click on an entry opens or activates it.
+    const QString elsewhere = profile.path(QStringLiteral("elsewhere.tlx"));
+    test::writeFile(elsewhere, "5\n");
+    CTallixDoc *outside = documents.openDocumentFile(elsewhere);
+    list->setActiveDocument(outside);
+    ASSERT_EQ(list->externalEntries().size(), 1);
+    frame.activateDocument(doc);
+    QListWidgetItem *last = list->item(list->count() - 1);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(last).center());
+    EXPECT_EQ(frame.activeDocument(), outside);
+
+    // A folder that is gone lists nothing.
+    EXPECT_TRUE(CDocumentListBox::scanFolder(profile.path(QStringLiteral("missing"))).isEmpty());
+}
+
+} // namespace
+} // namespace tallix
