@@ -132,11 +132,22 @@ TEST(LineParsingWithVariables, ResultFormNeedsADividerAbove)
 
 TEST(LineParsing, TextEditorModeMakesOneTextToken)
 {
+    // Without calculation every line is text as typed: nothing is recognised, laid out or defined.
     TestTape tape;
-    TapeSettings settings = tape.settings();
-    ASSERT_TRUE(settings.calculating);
-    TapeLine line(nullptr, u"+ 5 = x");
-    EXPECT_EQ(line.type(), LineType::Definition);
+    tape.setCalculating(false);
+    const std::u16string_view texts[] = {u"+ 5 = x", u"Price = (2 + 3) * 4%", u"  +   1.234,50 comment", u"----", u"5",
+                                         u"+ 19%"};
+    tape.load(texts);
+    ASSERT_EQ(tape.lineCount(), 6);
+    for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
+        const TapeLine &line = *tape.lineAt(i);
+        EXPECT_EQ(describeTokens(line), "T'" + narrow(texts[i]) + "'");
+        EXPECT_EQ(line.text(), texts[i]);
+        EXPECT_EQ(line.type(), LineType::TextLine) << narrow(texts[i]);
+        EXPECT_EQ(line.error(), LineError::None) << narrow(texts[i]);
+        EXPECT_EQ(line.variable(), nullptr) << narrow(texts[i]);
+    }
+    EXPECT_TRUE(tape.variables().empty());
 }
 
 TEST(LineParsing, StandaloneLinesUseDefaultSettings)
