@@ -259,13 +259,47 @@ TEST_F(Files, CaretFromTheHeaderStaysInside)
     EXPECT_EQ(tape.caret(), (TapePosition{0, 3}));
 }
 
-TEST_F(Files, InvalidUtf8AfterAMarkStaysVisible)
+TEST_F(Files, InvalidUtf8AfterAMarkStaysVisibleAndTheFileIsLossy)
 {
-    writeBytes(path("broken.txt"), "\xEF\xBB\xBFok \xFF\xFE end");
+    const struct {
+        std::string bytes;
+        std::u16string firstLine;
+    } cases[] = {
+        {"\xEF\xBB\xBFok \xFF\xFE end", u"ok \uFFFD\uFFFD end"},
+        {"\xEF\xBB\xBF"
+         "1 caf\xE9\n+2",
+         u"1 caf\uFFFD"},
+        // Overlong forms would otherwise pass for the characters they imitate ('/' and NUL).
+        {"\xEF\xBB\xBF"
+         "a\xC0\xAF"
+         "b",
+         u"a\uFFFD\uFFFDb"},
+        {"\xEF\xBB\xBF"
+         "a\xF8\x80\x80\x80"
+         "b",
+         u"a\uFFFD\uFFFD\uFFFD\uFFFDb"},
+    };
+    for (const auto &c : cases) {
+        writeBytes(path("broken.txt"), c.bytes);
+        TapeCalculator tape(u'.', u',', true, false);
+        ASSERT_TRUE(tape.load(path("broken.txt")));
+        EXPECT_EQ(tape.lineAt(0)->text(), c.firstLine) << c.bytes;
+        EXPECT_TRUE(tape.file().lossy()) << c.bytes;
+    }
+}
+
+TEST_F(Files, OverlongFormsWithoutAMarkAreReadAsTheCodePageAndKept)
+{
+    const std::string bytes = "a\xC0\xAF"
+                              "b \xE0\x80\xAF";
+    writeBytes(path("overlong.txt"), bytes);
     TapeCalculator tape(u'.', u',', true, false);
-    ASSERT_TRUE(tape.load(path("broken.txt")));
-    EXPECT_EQ(tape.lineAt(0)->text(), u"ok \uFFFD\uFFFD end");
-    EXPECT_TRUE(tape.file().lossy());
+    ASSERT_TRUE(tape.load(path("overlong.txt")));
+    EXPECT_EQ(tape.file().encoding(), TextEncoding::Ansi);
+    EXPECT_FALSE(tape.file().lossy());
+    EXPECT_EQ(tape.lineAt(0)->text(), u"a\u00C0\u00AFb \u00E0\u20AC\u00AF");
+    ASSERT_TRUE(tape.file().saveToCurrentPath());
+    EXPECT_EQ(readBytes(path("overlong.txt")), bytes);
 }
 
 TEST_F(Files, LoneSurrogatesAreWrittenAsReplacementCharacters)
