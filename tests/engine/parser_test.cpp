@@ -150,6 +150,34 @@ TEST(LineParsing, TextEditorModeMakesOneTextToken)
     EXPECT_TRUE(tape.variables().empty());
 }
 
+TEST(LineParsing, ALineOfMillionsOfPartsStaysTextWithAnError)
+{
+    // Up to the limit a line is cut into its parts; beyond it, it is kept as text with an error (an
+    // entry of millions of additions once ended the program), and the calculations around it go on.
+    std::u16string atLimit;
+    for (std::int32_t i = 0; i < TapeLine::MaxTokens / 2; ++i) {
+        atLimit += u"a ";
+    }
+    std::u16string tooLong;
+    for (std::int32_t i = 0; i < TapeLine::MaxTokens / 2; ++i) {
+        tooLong += u"1+";
+    }
+    tooLong += u"1";
+    TestTape tape;
+    tape.load({atLimit, u"+ 2", u"+ 3", u"------", u"+ 0", tooLong, u"+ 7", u"+ 1", u"------", u"+ 0"});
+    const TapeLine &words = *tape.lineAt(0);
+    EXPECT_EQ(words.tokenCount(), TapeLine::MaxTokens);
+    EXPECT_EQ(words.type(), LineType::Plain);
+    EXPECT_EQ(words.error(), LineError::None);
+    EXPECT_EQ(tape.lineText(4), " +          5,00");
+    const TapeLine &entry = *tape.lineAt(5);
+    EXPECT_TRUE(entry.text() == tooLong); // (not printed: four million characters)
+    EXPECT_EQ(entry.tokenCount(), 1);
+    EXPECT_EQ(entry.type(), LineType::Plain);
+    EXPECT_EQ(entry.error(), LineError::LineTooLong);
+    EXPECT_EQ(tape.lineText(9), " +          8,00");
+}
+
 TEST(LineParsing, StandaloneLinesUseDefaultSettings)
 {
     EngineTablesScope tables;
