@@ -4,7 +4,9 @@
 # Installs the Debian packages the build needs, and only those that are missing.
 # Sourced by scripts/run, scripts/test, scripts/fuzz and the benchmark scripts.
 
-TALLIX_PACKAGES=(cmake ninja-build g++ pkg-config libdfp-dev libgtest-dev libgmock-dev libbenchmark-dev)
+# libcli11-dev and nlohmann-json3-dev: the options and the JSON output of tallix-cli.
+TALLIX_PACKAGES=(cmake ninja-build g++ pkg-config libdfp-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
+    nlohmann-json3-dev)
 # bench/compare-bc.sh compares with bc.
 TALLIX_BENCH_PACKAGES=(bc)
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes, and llvm-symbolizer for readable
