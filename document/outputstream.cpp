@@ -218,8 +218,6 @@ FileError fileErrorFor(int error)
         return FileError::NoPermission;
     case EROFS:
         return FileError::ReadOnly;
-    case EFBIG:
-        return FileError::TooLarge;
     default:
         return FileError::Other;
     }
@@ -463,8 +461,13 @@ bool QRBZeruSTLOutputStream::commitInPlace()
         failWithErrno("cannot write " + m_target);
         return false;
     }
+    // The old content is held to be put back should the write fail (a file far larger than any
+    // tape, chosen as the target of Save As, is written without that net rather than fill memory).
+    constexpr off_t LargestKept = off_t{256} << 20;
+    struct stat info {
+    };
     std::string old;
-    oldKept = oldKept && readAll(out, old);
+    oldKept = oldKept && ::fstat(out, &info) == 0 && info.st_size <= LargestKept && readAll(out, old);
 
     // The new bytes go over the old ones from the start; the file is cut to their length at the end.
     bool written = true;
