@@ -9,13 +9,17 @@
 #include "document/tapedocument.h"
 #include "document/tapefile.h"
 #include "document/textencoding.h"
+#include "engine/chars.h"
 
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 #include <unistd.h>
@@ -24,17 +28,27 @@ namespace {
 
 using namespace tallix;
 
-const char *const Usage = R"(Usage: tallix-cli [OPTIONS] [FILE]
+const char *const Usage = R"(Usage: tallix-cli [OPTIONS] [--] [FILE]
 
 Creates a tape document as the application does (or opens FILE as the application opens a
 document: ".tlx" with its header, ".nwd", ".ant", any other file as plain text, in UTF-16, UTF-8 or
 Windows-1252), types the given keys into it through the same path as the tape view (each key with
-its undo step), and prints the tape, one line per line. FILE "-" reads standard input as the body
-of a tape without header.
+its undo step), and prints the tape, one line per line, as its file would hold it.
 
-Options:
+FILE "-" reads standard input as a tape (".tlx"): a header it begins with is applied, any other text
+is calculated as the lines of a tape. Standard input is read only when FILE is "-". Files of more
+than 64 MiB or 4,000,000 lines are refused.
+
+Separators and decimals: the options below set those of the document (default "." "," and 2). A
+file's own header (or Numwise config line) is used only to read its numbers, which a calculated
+document then shows with the document's separators and decimals; a plain text file, which is not
+calculated, keeps its text as it is.
+
+Options (a value follows as the next argument or after "=": --decimals=3):
   --decimal-separator C     decimal separator of the document (default ".")
-  --thousands-separator C   thousands separator (default ",")
+  --thousands-separator C   thousands separator (default ","); it must differ from the decimal
+                            separator, and neither may be a digit, a letter, an operator, a
+                            bracket or one of % = ; ? | (the decimal separator not a space either)
   --decimals N              decimals, 0 to 30 (default 2)
   --feed N                  width of the number column, 0 to 19 (default 10)
   --round nothing|results|all
@@ -51,9 +65,14 @@ Options:
   --json                    print a JSON object instead of the tape
   --html                    print the document as HTML instead of the tape
   --save PATH               afterwards save the document to PATH as "Save As" does (kind and
-                            encoding from the extension, a new identifier)
+                            encoding from the extension, a new identifier; a text saved as ".tlx"
+                            is calculated from then on and saved laid out)
   --in-place                afterwards save the document back to FILE as "Save" does
+  --force                   save even over a file that had bytes which could not be read as text
+                            (shown as U+FFFD, which would replace them); refused without it
+  --version                 print the version and stop
   -h, --help                show this help
+  --                        what follows is FILE, even when it begins with "-"
 
 KEYS: every character is typed as that character, except names in braces:
   {Enter} {Backspace} {Delete} {Tab} {Esc} {Left} {Right} {Up} {Down} {Home} {End}
@@ -69,10 +88,16 @@ KEYS: every character is typed as that character, except names in braces:
 
 With --json the output is one object: lines (text, type, error, value), caret, selection,
 grandTotal, result, selectionSum, memory, modified, canUndo, canRedo, variables, clipboard.
+Otherwise every line with an error is also listed on standard error ("line 2: Division by zero",
+lines counted from 1); the tape on standard output stays as the file would hold it.
 
-Exit status: 0 on success, 1 when FILE cannot be opened or saving fails, 2 for bad options or keys
+Exit status: 0 on success (also when lines have errors), 1 when FILE cannot be opened, saving
+fails or the output cannot be written (the reason on standard error), 2 for bad options or keys
 (named on standard error).
 )";
+
+// Standard input is opened as a tape under this name, which gives it its kind.
+const std::string StandardInputName = "stdin.tlx";
 
 [[noreturn]] void fail(const std::string &message)
 {
@@ -81,14 +106,31 @@ Exit status: 0 on success, 1 when FILE cannot be opened or saving fails, 2 for b
     std::exit(2);
 }
 
-char16_t singleCharacter(const std::string &option, const std::string &value)
+std::u16string textOption(const std::string &option, const std::string &value)
 {
+    if (!isValidUtf8(value)) {
+        fail(option + " is not valid UTF-8");
+    }
     bool valid = true;
-    const std::u16string wide = decodeUtf8(value, valid);
+    return decodeUtf8(value, valid);
+}
+
+// A separator: one character that a tape can tell from everything else on a line.
+char16_t separator(const std::string &option, const std::string &value, bool decimal)
+{
+    const std::u16string wide = textOption(option, value);
     if (wide.size() != 1) {
         fail(option + " takes exactly one character, not \"" + value + "\"");
     }
-    return wide.front();
+    const char16_t c = decimal ? wide.front() : Tape::mapThousandsSeparator(wide.front());
+    const bool asciiLetter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
+    const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
+    const bool special = std::u16string_view(u"%()=;?|").find(c) != std::u16string_view::npos;
+    if (isDigit(c) || asciiLetter || control || special || isOperatorCharacter(c) || (decimal && isWhitespace(c))) {
+        fail(option + " cannot be \"" + value + "\": digits, letters, operators (+ - * / ^), brackets, % = ; ? |" +
+             (decimal ? ", spaces" : "") + " and control characters have their own meaning on a tape");
+    }
+    return c;
 }
 
 // The index of value among the words an option takes.
@@ -109,62 +151,243 @@ int choice(const std::string &option, const std::string &value, std::initializer
 std::int32_t number(const std::string &option, const std::string &value, std::int32_t low, std::int32_t high)
 {
     char *end = nullptr;
+    errno = 0;
     const long n = std::strtol(value.c_str(), &end, 10);
-    if (value.empty() || *end != '\0' || n < low || n > high) {
+    if (value.empty() || *end != '\0' || errno != 0 || n < low || n > high) {
         fail(option + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high) + ", not \"" +
              value + "\"");
     }
     return static_cast<std::int32_t>(n);
 }
 
-std::string jsonString(std::u16string_view text)
+struct Options {
+    DocumentSettings settings;
+    std::u16string keys;
+    std::optional<std::u16string> clipboard;
+    bool json = false;
+    bool html = false;
+    bool inPlace = false;
+    bool force = false;
+    std::string savePath;
+    std::optional<std::string> path;
+};
+
+Options parseOptions(int argc, char **argv)
 {
-    std::string out = "\"";
-    for (const char c : encodeUtf8(text)) {
-        switch (c) {
-        case '"':
-            out += "\\\"";
-            break;
-        case '\\':
-            out += "\\\\";
-            break;
-        case '\n':
-            out += "\\n";
-            break;
-        case '\r':
-            out += "\\r";
-            break;
-        case '\t':
-            out += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20) {
-                char buffer[8];
-                std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-                out += buffer;
-            } else {
-                out.push_back(c);
-            }
+    CLI::App app("tallix-cli", "tallix-cli");
+    app.set_help_flag(); // the help is ours, with the key names
+    app.allow_extras();  // reported below in our words
+    std::optional<std::string> decimalSeparator, thousandsSeparator, decimals, feed, round, grouping, mode, style, keys,
+        clipboard, save;
+    bool help = false;
+    bool noGrouping = false;
+    bool radians = false;
+    Options o;
+    auto text = [&](const char *name, std::optional<std::string> &value) {
+        app.add_option(name, value)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    };
+    text("--decimal-separator", decimalSeparator);
+    text("--thousands-separator", thousandsSeparator);
+    text("--decimals", decimals);
+    text("--feed", feed);
+    text("--round", round);
+    text("--grouping", grouping);
+    text("--mode", mode);
+    text("--style", style);
+    text("--keys", keys);
+    text("--clipboard", clipboard);
+    text("--save", save);
+    app.add_flag("-h,--help", help);
+    app.add_flag("--no-thousands-separator", noGrouping);
+    app.add_flag("--radians", radians);
+    app.add_flag("--json", o.json);
+    app.add_flag("--html", o.html);
+    app.add_flag("--in-place", o.inPlace);
+    app.add_flag("--force", o.force);
+    app.set_version_flag("--version", "tallix-cli " TALLIX_VERSION);
+    app.add_option("FILE", o.path);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForVersion &) {
+        std::printf("tallix-cli %s\n", TALLIX_VERSION);
+        std::exit(0);
+    } catch (const CLI::ParseError &e) {
+        fail(e.what());
+    }
+    if (help) {
+        std::fputs(Usage, stdout);
+        std::exit(0);
+    }
+    for (const std::string &extra : app.remaining()) {
+        if (extra.size() > 1 && extra.front() == '-' && extra != "--") {
+            fail("unknown option " + extra);
         }
     }
-    return out + "\"";
+    for (const std::string &extra : app.remaining()) {
+        if (extra != "--") {
+            fail("give at most one FILE");
+        }
+    }
+
+    DocumentSettings &s = o.settings;
+    if (decimalSeparator) {
+        s.decimalSeparator = separator("--decimal-separator", *decimalSeparator, true);
+    }
+    if (thousandsSeparator) {
+        s.thousandsSeparator = separator("--thousands-separator", *thousandsSeparator, false);
+    }
+    if (s.decimalSeparator == s.thousandsSeparator) {
+        fail("the decimal and the thousands separator are both \"" + encodeUtf8(std::u16string(1, s.decimalSeparator)) +
+             "\"; give them different characters (for example --decimal-separator , --thousands-separator .)");
+    }
+    if (decimals) {
+        s.decimals = number("--decimals", *decimals, 0, 30);
+    }
+    if (feed) {
+        s.feed = number("--feed", *feed, 0, 19);
+    }
+    if (round) {
+        const int r = choice("--round", *round, {"nothing", "results", "all"});
+        s.roundLines = r == 2;
+        s.roundResults = r >= 1;
+    }
+    if (grouping) {
+        s.indianGrouping = choice("--grouping", *grouping, {"standard", "indian"}) == 1;
+    }
+    s.showThousandsSeparator = !noGrouping;
+    s.angleInDegrees = !radians;
+    if (mode) {
+        s.mode = static_cast<TextMode>(choice("--mode", *mode, {"calculator", "text", "desktop"}));
+    }
+    if (style) {
+        s.style = static_cast<InputStyle>(choice("--style", *style, {"standard", "fixed"}));
+    }
+    if (keys) {
+        o.keys = textOption("--keys", *keys);
+    }
+    if (clipboard) {
+        o.clipboard = textOption("--clipboard", *clipboard);
+    }
+    if (save) {
+        if (save->empty()) {
+            fail("--save needs a path");
+        }
+        o.savePath = *save;
+    }
+    if (o.json && o.html) {
+        fail("--json and --html cannot be combined");
+    }
+    if (o.inPlace && !o.savePath.empty()) {
+        fail("--save and --in-place cannot be combined");
+    }
+    if (o.inPlace && (!o.path || *o.path == "-")) {
+        fail("--in-place needs a FILE to save back to");
+    }
+    return o;
 }
 
-std::string jsonString(const std::string &ascii)
+// A reason that names standard input as the user gave it.
+std::string reasonFor(const TapeFile &file, const std::string &path)
 {
-    return jsonString(std::u16string(ascii.begin(), ascii.end()));
+    std::string reason = file.lastError();
+    if (path == "-") {
+        for (auto at = reason.find(StandardInputName); at != std::string::npos; at = reason.find(StandardInputName)) {
+            reason.replace(at, StandardInputName.size(), "standard input");
+        }
+    }
+    return reason;
 }
 
-std::u16string fromUtf8(const std::string &text)
+std::string utf8(std::u16string_view text)
 {
-    bool valid = true;
-    return decodeUtf8(text, valid);
+    return encodeUtf8(text);
 }
 
-[[noreturn]] void failedToOpen(const std::string &path)
+using Json = nlohmann::ordered_json;
+
+// A JSON string. Most texts of a tape need no escaping and are quoted as they are; the others are
+// escaped by the JSON library (going through it for every line of a large tape takes longer than
+// opening the tape).
+void appendJsonText(std::string &out, std::u16string_view text)
 {
-    std::fprintf(stderr, "tallix-cli: Failed to open document.\n%s\n", path.c_str());
-    std::exit(1);
+    const std::size_t at = out.size();
+    out.push_back('"');
+    appendUtf8(out, text);
+    const bool plain = std::none_of(out.begin() + static_cast<std::ptrdiff_t>(at) + 1, out.end(), [](char c) {
+        return c == '"' || c == '\\' || static_cast<unsigned char>(c) < 0x20;
+    });
+    if (plain) {
+        out.push_back('"');
+        return;
+    }
+    std::string raw = out.substr(at + 1);
+    out.resize(at);
+    out += Json(std::move(raw)).dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+void printJson(TapeDocument &document, MemoryClipboard &clipboard)
+{
+    TapeCalculator &tape = document.tape();
+    // The lines are written one by one: a tree of a million lines would take three times the memory
+    // and time of the tape itself. Everything else is one object of the JSON library.
+    std::string out = "{\"lines\":[";
+    for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
+        const TapeLine &line = *tape.lineAt(i);
+        out += i > 0 ? ",{\"text\":" : "{\"text\":";
+        appendJsonText(out, line.text());
+        out += ",\"type\":" + std::to_string(static_cast<int>(line.type())) +
+               ",\"error\":" + std::to_string(static_cast<int>(line.error())) + ",\"value\":\"" +
+               line.value().toScientificString() + "\"}";
+    }
+    out += "]";
+    Json rest;
+    const TapePosition caret = tape.caret();
+    rest["caret"] = {caret.line, caret.offset};
+    if (tape.hasSelection()) {
+        const SelectionRange r = tape.selectionRange();
+        rest["selection"] = {r.firstLine, r.firstColumn, r.lastLine, r.lastColumn};
+    } else {
+        rest["selection"] = nullptr;
+    }
+    rest["grandTotal"] = utf8(tape.grandTotalText());
+    rest["result"] = utf8(tape.resultTextAtCaret());
+    rest["selectionSum"] = utf8(tape.hasSelection() ? tape.selectionResult() : std::u16string());
+    rest["memory"] = utf8(tape.formatValue(memoryValue(), tape.settings().roundResults, false));
+    rest["modified"] = document.isModified();
+    rest["canUndo"] = document.canUndo();
+    rest["canRedo"] = document.canRedo();
+    Json variables = Json::array();
+    for (const auto &[key, variable] : tape.variables()) {
+        variables.push_back(Json{{"name", utf8(variable->name)},
+                                 {"value", utf8(variable->valueText)},
+                                 {"valid", variable->valid},
+                                 {"slot", variable->shortcutSlot},
+                                 {"line", variable->definingLine ? variable->definingLine->index() : -1}});
+    }
+    rest["variables"] = std::move(variables);
+    const std::optional<std::u16string> held = clipboard.text();
+    rest["clipboard"] = held ? Json(utf8(*held)) : Json(nullptr);
+    // The rest of the object follows the lines: its opening brace gives way to a comma.
+    out += "," + rest.dump(-1, ' ', false, Json::error_handler_t::replace).substr(1) + "\n";
+    std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
+// Errors live on their lines, where the window shows them; a printout names them on standard error.
+void listLineErrors(const TapeCalculator &tape)
+{
+    std::string out;
+    for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
+        const LineError error = tape.lineAt(i)->error();
+        if (error == LineError::None) {
+            continue;
+        }
+        std::string message = utf8(lineErrorMessage(error));
+        for (char &c : message) {
+            c = c == '\n' ? ' ' : c;
+        }
+        out += "tallix-cli: line " + std::to_string(i + 1) + ": " + message + "\n";
+    }
+    std::fputs(out.c_str(), stderr);
 }
 
 class CliHost final : public KeyHost
@@ -177,68 +400,27 @@ private:
     bool m_desktopAllowed;
 };
 
-void printJson(TapeDocument &document, MemoryClipboard &clipboard)
-{
-    TapeCalculator &tape = document.tape();
-    std::string out = "{\"lines\":[";
-    for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
-        const TapeLine &line = *tape.lineAt(i);
-        out += i > 0 ? "," : "";
-        out += "{\"text\":" + jsonString(line.text()) + ",\"type\":" + std::to_string(static_cast<int>(line.type())) +
-               ",\"error\":" + std::to_string(static_cast<int>(line.error())) +
-               ",\"value\":" + jsonString(line.value().toScientificString()) + "}";
-    }
-    const TapePosition caret = tape.caret();
-    out += "],\"caret\":[" + std::to_string(caret.line) + "," + std::to_string(caret.offset) + "]";
-    if (tape.hasSelection()) {
-        const SelectionRange r = tape.selectionRange();
-        out += ",\"selection\":[" + std::to_string(r.firstLine) + "," + std::to_string(r.firstColumn) + "," +
-               std::to_string(r.lastLine) + "," + std::to_string(r.lastColumn) + "]";
-    } else {
-        out += ",\"selection\":null";
-    }
-    out += ",\"grandTotal\":" + jsonString(tape.grandTotalText());
-    out += ",\"result\":" + jsonString(tape.resultTextAtCaret());
-    out += ",\"selectionSum\":" + jsonString(tape.hasSelection() ? tape.selectionResult() : std::u16string());
-    out += ",\"memory\":" + jsonString(tape.formatValue(memoryValue(), tape.settings().roundResults, false));
-    out += std::string(",\"modified\":") + (document.isModified() ? "true" : "false");
-    out += std::string(",\"canUndo\":") + (document.canUndo() ? "true" : "false");
-    out += std::string(",\"canRedo\":") + (document.canRedo() ? "true" : "false");
-    out += ",\"variables\":[";
-    bool first = true;
-    for (const auto &[key, variable] : tape.variables()) {
-        out += first ? "" : ",";
-        first = false;
-        out += "{\"name\":" + jsonString(variable->name) + ",\"value\":" + jsonString(variable->valueText) +
-               ",\"valid\":" + (variable->valid ? "true" : "false") +
-               ",\"slot\":" + std::to_string(variable->shortcutSlot) +
-               ",\"line\":" + std::to_string(variable->definingLine ? variable->definingLine->index() : -1) + "}";
-    }
-    out += "]";
-    const std::optional<std::u16string> held = clipboard.text();
-    out += ",\"clipboard\":" + (held ? jsonString(*held) : std::string("null"));
-    out += "}\n";
-    std::fwrite(out.data(), 1, out.size(), stdout);
-}
-
-} // namespace
-
-namespace {
-
 // A tape of a million lines is millions of small blocks; with the heap in transparent huge pages the
 // kernel maps it in 2 MiB steps instead of 4 KiB ones, which halves the time to open a large tape on a
 // virtual machine. glibc reads the switch from the environment at start only, so the tool starts
-// itself once more with it set. Whoever sets GLIBC_TUNABLES keeps their choice.
+// itself once more with it set, from its own file under its own name (so that ps and top show
+// tallix-cli). Whoever sets GLIBC_TUNABLES keeps their choice.
 void useHugePagesForTheHeap(char **argv)
 {
 #ifdef __GLIBC__
     if (std::getenv("GLIBC_TUNABLES") != nullptr) {
         return;
     }
+    char self[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof self - 1) {
+        return;
+    }
+    self[length] = '\0';
     if (::setenv("GLIBC_TUNABLES", "glibc.malloc.hugetlb=1", 1) != 0) {
         return;
     }
-    ::execv("/proc/self/exe", argv);
+    ::execv(self, argv);
     ::unsetenv("GLIBC_TUNABLES"); // not started again: go on as we are
 #else
     (void)argv;
@@ -250,138 +432,69 @@ void useHugePagesForTheHeap(char **argv)
 int main(int argc, char **argv)
 {
     useHugePagesForTheHeap(argv);
-    DocumentSettings settings;
-    std::u16string keys;
-    std::optional<std::u16string> clipboardText;
-    bool json = false;
-    bool html = false;
-    bool inPlace = false;
-    std::string savePath;
-    std::string path;
-    bool havePath = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&]() -> std::string {
-            if (i + 1 >= argc) {
-                fail(arg + " needs a value");
-            }
-            return argv[++i];
-        };
-        if (arg == "-h" || arg == "--help") {
-            std::fputs(Usage, stdout);
-            return 0;
-        } else if (arg == "--decimal-separator") {
-            settings.decimalSeparator = singleCharacter(arg, value());
-        } else if (arg == "--thousands-separator") {
-            settings.thousandsSeparator = singleCharacter(arg, value());
-        } else if (arg == "--decimals") {
-            settings.decimals = number(arg, value(), 0, 30);
-        } else if (arg == "--feed") {
-            settings.feed = number(arg, value(), 0, 19);
-        } else if (arg == "--round") {
-            const int round = choice(arg, value(), {"nothing", "results", "all"});
-            settings.roundLines = round == 2;
-            settings.roundResults = round >= 1;
-        } else if (arg == "--grouping") {
-            settings.indianGrouping = choice(arg, value(), {"standard", "indian"}) == 1;
-        } else if (arg == "--no-thousands-separator") {
-            settings.showThousandsSeparator = false;
-        } else if (arg == "--radians") {
-            settings.angleInDegrees = false;
-        } else if (arg == "--mode") {
-            settings.mode = static_cast<TextMode>(choice(arg, value(), {"calculator", "text", "desktop"}));
-        } else if (arg == "--style") {
-            settings.style = static_cast<InputStyle>(choice(arg, value(), {"standard", "fixed"}));
-        } else if (arg == "--keys") {
-            keys = fromUtf8(value());
-        } else if (arg == "--clipboard") {
-            clipboardText = fromUtf8(value());
-        } else if (arg == "--json") {
-            json = true;
-        } else if (arg == "--html") {
-            html = true;
-        } else if (arg == "--save") {
-            savePath = value();
-            if (savePath.empty()) {
-                fail("--save needs a path");
-            }
-        } else if (arg == "--in-place") {
-            inPlace = true;
-        } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
-            fail("unknown option " + arg);
-        } else if (havePath) {
-            fail("give at most one FILE");
-        } else {
-            path = arg;
-            havePath = true;
-        }
-    }
-    if (json && html) {
-        fail("--json and --html cannot be combined");
-    }
-    if (inPlace && !savePath.empty()) {
-        fail("--save and --in-place cannot be combined");
-    }
-    if (inPlace && (!havePath || path == "-")) {
-        fail("--in-place needs a FILE to save back to");
-    }
+    const Options options = parseOptions(argc, argv);
 
     std::vector<KeyAction> actions;
     std::string error;
-    if (!parseKeyScript(keys, actions, error)) {
+    if (!parseKeyScript(options.keys, actions, error)) {
         fail(error);
     }
 
     MemoryClipboard clipboard;
-    if (clipboardText) {
-        clipboard.setText(*clipboardText);
+    if (options.clipboard) {
+        clipboard.setText(*options.clipboard);
     }
-    TapeDocument document(settings, &clipboard);
-    if (havePath) {
+    TapeDocument document(options.settings, &clipboard);
+    TapeFile &file = document.tape().file();
+    if (options.path) {
+        const std::string &path = *options.path;
         bool opened = false;
         if (path == "-") {
-            // Standard input is the body of a tape without header, calculated.
-            const std::string bytes((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-            opened = document.tape().loadBytes(bytes, "stdin.tlx");
-            document.tape().file().setPath({});
+            std::string bytes;
+            opened = file.readBytes(STDIN_FILENO, StandardInputName, bytes) &&
+                     document.tape().loadBytes(bytes, StandardInputName);
+            file.setPath({});
         } else {
             opened = document.tape().load(path);
         }
         if (!opened) {
-            failedToOpen(path);
+            std::fprintf(stderr, "tallix-cli: Failed to open document.\n%s.\n", reasonFor(file, path).c_str());
+            return 1;
         }
         document.afterChange();
     }
-    CliHost host(settings.mode == TextMode::DesktopCalculator);
+    CliHost host(options.settings.mode == TextMode::DesktopCalculator);
     KeyController controller(document, &host);
     for (const KeyAction &action : actions) {
         runKeyAction(action, document, controller);
     }
 
-    auto failedToSave = [&](const std::string &where) {
-        std::fprintf(stderr, "tallix-cli: Failed to save document.\n%s\n%s\n", where.c_str(),
-                     document.tape().file().lastError().c_str());
+    const bool saved = !options.savePath.empty()
+                           ? document.tape().save(newFileIdentifier(), options.savePath, options.force)
+                       : options.inPlace ? file.saveToCurrentPath(options.force)
+                                         : true;
+    if (!saved) {
+        std::fprintf(stderr, "tallix-cli: Failed to save document.\n%s.\n", file.lastError().c_str());
+        if (file.lastErrorKind() == FileError::LossyText) {
+            std::fputs("Use --force to save it anyway.\n", stderr);
+        }
         return 1;
-    };
-    if (!savePath.empty() && !document.tape().save(newFileIdentifier(), savePath)) {
-        return failedToSave(savePath);
     }
-    if (inPlace && !document.tape().file().saveToCurrentPath()) {
-        return failedToSave(path);
-    }
-    if (json) {
+    if (options.json) {
         printJson(document, clipboard);
-    } else if (html) {
-        const std::string text = encodeUtf8(documentHtml(document.tape()));
-        std::fwrite(text.data(), 1, text.size(), stdout);
-        std::fputc('\n', stdout);
     } else {
         std::string out;
-        for (std::int32_t i = 0; i < document.tape().lineCount(); ++i) {
-            appendUtf8(out, document.tape().lineAt(i)->text());
+        if (options.html) {
+            out = encodeUtf8(documentHtml(document.tape()));
             out.push_back('\n');
+        } else {
+            for (std::int32_t i = 0; i < document.tape().lineCount(); ++i) {
+                appendUtf8(out, document.tape().lineAt(i)->text());
+                out.push_back('\n');
+            }
         }
         std::fwrite(out.data(), 1, out.size(), stdout);
+        listLineErrors(document.tape());
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "tallix-cli: Failed to write the output: %s\n", std::strerror(errno));

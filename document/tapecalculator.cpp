@@ -643,7 +643,9 @@ bool TapeCalculator::loadBytes(std::string_view bytes, const std::string &name)
 {
     const TapeSettings before = m_settings;
     std::u16string text;
-    m_file.decode(bytes, name, text);
+    if (!m_file.decode(bytes, name, text)) {
+        return false;
+    }
     return loadText(std::move(text), before);
 }
 
@@ -655,8 +657,11 @@ bool TapeCalculator::loadText(std::u16string text, const TapeSettings &before)
     const auto &header = m_file.header();
     const auto cfgver = header.find(u"CFGVER");
     if (m_file.kind() == FileKind::Native && cfgver != header.end() && TapeFile::integerValue(cfgver->second) >= 2) {
+        const std::string version = std::to_string(TapeFile::integerValue(cfgver->second));
+        const std::string path = m_file.path();
         m_file.reset(); // written by a newer version
-        return false;
+        return m_file.setError(FileError::NewerVersion, path + " was written by a newer version of Tallix (format " +
+                                                            version + "); this version reads format 1");
     }
     clear(true);
     m_undo.clearAll();
@@ -743,10 +748,37 @@ void TapeCalculator::applyVariableInfo()
     }
 }
 
-bool TapeCalculator::save(std::u16string_view uuid, const std::string &path)
+bool TapeCalculator::save(std::u16string_view uuid, const std::string &path, bool replaceLossy)
 {
     const FileKind before = m_file.kind();
-    if (!m_file.saveAs(uuid, path)) {
+    const FileKind after = TapeFile::kindForPath(path);
+    // A text saved as a kind that is calculated is calculated from now on, so its file must hold the
+    // laid-out tape and say that it is calculated; written as it stands, it would open as raw text in
+    // the text editor mode. Should the save fail, the document goes back to what it was.
+    const bool startsCalculating = after != before && after != FileKind::PlainText && !m_settings.calculating;
+    std::u16string textBefore;
+    const TextMode modeBefore = m_settings.textMode;
+    const TapePosition caretBefore = caret();
+    const bool modifiedBefore = isModified();
+    if (startsCalculating) {
+        textBefore = text(u"\n");
+        if (m_settings.textMode == TextMode::TextEditor) {
+            m_settings.textMode = TextMode::Calculator;
+        }
+        // Every line is laid out, the caret's too, as the file will show it when it is opened.
+        const bool reformatCaret = reformatCaretLine();
+        setReformatCaretLine(true);
+        setCalculating(true);
+        setReformatCaretLine(reformatCaret);
+    }
+    if (!m_file.saveAs(uuid, path, replaceLossy)) {
+        if (startsCalculating) {
+            m_settings.textMode = modeBefore;
+            setCalculating(false);
+            setText(textBefore);
+            setCaret(caretBefore.line, caretBefore.offset);
+            setModified(modifiedBefore);
+        }
         return false;
     }
     if (m_file.kind() != before) {

@@ -148,12 +148,15 @@ public:
     // Files.
     /// Opens a file into the tape: its separators and decimals are used to read its numbers, which are
     /// then shown with the tape's own; the header's modes, shortcuts and caret are applied. False when
-    /// the file cannot be read or is of a newer format; the undo history is emptied.
+    /// the file cannot be read, is too large or is of a newer format (file().lastError() says why);
+    /// the undo history is emptied.
     bool load(const std::string &path);
     /// As load, for a file's bytes already in memory; the name gives the kind by its extension.
     bool loadBytes(std::string_view bytes, const std::string &name);
     /// Saves under a path (Save As): kind and encoding from its extension; uuid identifies the new file.
-    bool save(std::u16string_view uuid, const std::string &path);
+    /// A text saved as a calculated kind starts calculating first, so its file holds the laid-out tape.
+    /// replaceLossy: see TapeFile::write. False with file().lastError() set; the document stays as it was.
+    bool save(std::u16string_view uuid, const std::string &path, bool replaceLossy = false);
     TapeFile &file() { return m_file; }
     const TapeFile &file() const { return m_file; }
 

@@ -105,10 +105,27 @@ void TapeDocument::typeText(std::u16string_view text, bool operatorKey)
     afterChange();
 }
 
+bool TapeDocument::fitsInDocument(std::u16string_view block)
+{
+    // A tape never grows beyond what a file that can be opened again holds (pasting a text into itself
+    // doubles it each time).
+    std::int64_t characters = 0;
+    for (std::int32_t i = 0; i < m_tape.lineCount(); ++i) {
+        characters += m_tape.lineAt(i)->length() + 1;
+    }
+    const auto breaks = std::count_if(block.begin(), block.end(), [](char16_t c) { return c == u'\n' || c == u'\r'; });
+    if (characters + static_cast<std::int64_t>(block.size()) > TapeFile::MaxFileBytes ||
+        m_tape.lineCount() + breaks > TapeFile::MaxLines) {
+        m_observer->showError(DocumentText::TooLargeToInsert);
+        return false;
+    }
+    return true;
+}
+
 void TapeDocument::insertTextBlock(std::u16string_view text, bool raw)
 {
     const std::u16string block = lineFeedsOnly(text);
-    if (block.empty()) {
+    if (block.empty() || !fitsInDocument(block)) {
         return;
     }
     const TapePosition caret = m_tape.caret();
@@ -365,7 +382,7 @@ void TapeDocument::deleteDraggedText()
 void TapeDocument::dropText(std::u16string_view text, bool move, bool fromThisView)
 {
     const std::u16string block = lineFeedsOnly(text);
-    if (block.empty()) {
+    if (block.empty() || !fitsInDocument(block)) {
         return;
     }
     beforeChange();

@@ -18,6 +18,9 @@ inline constexpr std::u16string_view PasteFailed = u"Could not get text from cli
 inline constexpr std::u16string_view VariableBelowDefinition =
     u"Variables can only be inserted below the definition line.";
 inline constexpr std::u16string_view TextNotFound = u"Text not found.";
+inline constexpr std::u16string_view TooLargeToInsert =
+    u"The text is too large to insert: a document holds at most 64 MiB of text and 4,000,000 lines, so "
+    u"that it can be opened again.";
 } // namespace DocumentText
 
 /// View update hints.
@@ -83,7 +86,9 @@ public:
 
     /// A typed key or button text; refused (with a beep) at a protected position in Calculator mode.
     void typeText(std::u16string_view text, bool operatorKey);
-    /// Pasted or dropped text: replaces the selection; refused inside a result or on a defined name.
+    /// Pasted or dropped text: replaces the selection; refused inside a result or on a defined name,
+    /// and with DocumentText::TooLargeToInsert when the tape would outgrow what a file may hold
+    /// (TapeFile::MaxFileBytes characters, TapeFile::MaxLines lines).
     void insertTextBlock(std::u16string_view text, bool raw);
     /// AC: empties the tape in one undoable step.
     void allClear();
@@ -126,6 +131,7 @@ public:
 
 private:
     bool copyText(std::u16string_view text);
+    bool fitsInDocument(std::u16string_view block);
     std::u16string withoutGrouping(std::u16string text) const;
     void resetStatistics();
 

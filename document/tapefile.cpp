@@ -8,11 +8,9 @@
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
 #include <fcntl.h>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 #include <random>
 #include <sys/stat.h>
@@ -59,6 +57,48 @@ std::string lowerExtension(const std::string &path)
     return ext;
 }
 
+// 4000000 as "4,000,000".
+std::string grouped(std::int64_t n)
+{
+    std::string digits = std::to_string(n);
+    for (auto i = static_cast<std::ptrdiff_t>(digits.size()) - 3; i > 0; i -= 3) {
+        digits.insert(static_cast<std::size_t>(i), 1, ',');
+    }
+    return digits;
+}
+
+// A size for people: "70.2 MiB".
+std::string sizeText(std::int64_t bytes)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f MiB", static_cast<double>(bytes) / (1 << 20));
+    return text;
+}
+
+std::string tooLargeMessage(const std::string &name, const std::string &measure)
+{
+    return name + " is too large to open (" + measure + "); files of up to " +
+           std::to_string(TapeFile::MaxFileBytes >> 20) + " MiB and " + grouped(TapeFile::MaxLines) +
+           " lines can be opened";
+}
+
+// The number of lines of a text as the tape splits it: at CR, LF, CR LF and LF CR.
+std::int64_t lineCount(std::u16string_view text)
+{
+    std::int64_t lines = 1;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i];
+        if (c != u'\r' && c != u'\n') {
+            continue;
+        }
+        ++lines;
+        if (i + 1 < text.size() && (text[i + 1] == u'\r' || text[i + 1] == u'\n') && text[i + 1] != c) {
+            ++i;
+        }
+    }
+    return lines;
+}
+
 // The end of the line starting at pos: the first CR or LF, or the end of the text.
 std::size_t lineEnd(std::u16string_view text, std::size_t pos)
 {
@@ -67,118 +107,6 @@ std::size_t lineEnd(std::u16string_view text, std::size_t pos)
 }
 
 } // namespace
-
-// ---- Safe output ----
-
-QRBZeruSTLOutputStream::QRBZeruSTLOutputStream(const std::string &path)
-{
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    m_target = path;
-    // Writing through a symbolic link replaces the file it points at, not the link.
-    if (fs::is_symlink(fs::symlink_status(path, ec))) {
-        const fs::path resolved = fs::weakly_canonical(fs::path(path), ec);
-        if (!ec) {
-            m_target = resolved.string();
-        }
-    }
-    const fs::path target(m_target);
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    std::string pattern = (folder / ("." + target.filename().string() + ".tallix-XXXXXX")).string();
-    m_fd = ::mkstemp(pattern.data());
-    if (m_fd < 0) {
-        fail("cannot create a file in " + folder.string() + ": " + std::strerror(errno));
-        return;
-    }
-    m_temporary = pattern;
-    struct stat existing {
-    };
-    mode_t mode = 0;
-    if (::stat(m_target.c_str(), &existing) == 0) {
-        if (!S_ISREG(existing.st_mode)) {
-            fail(m_target + " is not a regular file");
-            return;
-        }
-        mode = existing.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    if (::fchmod(m_fd, mode) != 0) {
-        fail(std::string("cannot set permissions: ") + std::strerror(errno));
-    }
-}
-
-QRBZeruSTLOutputStream::~QRBZeruSTLOutputStream()
-{
-    if (m_fd >= 0) {
-        ::close(m_fd);
-    }
-    if (!m_committed && !m_temporary.empty()) {
-        ::unlink(m_temporary.c_str());
-    }
-}
-
-void QRBZeruSTLOutputStream::fail(const std::string &what)
-{
-    if (m_good) {
-        m_error = what;
-    }
-    m_good = false;
-}
-
-void QRBZeruSTLOutputStream::write(const char *bytes, std::size_t count)
-{
-    while (m_good && count > 0) {
-        const ssize_t written = ::write(m_fd, bytes, count);
-        if (written < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            fail(std::string("cannot write: ") + std::strerror(errno));
-            return;
-        }
-        bytes += written;
-        count -= static_cast<std::size_t>(written);
-    }
-}
-
-void QRBZeruSTLOutputStream::flush()
-{
-    if (m_good && ::fsync(m_fd) != 0) {
-        fail(std::string("cannot write to disk: ") + std::strerror(errno));
-    }
-}
-
-bool QRBZeruSTLOutputStream::commit()
-{
-    flush();
-    if (!m_good) {
-        return false;
-    }
-    if (::close(m_fd) != 0) {
-        m_fd = -1;
-        fail(std::string("cannot finish writing: ") + std::strerror(errno));
-        return false;
-    }
-    m_fd = -1;
-    if (::rename(m_temporary.c_str(), m_target.c_str()) != 0) {
-        fail("cannot replace " + m_target + ": " + std::strerror(errno));
-        return false;
-    }
-    m_committed = true;
-    // The rename itself is made durable by syncing the folder.
-    const std::filesystem::path folder = std::filesystem::path(m_target).has_parent_path()
-                                             ? std::filesystem::path(m_target).parent_path()
-                                             : std::filesystem::path(".");
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
-    return true;
-}
 
 // ---- TapeFile ----
 
@@ -248,64 +176,133 @@ std::u16string TapeFile::value(const std::u16string &key)
     return m_header[key];
 }
 
+bool TapeFile::setError(FileError kind, std::string message)
+{
+    m_lastErrorKind = kind;
+    m_lastError = std::move(message);
+    return kind == FileError::None;
+}
+
 bool TapeFile::read(const std::string &path, std::u16string &text)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file || std::filesystem::is_directory(path)) {
-        m_lastError = path + ": " + std::strerror(errno ? errno : EISDIR);
-        return false;
+    setError(FileError::None, {});
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        const int error = errno;
+        switch (fileErrorFor(error)) {
+        case FileError::NotFound:
+            return setError(FileError::NotFound, path + " does not exist");
+        case FileError::NoPermission:
+            return setError(FileError::NoPermission, "you do not have permission to read " + path);
+        default:
+            return setError(fileErrorFor(error), "cannot open " + path + ": " + std::strerror(error));
+        }
+    }
+    struct stat info {
+    };
+    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return setError(FileError::IsFolder, path + " is a folder, not a document");
     }
     std::string bytes;
-    file.seekg(0, std::ios::end);
-    const std::streamoff size = file.tellg();
-    file.seekg(0, std::ios::beg);
-    if (size > 0) {
-        bytes.resize(static_cast<std::size_t>(size));
-        file.read(bytes.data(), size);
-        bytes.resize(static_cast<std::size_t>(file.gcount()));
-    } else {
-        // A pipe or a special file tells no size: read it as it comes.
-        bytes.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-    }
-    if (file.bad()) {
-        m_lastError = path + ": cannot be read";
+    const bool complete = readBytes(fd, path, bytes);
+    ::close(fd);
+    if (!complete || !decode(bytes, path, text)) {
         return false;
     }
-    decode(bytes, path, text);
+    m_readDevice = static_cast<std::uint64_t>(info.st_dev);
+    m_readInode = static_cast<std::uint64_t>(info.st_ino);
     return true;
 }
 
-void TapeFile::decode(std::string_view bytes, const std::string &path, std::u16string &text)
+bool TapeFile::readBytes(int fd, const std::string &name, std::string &bytes)
 {
-    m_header.clear();
-    m_path = path;
-    m_lossy = false;
+    setError(FileError::None, {});
+    constexpr auto limit = static_cast<std::size_t>(MaxFileBytes);
+    struct stat info {
+    };
+    const bool regular = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode);
+    if (regular && info.st_size > MaxFileBytes) {
+        return setError(FileError::TooLarge, tooLargeMessage(name, sizeText(info.st_size)));
+    }
+    // A file is read into room for its size and one byte more (to see it grow); a pipe or a device
+    // tells no size and is read in growing steps, never beyond the limit.
+    bytes.resize(regular ? static_cast<std::size_t>(info.st_size) + 1 : std::size_t{1} << 16);
+    std::size_t size = 0;
+    for (;;) {
+        if (size == bytes.size()) {
+            bytes.resize(std::min(size * 2, limit + 1));
+        }
+        const ssize_t n = ::read(fd, bytes.data() + size, bytes.size() - size);
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const int error = errno;
+            bytes.clear();
+            if (error == EISDIR) {
+                return setError(FileError::IsFolder, name + " is a folder, not a document");
+            }
+            return setError(fileErrorFor(error), "cannot read " + name + ": " + std::strerror(error));
+        }
+        if (n == 0) {
+            break;
+        }
+        size += static_cast<std::size_t>(n);
+        if (size > limit) {
+            bytes.clear();
+            return setError(FileError::TooLarge, tooLargeMessage(name, "more than " + sizeText(MaxFileBytes)));
+        }
+    }
+    bytes.resize(size);
+    return true;
+}
 
+bool TapeFile::decode(std::string_view bytes, const std::string &path, std::u16string &text)
+{
+    if (bytes.size() > static_cast<std::size_t>(MaxFileBytes)) {
+        return setError(FileError::TooLarge, tooLargeMessage(path, sizeText(static_cast<std::int64_t>(bytes.size()))));
+    }
     auto startsWith = [&](std::initializer_list<unsigned char> mark) {
         return bytes.size() >= mark.size() &&
                std::equal(mark.begin(), mark.end(), bytes.begin(),
                           [](unsigned char m, char b) { return m == static_cast<unsigned char>(b); });
     };
+    TextEncoding encoding = TextEncoding::Ansi;
+    bool lossy = false;
+    std::u16string decoded;
     if (startsWith({0xFF, 0xFE})) {
-        m_encoding = TextEncoding::Utf16LittleEndian;
-        text = decodeUtf16(bytes.substr(2), false);
+        encoding = TextEncoding::Utf16LittleEndian;
+        decoded = decodeUtf16(bytes.substr(2), false);
     } else if (startsWith({0xFE, 0xFF})) {
-        m_encoding = TextEncoding::Utf16BigEndian;
-        text = decodeUtf16(bytes.substr(2), true);
+        encoding = TextEncoding::Utf16BigEndian;
+        decoded = decodeUtf16(bytes.substr(2), true);
     } else if (startsWith({0xEF, 0xBB, 0xBF})) {
-        m_encoding = TextEncoding::Utf8WithMark;
+        encoding = TextEncoding::Utf8WithMark;
         bool valid = true;
         // What cannot be decoded stays visible as U+FFFD; the file is then marked as read with losses.
-        text = decodeUtf8(bytes.substr(3), valid);
-        m_lossy = !valid;
+        decoded = decodeUtf8(bytes.substr(3), valid);
+        lossy = !valid;
     } else if (isValidUtf8(bytes)) {
-        m_encoding = TextEncoding::Utf8;
+        encoding = TextEncoding::Utf8;
         bool valid = true;
-        text = decodeUtf8(bytes, valid);
+        decoded = decodeUtf8(bytes, valid);
     } else {
-        m_encoding = TextEncoding::Ansi;
-        text = decodeAnsi(bytes);
+        decoded = decodeAnsi(bytes);
     }
+    const std::int64_t lines = lineCount(decoded);
+    if (lines > MaxLines) {
+        return setError(FileError::TooLarge, tooLargeMessage(path, grouped(lines) + " lines"));
+    }
+
+    setError(FileError::None, {});
+    m_header.clear();
+    m_path = path;
+    m_readDevice = 0;
+    m_readInode = 0;
+    m_encoding = encoding;
+    m_lossy = lossy;
+    text = std::move(decoded);
 
     const auto br = text.find_first_of(u"\r\n");
     if (br == std::u16string::npos) {
@@ -325,6 +322,7 @@ void TapeFile::decode(std::string_view bytes, const std::string &path, std::u16s
     if (bytes.empty()) {
         m_encoding = encodingForKind(m_kind);
     }
+    return true;
 }
 
 void TapeFile::takeHeaderOff(std::u16string &text)
@@ -420,12 +418,29 @@ std::u16string TapeFile::variableInfo() const
     return info;
 }
 
-bool TapeFile::write(std::u16string_view uuid, const std::string &path)
+bool TapeFile::isFileRead(const std::string &path) const
 {
+    if (m_readInode == 0) {
+        return !m_path.empty() && path == m_path;
+    }
+    struct stat info {
+    };
+    return ::stat(path.c_str(), &info) == 0 && static_cast<std::uint64_t>(info.st_dev) == m_readDevice &&
+           static_cast<std::uint64_t>(info.st_ino) == m_readInode;
+}
+
+bool TapeFile::write(std::u16string_view uuid, const std::string &path, bool replaceLossy)
+{
+    setError(FileError::None, {});
+    if (m_lossy && !replaceLossy && isFileRead(path)) {
+        return setError(FileError::LossyText,
+                        path + " holds bytes that are not valid text (they are shown as \xEF\xBF\xBD); saving over it "
+                               "would replace them for good. Save it under another name, or save anyway if that "
+                               "is what you want");
+    }
     QRBZeruSTLOutputStream stream(path);
     if (!stream.good()) {
-        m_lastError = stream.error();
-        return false;
+        return setError(stream.errorKind(), stream.error());
     }
     if (m_kind == FileKind::Native) {
         m_lineSeparator = u"\n";
@@ -489,14 +504,13 @@ bool TapeFile::write(std::u16string_view uuid, const std::string &path)
     }
     stream.write(bytes.data(), bytes.size());
     if (!stream.commit()) {
-        m_lastError = stream.error();
-        return false;
+        return setError(stream.errorKind(), stream.error());
     }
     m_lossy = false;
     return true;
 }
 
-bool TapeFile::saveAs(std::u16string_view uuid, const std::string &path)
+bool TapeFile::saveAs(std::u16string_view uuid, const std::string &path, bool replaceLossy)
 {
     // A save that fails leaves the file object as it was, so the next save still goes to the old file
     // in its old form.
@@ -512,7 +526,7 @@ bool TapeFile::saveAs(std::u16string_view uuid, const std::string &path)
         }
     }
     m_header.erase(u"UUID");
-    if (!write(uuid, path)) {
+    if (!write(uuid, path, replaceLossy)) {
         m_kind = oldKind;
         m_encoding = oldEncoding;
         m_header = oldHeader;
@@ -522,13 +536,12 @@ bool TapeFile::saveAs(std::u16string_view uuid, const std::string &path)
     return true;
 }
 
-bool TapeFile::saveToCurrentPath()
+bool TapeFile::saveToCurrentPath(bool replaceLossy)
 {
     if (m_path.empty()) {
-        m_lastError = "the document has no file yet";
-        return false;
+        return setError(FileError::NotFound, "the document has no file yet");
     }
-    return write(u"", m_path);
+    return write(u"", m_path, replaceLossy);
 }
 
 std::u16string newFileIdentifier()

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
+#include "document/outputstream.h"
 #include "document/textencoding.h"
 
 #include <cstddef>
@@ -23,46 +24,6 @@ enum class FileKind : std::int32_t {
     PlainText = 3, // anything else: no header, not calculated
 };
 
-/// Where a document's bytes go: written, flushed, and checked.
-class QRBZeruAbstractOutputStream
-{
-public:
-    virtual ~QRBZeruAbstractOutputStream() = default;
-    virtual void write(const char *bytes, std::size_t count) = 0;
-    virtual void flush() = 0;
-    virtual bool good() const = 0;
-};
-
-/// Writes a file safely: the bytes go to a new file in the same folder, which replaces the target only
-/// when everything was written and synced (commit). Until then, and when anything fails, the previous
-/// file stays whole. The target keeps its permissions; a symbolic link keeps pointing at its file.
-class QRBZeruSTLOutputStream final : public QRBZeruAbstractOutputStream
-{
-public:
-    explicit QRBZeruSTLOutputStream(const std::string &path);
-    ~QRBZeruSTLOutputStream() override;
-    QRBZeruSTLOutputStream(const QRBZeruSTLOutputStream &) = delete;
-    QRBZeruSTLOutputStream &operator=(const QRBZeruSTLOutputStream &) = delete;
-
-    void write(const char *bytes, std::size_t count) override;
-    void flush() override;
-    bool good() const override { return m_good; }
-    /// Syncs the new file and puts it in place of the target; false (and the target untouched) on failure.
-    bool commit();
-    /// Why the stream failed, for messages.
-    const std::string &error() const { return m_error; }
-
-private:
-    void fail(const std::string &what);
-
-    std::string m_target;
-    std::string m_temporary;
-    int m_fd = -1;
-    bool m_good = true;
-    bool m_committed = false;
-    std::string m_error;
-};
-
 /// The file of a document: its path, header, encoding, kind and line separator, so that saving writes
 /// it back in the form in which it was read.
 class TapeFile
@@ -70,20 +31,35 @@ class TapeFile
 public:
     using Header = std::map<std::u16string, std::u16string>;
 
+    /// The largest file that is opened: 64 MiB. An open tape holds about 250 bytes a line (up to 460
+    /// with variables; bench/README.md), so that typical tapes of up to 64 MiB open in about 1 GB.
+    static constexpr std::int64_t MaxFileBytes = std::int64_t{64} << 20;
+    /// The most lines a file opened may have: four million, about 1 to 1.8 GB once open, however short
+    /// its lines are (a file of 64 MiB of empty lines would otherwise need some 14 GB).
+    static constexpr std::int32_t MaxLines = 4'000'000;
+
     explicit TapeFile(TapeCalculator &owner) : m_owner(owner) {}
 
     /// Reads and decodes a file into text, detecting encoding, line separator and kind; takes a native
-    /// header or Numwise config line off and applies its settings to the owner. False when the file
-    /// cannot be read.
+    /// header or Numwise config line off and applies its settings to the owner. False, with the reason
+    /// in lastError() and lastErrorKind(), when the file cannot be read (missing, a folder, not readable)
+    /// or is larger than MaxFileBytes or MaxLines; then nothing else changes.
     bool read(const std::string &path, std::u16string &text);
-    /// As read, for bytes already in memory; the path only names them (kind by extension).
-    void decode(std::string_view bytes, const std::string &path, std::u16string &text);
+    /// Reads everything an open descriptor gives (a file, a pipe, a terminal), at most MaxFileBytes;
+    /// `name` names it in messages. False with lastError() set when it cannot be read or holds more.
+    bool readBytes(int fd, const std::string &name, std::string &bytes);
+    /// As read, for bytes already in memory; the path only names them (kind by extension). False when
+    /// they are more than MaxFileBytes or MaxLines (then nothing changes).
+    bool decode(std::string_view bytes, const std::string &path, std::u16string &text);
     /// Writes the owner's document to path in the current kind and encoding (the UUID is set when the
     /// header has none and uuid is not empty). False when it could not be written; the old file stays.
-    bool write(std::u16string_view uuid, const std::string &path);
+    /// The file a lossy read came from is only replaced with replaceLossy (the user agreed).
+    bool write(std::u16string_view uuid, const std::string &path, bool replaceLossy = false);
     /// Kind and encoding from the new path, the UUID renewed; remembers the path on success.
-    bool saveAs(std::u16string_view uuid, const std::string &path);
-    bool saveToCurrentPath();
+    bool saveAs(std::u16string_view uuid, const std::string &path, bool replaceLossy = false);
+    /// Writes to the remembered path; refused with FileError::LossyText after a lossy read unless
+    /// replaceLossy (ask the user first).
+    bool saveToCurrentPath(bool replaceLossy = false);
     /// Forgets path and header.
     void reset();
     bool hasValue(const std::u16string &key) const;
@@ -99,10 +75,14 @@ public:
     void setKind(FileKind kind) { m_kind = kind; }
     const std::u16string &lineSeparator() const { return m_lineSeparator; }
     /// The last file read had bytes that could not be decoded exactly (invalid UTF-8 after a UTF-8
-    /// byte order mark); saving it would replace them, so only a save the user asks for should.
+    /// byte order mark, shown as U+FFFD); saving over it would replace them, so only a save the user
+    /// asks for does (replaceLossy).
     bool lossy() const { return m_lossy; }
-    /// Why the last write failed.
+    /// Why the last read or write failed, in words that name the file; empty after a success.
     const std::string &lastError() const { return m_lastError; }
+    /// The kind of the last failure, for the application to choose what to offer (FileError::LossyText:
+    /// ask whether to save anyway).
+    FileError lastErrorKind() const { return m_lastErrorKind; }
 
     /// The kind a path's extension stands for.
     static FileKind kindForPath(const std::string &path);
@@ -112,6 +92,9 @@ public:
     static std::int32_t integerValue(std::u16string_view value);
 
 private:
+    friend class TapeCalculator;
+    bool setError(FileError kind, std::string message);
+    bool isFileRead(const std::string &path) const;
     void takeHeaderOff(std::u16string &text);
     void takeConfigLineOff(std::u16string &text);
     void applyHeader(bool hasHeader);
@@ -124,7 +107,11 @@ private:
     FileKind m_kind = FileKind::Native;
     std::u16string m_lineSeparator = u"\n";
     bool m_lossy = false;
+    // The file last read, to know it again behind another name (device and inode; 0 when none).
+    std::uint64_t m_readDevice = 0;
+    std::uint64_t m_readInode = 0;
     std::string m_lastError;
+    FileError m_lastErrorKind = FileError::None;
 };
 
 /// A new file identifier: 32 upper-case hexadecimal digits.

@@ -38,27 +38,34 @@ void appendUtf8(std::string &out, char32_t cp)
 } // namespace
 
 // Reads the sequence starting at bytes[i]: its code point and length, or false when it is malformed.
+// Only the shortest form of a code point counts, and only code points of Unicode: an overlong form
+// (C0 AF for '/') or an encoded surrogate would otherwise change the text it stands for when it is
+// written back.
 static bool nextCodePoint(std::string_view bytes, std::size_t i, char32_t &cp, std::size_t &length)
 {
     const auto lead = static_cast<unsigned char>(bytes[i]);
     std::size_t extra = 0;
+    char32_t smallest = 0;
     if (lead < 0x80) {
         cp = lead;
         length = 1;
         return true;
     }
-    if (lead < 0xC0) {
-        return false; // a continuation byte cannot lead
+    if (lead < 0xC2 || lead > 0xF4) {
+        return false; // a continuation byte, the lead of an overlong pair, or beyond U+10FFFF
     }
     if (lead < 0xE0) {
         extra = 1;
         cp = lead & 0x1F;
+        smallest = 0x80;
     } else if (lead < 0xF0) {
         extra = 2;
         cp = lead & 0x0F;
+        smallest = 0x800;
     } else {
         extra = 3;
         cp = lead & 0x07;
+        smallest = 0x10000;
     }
     if (i + extra >= bytes.size()) {
         return false;
@@ -71,7 +78,7 @@ static bool nextCodePoint(std::string_view bytes, std::size_t i, char32_t &cp, s
         cp = (cp << 6) | (c & 0x3F);
     }
     length = extra + 1;
-    return cp <= 0x10FFFF;
+    return cp >= smallest && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
 }
 
 std::u16string decodeUtf8(std::string_view bytes, bool &valid)

@@ -17,9 +17,9 @@ enum class TextEncoding : std::int32_t {
     Ansi = 5,              // Windows-1252, no mark
 };
 
-/// Decodes UTF-8 as tape files are read: 1- to 4-byte sequences, continuation bytes 80-BF, code
-/// points above U+FFFF as surrogate pairs, overlong forms accepted. Malformed bytes become U+FFFD;
-/// `valid` tells whether there were none.
+/// Decodes UTF-8 strictly: 1- to 4-byte sequences in their shortest form, continuation bytes 80-BF,
+/// code points up to U+10FFFF without surrogates; those above U+FFFF become surrogate pairs. Each
+/// malformed byte becomes U+FFFD; `valid` tells whether there were none.
 std::u16string decodeUtf8(std::string_view bytes, bool &valid);
 /// Whether bytes are UTF-8 by the rules of decodeUtf8.
 bool isValidUtf8(std::string_view bytes);

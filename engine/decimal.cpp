@@ -393,6 +393,28 @@ Decimal parseNumberText(std::u16string_view text, char16_t decimalSeparator)
     return Decimal::fromString(buffer);
 }
 
+namespace {
+
+// Rescales a finite value to n decimals, or to as many as fit beside its integer digits within 34
+// digits: the digits a user typed, or a large sum, are never lost to the decimals setting. A value
+// whose integer part alone fills the 34 digits keeps its form.
+Decimal rescaleWhatFits(const Decimal &value, int n)
+{
+    Decimal r = Decimal::rescale(value, n);
+    if (!r.isNaN() || !value.isFinite()) {
+        return r;
+    }
+    for (int places = n - 1; places >= 0; --places) {
+        r = Decimal::rescale(value, places);
+        if (!r.isNaN()) {
+            return r;
+        }
+    }
+    return value;
+}
+
+} // namespace
+
 Decimal padDecimals(const Decimal &value, int n)
 {
     if (n < 0 || n > 30) {
@@ -401,7 +423,7 @@ Decimal padDecimals(const Decimal &value, int n)
     if (value.isFinite() && -value.exponent() >= n) {
         return value;
     }
-    return Decimal::rescale(value, n);
+    return rescaleWhatFits(value, n);
 }
 
 Decimal roundDecimals(const Decimal &value, int n)
@@ -415,7 +437,7 @@ Decimal roundDecimals(const Decimal &value, int n)
     if (value.isFinite() && value.exponent() == -n) {
         return value;
     }
-    return Decimal::rescale(value, n);
+    return rescaleWhatFits(value, n);
 }
 
 Decimal percentage(const Decimal &base, const Decimal &p)

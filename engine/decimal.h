@@ -98,10 +98,12 @@ static_assert(sizeof(Decimal) == 16);
 Decimal parseNumberText(std::u16string_view text, char16_t decimalSeparator);
 
 /// Appends zeros up to n decimals when the value has fewer (0 <= n <= 30); otherwise returns it unchanged.
-/// NaN and infinities are rescaled too and so give NaN.
+/// A value whose integer part leaves room for fewer than n decimals within 34 digits gets as many as
+/// fit (none when its integer part fills the 34 digits). NaN and infinities give NaN.
 Decimal padDecimals(const Decimal &value, int n);
 
 /// Rounds half-up (or pads) to exactly n decimals, n limited to 30; n < 0 returns the value unchanged.
+/// As padDecimals, a finite value too long for n decimals keeps as many as fit; NaN and infinities give NaN.
 Decimal roundDecimals(const Decimal &value, int n);
 
 /// base * (p / 100), the division done first.

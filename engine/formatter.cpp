@@ -76,12 +76,17 @@ std::u16string formatNumber(const Decimal &value, bool fixed, int n, char16_t de
         if (n == 0 && !text.empty() && text.back() == '.') {
             text.pop_back();
         }
+    }
+    // Up to n decimals are written; a value too long to carry them (34 digits in all) has zeros
+    // written for those that did not fit, so that its decimal separator stays in the column.
+    if (n > 0) {
         const auto point = text.find('.');
-        if (point != std::string::npos) {
-            const std::size_t have = text.size() - point - 1;
-            if (n > 0 && have < static_cast<std::size_t>(n)) {
-                text.append(static_cast<std::size_t>(n) - have, '0');
+        const std::size_t have = point == std::string::npos ? 0 : text.size() - point - 1;
+        if (have < static_cast<std::size_t>(n)) {
+            if (point == std::string::npos) {
+                text.push_back('.');
             }
+            text.append(static_cast<std::size_t>(n) - have, '0');
         }
     }
 

@@ -42,6 +42,18 @@ public:
         m_out.clear();
         m_tokens.clear();
     }
+    ~LineParser()
+    {
+        // A huge line leaves no huge buffers behind.
+        if (m_tokens.capacity() > KeptTokens) {
+            std::vector<LineToken>().swap(m_tokens);
+        }
+        if (m_out.capacity() > KeptTokens * 4) {
+            std::u16string().swap(m_out);
+        }
+    }
+    LineParser(const LineParser &) = delete;
+    LineParser &operator=(const LineParser &) = delete;
 
     void tokenise();
 
@@ -80,6 +92,11 @@ private:
     void scan(std::size_t k);
     void resolveVariables(bool divider, std::int32_t dividerDash);
     void classify();
+    void mergeUnaryMinus(std::int32_t &equals);
+    // More tokens than a line may have are finished (the last one is still open).
+    bool full() const { return m_tokens.size() > static_cast<std::size_t>(TapeLine::MaxTokens) + 1; }
+
+    static constexpr std::size_t KeptTokens = 1 << 16;
 
     // Lines are built in buffers kept for the next parse and then copied into the line, which reuses
     // its own storage when it is large enough: parsing a tape allocates little, and lines stay tight.
@@ -144,6 +161,13 @@ void LineParser::tokenise()
     if (current().kind == TokenKind::None) {
         m_tokens.pop_back();
     }
+    if (m_tokens.size() > static_cast<std::size_t>(TapeLine::MaxTokens)) {
+        // Kept as the user wrote it, one text token: a line of millions of parts is not calculated.
+        m_line.resetTokens();
+        m_line.m_type = LineType::Plain;
+        m_line.m_error = LineError::LineTooLong;
+        return;
+    }
     if (m_tokens.empty()) {
         startToken();
         current().kind = TokenKind::Text;
@@ -177,7 +201,7 @@ void LineParser::scan(std::size_t k)
             append(src[k++]);
         }
     };
-    while (k < n) {
+    while (k < n && !full()) {
         const char16_t c = src[k];
         if (isWhitespace(c)) {
             current().kind = TokenKind::Whitespace;
@@ -308,6 +332,49 @@ void LineParser::resolveVariables(bool divider, std::int32_t dividerDash)
     }
 }
 
+void LineParser::mergeUnaryMinus(std::int32_t &equals)
+{
+    // Unary minus merges into the number or variable it stands before: after an operator, an opening
+    // bracket or '='. The tokens are copied once, so that a line of many merges stays linear.
+    TapeLine &line = m_line;
+    const std::int32_t count = line.tokenCount();
+    auto kindAt = [&](std::int32_t j) { return line.tokenKind(j); };
+    std::vector<LineToken> &merged = m_tokens;
+    merged.clear();
+    bool any = false;
+    const std::int32_t equalsAt = equals;
+    TokenKind before = TokenKind::None; // the last significant kind written
+    for (std::int32_t j = 0; j < count; ++j) {
+        const TokenKind kind = kindAt(j);
+        const bool unary =
+            kind == TokenKind::Operator && j + 1 < count && line.tokenText(j) == u"-" &&
+            (kindAt(j + 1) == TokenKind::Number || kindAt(j + 1) == TokenKind::VariableRef) &&
+            (before == TokenKind::Operator || before == TokenKind::OpenBracket || before == TokenKind::Equals);
+        if (!unary) {
+            merged.push_back(line.token(j));
+            if (kind != TokenKind::Whitespace) {
+                before = kind;
+            }
+            continue;
+        }
+        // The operand takes the minus into its text (it stands right before it) and its value.
+        LineToken operand = line.token(j + 1);
+        operand.value = operand.value.isNaN() ? operand.value : operand.value.negated();
+        operand.start -= 1;
+        operand.length += 1;
+        merged.push_back(operand);
+        before = operand.kind;
+        if (equalsAt > j) {
+            --equals;
+        }
+        any = true;
+        ++j;
+    }
+    if (any) {
+        line.m_tokens.assign(merged);
+    }
+}
+
 void LineParser::classify()
 {
     TapeLine &line = m_line;
@@ -336,35 +403,7 @@ void LineParser::classify()
         }
     }
 
-    // Unary minus merges into the number or variable it stands before.
-    for (std::int32_t j = 0; j + 1 < count(); ++j) {
-        if (kindAt(j) != TokenKind::Operator || line.tokenText(j) != u"-") {
-            continue;
-        }
-        const TokenKind next = kindAt(j + 1);
-        if (next != TokenKind::Number && next != TokenKind::VariableRef) {
-            continue;
-        }
-        std::int32_t p = j - 1;
-        while (p >= 0 && kindAt(p) == TokenKind::Whitespace) {
-            --p;
-        }
-        if (p < 0) {
-            continue;
-        }
-        const TokenKind before = kindAt(p);
-        if (before != TokenKind::Operator && before != TokenKind::OpenBracket && before != TokenKind::Equals) {
-            continue;
-        }
-        // The operand takes the minus into its text (it stands right before it) and its value.
-        const LineToken operand = line.token(j + 1);
-        line.m_tokens.setValue(j + 1, operand.value.isNaN() ? operand.value : operand.value.negated());
-        line.m_tokens.setSpan(j + 1, operand.start - 1, operand.length + 1);
-        line.m_tokens.erase(j);
-        if (equals > j) {
-            --equals;
-        }
-    }
+    mergeUnaryMinus(equals);
 
     // Percent: the number or variable directly before the '%' is the percent value.
     for (std::int32_t j = 0; j < count(); ++j) {

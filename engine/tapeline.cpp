@@ -48,6 +48,10 @@ std::u16string_view lineErrorMessage(LineError error)
     case LineError::PercentPrecedence:
         return u"Insert an intermediate result after the percent value to fix this problem.\nReason: The operator "
                u"that follows a percent value may not have a higher precendence than the percent value operator.";
+    case LineError::LineTooLong:
+        static_assert(TapeLine::MaxTokens == 4'194'304, "the message names the limit");
+        return u"This line is too long to calculate (more than 4,194,304 numbers, operators, words and spaces). "
+               u"It is kept as text; split it into several lines to calculate it.";
     }
     return u"";
 }

@@ -47,6 +47,7 @@ enum class LineError : std::int32_t {
     DivisionByZero = 13,
     ResultDefinitionOutsideSum = 14,
     PercentPrecedence = 15,
+    LineTooLong = 16, // more than TapeLine::MaxTokens tokens: the line is kept as text, not calculated
 };
 
 /// The settings a line is parsed and evaluated with: its tape's, or the defaults for a line alone.
@@ -68,6 +69,10 @@ std::u16string_view lineErrorMessage(LineError error);
 class TapeLine
 {
 public:
+    /// The most tokens a line is cut into (about four million: far beyond any line a person writes,
+    /// well inside what a token list holds). A longer line stays one text token with LineTooLong.
+    static constexpr std::int32_t MaxTokens = 1 << 22;
+
     /// Stores the text and parses it at once unless `parseNow` is false (a tape parses a new line
     /// only once it stands at its place).
     explicit TapeLine(Tape *owner, std::u16string_view text = {}, bool parseNow = true);

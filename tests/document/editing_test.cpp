@@ -233,6 +233,23 @@ TEST_F(Editing, ClipboardFailuresAreReported)
     EXPECT_EQ(m_observer.information[1], DocumentText::PasteFailed);
 }
 
+TEST_F(Editing, PastingBeyondWhatAFileHoldsIsRefused)
+{
+    tape().setText(u"+ 1\n+ 2");
+    tape().setCaret(1, 3);
+    const std::vector<std::u16string> before = lines();
+    const std::u16string tooManyLines(TapeFile::MaxLines, u'\n');
+    m_clipboard.setText(tooManyLines);
+    m_document.pasteClipboard();
+    m_document.dropText(tooManyLines, false, false);
+    EXPECT_EQ(lines(), before);
+    EXPECT_EQ(m_observer.errors, std::vector<std::u16string>(2, std::u16string(DocumentText::TooLargeToInsert)));
+    EXPECT_FALSE(m_document.canUndo());
+    m_clipboard.setText(u"5");
+    m_document.pasteClipboard();
+    EXPECT_EQ(lines().back(), u"+ 25");
+}
+
 TEST_F(Editing, CopyingValues)
 {
     tape().setText(u"+ 1234\n+ 1\n---------------\n+ 0\nx = 2,5 * 1000");

@@ -5,6 +5,7 @@
 #include "document/tapefile.h"
 #include "document/textencoding.h"
 #include "support/tapetestutil.h"
+#include "support/tempfolder.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <iterator>
 #include <regex>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -21,32 +23,9 @@ namespace {
 namespace fs = std::filesystem;
 using test::narrow;
 
-class Files : public ::testing::Test
+class Files : public test::TempFolder
 {
 protected:
-    void SetUp() override
-    {
-        m_folder = fs::temp_directory_path() / ("tallix-files-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(m_folder);
-        fs::create_directories(m_folder);
-    }
-    void TearDown() override
-    {
-        fs::permissions(m_folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(m_folder);
-    }
-    std::string path(const std::string &name) const { return (m_folder / name).string(); }
-    static void writeBytes(const std::string &path, std::string_view bytes)
-    {
-        std::ofstream out(path, std::ios::binary);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-    static std::string readBytes(const std::string &path)
-    {
-        std::ifstream in(path, std::ios::binary);
-        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    }
     static std::vector<std::u16string> lines(const TapeCalculator &tape)
     {
         std::vector<std::u16string> out;
@@ -55,8 +34,6 @@ protected:
         }
         return out;
     }
-
-    fs::path m_folder;
 };
 
 TEST_F(Files, NewNativeFileHasTheHeaderInKeyOrder)
@@ -227,6 +204,124 @@ TEST_F(Files, NewerFormatsAreRefused)
     EXPECT_FALSE(tape.load(m_folder.string()));
 }
 
+TEST_F(Files, OpeningFailuresSayWhyAndChangeNothing)
+{
+    writeBytes(path("new.tlx"), "<QRBCalculatorHeader>\nCFGVER=2\n</QRBCalculatorHeader>\n+ 1");
+    // Too large without taking room on the disk: a file with a hole.
+    writeBytes(path("large.txt"), "");
+    ASSERT_EQ(::truncate(path("large.txt").c_str(), TapeFile::MaxFileBytes + 1), 0);
+    writeBytes(path("lines.txt"), std::string(TapeFile::MaxLines, '\n'));
+    const struct {
+        std::string path;
+        FileError kind;
+        const char *says;
+    } cases[] = {
+        {path("missing.tlx"), FileError::NotFound, "missing.tlx does not exist"},
+        {path("no/such/folder.tlx"), FileError::NotFound, "does not exist"},
+        {m_folder.string(), FileError::IsFolder, "is a folder"},
+        {path("new.tlx"), FileError::NewerVersion, "new.tlx was written by a newer version of Tallix (format 2)"},
+        {path("large.txt"), FileError::TooLarge, "large.txt is too large to open (64.0 MiB); files of up to 64 MiB"},
+        {path("lines.txt"), FileError::TooLarge, "lines.txt is too large to open (4,000,001 lines)"},
+        {"/dev/zero", FileError::TooLarge, "/dev/zero is too large to open (more than 64.0 MiB)"},
+    };
+    for (const auto &c : cases) {
+        TapeCalculator tape(u'.', u',', true, false);
+        tape.setText(u"kept");
+        EXPECT_FALSE(tape.load(c.path)) << c.path;
+        EXPECT_EQ(tape.file().lastErrorKind(), c.kind) << c.path;
+        EXPECT_NE(tape.file().lastError().find(c.says), std::string::npos) << tape.file().lastError();
+        EXPECT_EQ(tape.text(u"\n"), u"kept") << c.path;
+    }
+}
+
+TEST_F(Files, TheLimitsOfAFileAreInclusive)
+{
+    TapeCalculator tape(u'.', u',', true, false);
+    std::u16string text;
+    EXPECT_TRUE(tape.file().decode(std::string(TapeFile::MaxLines - 1, '\n'), "a.txt", text));
+    EXPECT_FALSE(tape.file().decode(std::string(TapeFile::MaxLines, '\n'), "a.txt", text));
+    EXPECT_TRUE(tape.file().decode(std::string(TapeFile::MaxFileBytes, 'x'), "a.txt", text));
+    EXPECT_FALSE(tape.file().decode(std::string(TapeFile::MaxFileBytes + 1, 'x'), "a.txt", text));
+}
+
+TEST_F(Files, AFileTheUserMayNotReadSaysSo)
+{
+    // The administrator's file for another user, or the user's own without read permission.
+    writeBytes(path("secret.tlx"), "+ 1");
+    ASSERT_EQ(::chmod(path("secret.tlx").c_str(), ::geteuid() == 0 ? 0600 : 0200), 0);
+    const int kind = test::runAsSavingUser([&] {
+        TapeCalculator tape(u'.', u',', true, false);
+        const bool refused =
+            !tape.load(path("secret.tlx")) && tape.file().lastError().find("permission to read") != std::string::npos;
+        return refused ? static_cast<int>(tape.file().lastErrorKind()) : 100;
+    });
+    EXPECT_EQ(kind, static_cast<int>(FileError::NoPermission));
+}
+
+TEST_F(Files, ALossyFileIsOnlyReplacedWhenAsked)
+{
+    const std::string bytes = "\xEF\xBB\xBF"
+                              "1 caf\xE9\n+2\n";
+    writeBytes(path("l.txt"), bytes);
+    ASSERT_EQ(::link(path("l.txt").c_str(), path("hard.txt").c_str()), 0);
+    fs::create_symlink("l.txt", m_folder / "soft.txt");
+    TapeCalculator tape(u'.', u',', true, false);
+    ASSERT_TRUE(tape.load(path("l.txt")));
+    ASSERT_TRUE(tape.file().lossy());
+    // Save, and Save As onto the same file under any of its names, are refused.
+    EXPECT_FALSE(tape.file().saveToCurrentPath());
+    EXPECT_EQ(tape.file().lastErrorKind(), FileError::LossyText);
+    EXPECT_NE(tape.file().lastError().find("not valid text"), std::string::npos) << tape.file().lastError();
+    for (const char *name : {"l.txt", "hard.txt", "soft.txt"}) {
+        EXPECT_FALSE(tape.save(u"", path(name))) << name;
+        EXPECT_EQ(tape.file().lastErrorKind(), FileError::LossyText) << name;
+    }
+    EXPECT_EQ(readBytes(path("l.txt")), bytes);
+    EXPECT_EQ(tape.file().path(), path("l.txt"));
+    // Asked for, it is replaced.
+    ASSERT_TRUE(tape.file().saveToCurrentPath(true));
+    EXPECT_EQ(readBytes(path("l.txt")), "\xEF\xBB\xBF"
+                                        "1 caf\xEF\xBF\xBD\n+2\n");
+    EXPECT_FALSE(tape.file().lossy());
+    EXPECT_TRUE(tape.file().saveToCurrentPath());
+
+    // Saved under another name, the original stays as it was.
+    writeBytes(path("m.txt"), bytes);
+    TapeCalculator other(u'.', u',', true, false);
+    ASSERT_TRUE(other.load(path("m.txt")));
+    ASSERT_TRUE(other.save(u"", path("copy.txt")));
+    EXPECT_EQ(readBytes(path("m.txt")), bytes);
+}
+
+TEST_F(Files, ATextSavedAsANativeFileIsCalculated)
+{
+    const std::string text = "5\n+ 3\n---------------\n+ 0\nnote";
+    writeBytes(path("notes.txt"), text);
+    TapeCalculator tape(u'.', u',', true, false);
+    ASSERT_TRUE(tape.load(path("notes.txt")));
+    ASSERT_EQ(tape.settings().textMode, TextMode::TextEditor);
+
+    // A save that fails leaves the text and its mode as they were.
+    EXPECT_FALSE(tape.save(u"", path("no/such/folder/notes.tlx")));
+    EXPECT_EQ(tape.text(u"\n"), u"5\n+ 3\n---------------\n+ 0\nnote");
+    EXPECT_EQ(tape.settings().textMode, TextMode::TextEditor);
+    EXPECT_FALSE(tape.settings().calculating);
+
+    ASSERT_TRUE(tape.save(newFileIdentifier(), path("notes.tlx")));
+    EXPECT_TRUE(tape.settings().calculating);
+    EXPECT_EQ(tape.settings().textMode, TextMode::Calculator);
+    const std::vector<std::u16string> calculated = {u" +          5.00", u" +          3.00", u" ---------------",
+                                                    u" +          8.00", u"note"};
+    EXPECT_EQ(lines(tape), calculated);
+    const std::string written = readBytes(path("notes.tlx"));
+    EXPECT_NE(written.find("TXTMODE=0\n"), std::string::npos);
+    EXPECT_NE(written.find("</QRBCalculatorHeader>\n +          5.00\n"), std::string::npos) << written;
+    TapeCalculator again(u'.', u',', true, false);
+    ASSERT_TRUE(again.load(path("notes.tlx")));
+    EXPECT_TRUE(again.settings().calculating);
+    EXPECT_EQ(lines(again), calculated);
+}
+
 TEST_F(Files, AHeaderWithoutClosingLineEndsAtAnEmptyLine)
 {
     writeBytes(path("h.tlx"), "<QRBCalculatorHeader>\nDECIMALS=2\nnot a key\n=x\ny=\n\nbody line");
@@ -259,13 +354,47 @@ TEST_F(Files, CaretFromTheHeaderStaysInside)
     EXPECT_EQ(tape.caret(), (TapePosition{0, 3}));
 }
 
-TEST_F(Files, InvalidUtf8AfterAMarkStaysVisible)
+TEST_F(Files, InvalidUtf8AfterAMarkStaysVisibleAndTheFileIsLossy)
 {
-    writeBytes(path("broken.txt"), "\xEF\xBB\xBFok \xFF\xFE end");
+    const struct {
+        std::string bytes;
+        std::u16string firstLine;
+    } cases[] = {
+        {"\xEF\xBB\xBFok \xFF\xFE end", u"ok \uFFFD\uFFFD end"},
+        {"\xEF\xBB\xBF"
+         "1 caf\xE9\n+2",
+         u"1 caf\uFFFD"},
+        // Overlong forms would otherwise pass for the characters they imitate ('/' and NUL).
+        {"\xEF\xBB\xBF"
+         "a\xC0\xAF"
+         "b",
+         u"a\uFFFD\uFFFDb"},
+        {"\xEF\xBB\xBF"
+         "a\xF8\x80\x80\x80"
+         "b",
+         u"a\uFFFD\uFFFD\uFFFD\uFFFDb"},
+    };
+    for (const auto &c : cases) {
+        writeBytes(path("broken.txt"), c.bytes);
+        TapeCalculator tape(u'.', u',', true, false);
+        ASSERT_TRUE(tape.load(path("broken.txt")));
+        EXPECT_EQ(tape.lineAt(0)->text(), c.firstLine) << c.bytes;
+        EXPECT_TRUE(tape.file().lossy()) << c.bytes;
+    }
+}
+
+TEST_F(Files, OverlongFormsWithoutAMarkAreReadAsTheCodePageAndKept)
+{
+    const std::string bytes = "a\xC0\xAF"
+                              "b \xE0\x80\xAF";
+    writeBytes(path("overlong.txt"), bytes);
     TapeCalculator tape(u'.', u',', true, false);
-    ASSERT_TRUE(tape.load(path("broken.txt")));
-    EXPECT_EQ(tape.lineAt(0)->text(), u"ok \uFFFD\uFFFD end");
-    EXPECT_TRUE(tape.file().lossy());
+    ASSERT_TRUE(tape.load(path("overlong.txt")));
+    EXPECT_EQ(tape.file().encoding(), TextEncoding::Ansi);
+    EXPECT_FALSE(tape.file().lossy());
+    EXPECT_EQ(tape.lineAt(0)->text(), u"a\u00C0\u00AFb \u00E0\u20AC\u00AF");
+    ASSERT_TRUE(tape.file().saveToCurrentPath());
+    EXPECT_EQ(readBytes(path("overlong.txt")), bytes);
 }
 
 TEST_F(Files, LoneSurrogatesAreWrittenAsReplacementCharacters)
@@ -320,17 +449,23 @@ TEST_F(Files, AFailedSaveLeavesTheOldFile)
     tape.setText(u"first");
     ASSERT_TRUE(tape.save(u"", path("keep.txt")));
     ::chmod(path("keep.txt").c_str(), 0640);
-    tape.setText(u"second");
-    if (::geteuid() != 0) {
-        // A folder that cannot take the new file: the old one is untouched and the save fails.
-        fs::permissions(m_folder, fs::perms::owner_write, fs::perm_options::remove);
-        EXPECT_FALSE(tape.file().saveToCurrentPath());
-        EXPECT_FALSE(tape.file().lastError().empty());
-        fs::permissions(m_folder, fs::perms::owner_write, fs::perm_options::add);
-        EXPECT_EQ(readBytes(path("keep.txt")), "first");
-    }
+    tape.setText(u"second " + std::u16string(100, u'x'));
+    // A full disk (here: files may not grow beyond 64 bytes): the save fails with a reason, and the old
+    // file is untouched.
+    const int failed = test::runInChildProcess(
+        [&] {
+            ::signal(SIGXFSZ, SIG_IGN);
+            const rlimit limit{64, 64};
+            if (::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                return 2;
+            }
+            return !tape.file().saveToCurrentPath() && !tape.file().lastError().empty() ? 0 : 1;
+        },
+        false);
+    EXPECT_EQ(failed, 0);
+    EXPECT_EQ(readBytes(path("keep.txt")), "first");
     ASSERT_TRUE(tape.file().saveToCurrentPath());
-    EXPECT_EQ(readBytes(path("keep.txt")), "second");
+    EXPECT_EQ(readBytes(path("keep.txt")), "second " + std::string(100, 'x'));
     struct stat info {
     };
     ASSERT_EQ(::stat(path("keep.txt").c_str(), &info), 0);

@@ -47,8 +47,13 @@ const FormatCase formatCases[] = {
     {nullptr, false, 2, false, false, u"?"},
     {"Infinity", false, 2, false, false, u"\u221E"},
     {"-Infinity", false, 2, true, false, u"-\u221E"},
-    {"1E+33", false, 2, false, false, u"NaN"},
-    {"1E+33", true, 2, false, false, u"NaN"},
+    // A value too long for the decimals keeps every digit, the decimals that fit and zeros for the rest.
+    {"1E+33", false, 2, false, false, u"1.000.000.000.000.000.000.000.000.000.000.000,00"},
+    {"1E+33", true, 2, false, false, u"1.000.000.000.000.000.000.000.000.000.000.000,00"},
+    {"111111111111111111111111111111111", false, 2, false, false, u"111.111.111.111.111.111.111.111.111.111.111,00"},
+    {"-111111111111111111111111111111111.5", true, 2, true, false, u"111.111.111.111.111.111.111.111.111.111.111,50"},
+    {"1.5E+40", false, 2, false, false, u"15.000.000.000.000.000.000.000.000.000.000.000.000.000,00"},
+    {"1E+34", false, 0, false, false, u"10.000.000.000.000.000.000.000.000.000.000.000"},
     {"5", false, 0, false, false, u"5"},
     {"1.50", false, 0, false, false, u"1,5"},
     {"2.00", false, 0, false, false, u"2"},
@@ -88,6 +93,8 @@ TEST(LineLayout, NumbersEndInTheirColumn)
         {u"+ -5", true, false, u" +          5,00"},
         {u"* -5", false, false, u" *         -5,00"},
         {u"+ ?", false, false, u" +             ?"},
+        {u"111111111111111111111111111111111", false, false, u" +111.111.111.111.111.111.111.111.111.111.111,00"},
+        {u"111111111111111111111111111111111", false, true, u" +111.111.111.111.111.111.111.111.111.111.111,00"},
     };
     for (const LayoutCase &c : cases) {
         TestTape tape;

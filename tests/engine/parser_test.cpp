@@ -132,11 +132,50 @@ TEST(LineParsingWithVariables, ResultFormNeedsADividerAbove)
 
 TEST(LineParsing, TextEditorModeMakesOneTextToken)
 {
+    // Without calculation every line is text as typed: nothing is recognised, laid out or defined.
     TestTape tape;
-    TapeSettings settings = tape.settings();
-    ASSERT_TRUE(settings.calculating);
-    TapeLine line(nullptr, u"+ 5 = x");
-    EXPECT_EQ(line.type(), LineType::Definition);
+    tape.setCalculating(false);
+    const std::u16string_view texts[] = {u"+ 5 = x", u"Price = (2 + 3) * 4%", u"  +   1.234,50 comment", u"----", u"5",
+                                         u"+ 19%"};
+    tape.load(texts);
+    ASSERT_EQ(tape.lineCount(), 6);
+    for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
+        const TapeLine &line = *tape.lineAt(i);
+        EXPECT_EQ(describeTokens(line), "T'" + narrow(texts[i]) + "'");
+        EXPECT_EQ(line.text(), texts[i]);
+        EXPECT_EQ(line.type(), LineType::TextLine) << narrow(texts[i]);
+        EXPECT_EQ(line.error(), LineError::None) << narrow(texts[i]);
+        EXPECT_EQ(line.variable(), nullptr) << narrow(texts[i]);
+    }
+    EXPECT_TRUE(tape.variables().empty());
+}
+
+TEST(LineParsing, ALineOfMillionsOfPartsStaysTextWithAnError)
+{
+    // Up to the limit a line is cut into its parts; beyond it, it is kept as text with an error (an
+    // entry of millions of additions once ended the program), and the calculations around it go on.
+    std::u16string atLimit;
+    for (std::int32_t i = 0; i < TapeLine::MaxTokens / 2; ++i) {
+        atLimit += u"a ";
+    }
+    std::u16string tooLong;
+    for (std::int32_t i = 0; i < TapeLine::MaxTokens / 2; ++i) {
+        tooLong += u"1+";
+    }
+    tooLong += u"1";
+    TestTape tape;
+    tape.load({atLimit, u"+ 2", u"+ 3", u"------", u"+ 0", tooLong, u"+ 7", u"+ 1", u"------", u"+ 0"});
+    const TapeLine &words = *tape.lineAt(0);
+    EXPECT_EQ(words.tokenCount(), TapeLine::MaxTokens);
+    EXPECT_EQ(words.type(), LineType::Plain);
+    EXPECT_EQ(words.error(), LineError::None);
+    EXPECT_EQ(tape.lineText(4), " +          5,00");
+    const TapeLine &entry = *tape.lineAt(5);
+    EXPECT_TRUE(entry.text() == tooLong); // (not printed: four million characters)
+    EXPECT_EQ(entry.tokenCount(), 1);
+    EXPECT_EQ(entry.type(), LineType::Plain);
+    EXPECT_EQ(entry.error(), LineError::LineTooLong);
+    EXPECT_EQ(tape.lineText(9), " +          8,00");
 }
 
 TEST(LineParsing, StandaloneLinesUseDefaultSettings)

@@ -103,6 +103,8 @@ public:
         recalculateAll();
     }
     void setCaretLine(std::int32_t line) { setCaretLineIndex(line); }
+    /// Calculation on or off (off is the text editor mode); lines loaded afterwards are parsed so.
+    void setCalculating(bool on) { m_settings.calculating = on; }
     std::string lineText(std::int32_t i) const { return narrow(lineAt(i)->text()); }
     /// Changes one line as typing would: new text, then the calculation around it.
     void edit(std::int32_t i, std::u16string_view text)
