@@ -69,26 +69,22 @@ CTallixDoc::CTallixDoc(LoadedTape loaded, QObject *parent) : QObject(parent), m_
 
 namespace {
 
-// Why a path cannot be opened before reading it; empty when it looks readable.
-QString unreadableReason(const QFileInfo &info)
+// The file's own words for what went wrong, as a sentence.
+QString sentence(const std::string &error, const QString &fallback)
 {
-    if (!info.exists()) {
-        return QStringLiteral("The file does not exist.");
+    QString text = error.empty() ? fallback : QString::fromStdString(error);
+    if (!text.isEmpty()) {
+        text[0] = text[0].toUpper();
+        if (!text.endsWith(u'.')) {
+            text += u'.';
+        }
     }
-    if (info.isDir()) {
-        return QStringLiteral("It is a folder, not a file.");
-    }
-    if (!info.isReadable()) {
-        return QStringLiteral("You have no permission to read it.");
-    }
-    return {};
+    return text;
 }
 
 QString loadFailureReason(const TapeCalculator &tape)
 {
-    const std::string &error = tape.file().lastError();
-    return error.empty() ? QStringLiteral("It was written by a newer version of Tallix or cannot be read.")
-                         : QString::fromStdString(error);
+    return sentence(tape.file().lastError(), QStringLiteral("the file cannot be read"));
 }
 
 } // namespace
@@ -98,10 +94,6 @@ LoadedTape CTallixDoc::loadTape(const QString &path, const DocumentSettings &set
     LoadedTape loaded;
     const QFileInfo info(path);
     loaded.path = info.absoluteFilePath();
-    loaded.error = unreadableReason(info);
-    if (!loaded.error.isEmpty()) {
-        return loaded;
-    }
     loaded.core = std::make_unique<TapeDocument>(settings);
     if (!loaded.core->tape().load(toFilePath(loaded.path))) {
         loaded.error = loadFailureReason(loaded.core->tape());
@@ -220,12 +212,8 @@ bool CTallixDoc::onOpenDocument(const QString &path)
 {
     m_core->tape().clear(true);
     const QFileInfo info(path);
-    QString reason = unreadableReason(info);
-    if (reason.isEmpty() && !m_core->tape().load(toFilePath(info.absoluteFilePath()))) {
-        reason = loadFailureReason(m_core->tape());
-    }
-    if (!reason.isEmpty()) {
-        reportOpenFailure(path, reason);
+    if (!m_core->tape().load(toFilePath(info.absoluteFilePath()))) {
+        reportOpenFailure(path, loadFailureReason(m_core->tape()));
         return false;
     }
     m_openedLossy = m_core->tape().file().lossy();
@@ -235,7 +223,9 @@ bool CTallixDoc::onOpenDocument(const QString &path)
 
 void CTallixDoc::reportOpenFailure(const QString &path, const QString &reason)
 {
-    CMsgBox::show(QStringLiteral("Failed to open document.\n%1\n%2").arg(QDir::toNativeSeparators(path), reason),
+    // The reason names the file; without one the path is shown.
+    CMsgBox::show(QStringLiteral("Failed to open document.\n%1")
+                      .arg(reason.isEmpty() ? QDir::toNativeSeparators(path) : reason),
                   CMsgBox::Icon::Error);
 }
 
@@ -265,7 +255,8 @@ bool CTallixDoc::saveDocument(const QString &path, bool real)
                 return true;
             }
         }
-        if (m_openedLossy) {
+        ok = tape.file().saveToCurrentPath();
+        if (!ok && tape.file().lastErrorKind() == FileError::LossyText) {
             // Bytes of this file could not be read exactly; writing it back replaces them for good.
             const int answer = CMsgBox::show(
                 QStringLiteral("%1 contained characters that could not be read and are shown as replacement "
@@ -275,17 +266,15 @@ bool CTallixDoc::saveDocument(const QString &path, bool real)
             if (answer != CMsgBox::IdYes) {
                 return false;
             }
+            ok = tape.file().saveToCurrentPath(true);
         }
-        ok = tape.file().saveToCurrentPath();
         if (ok) {
             m_openedLossy = false;
         }
     }
     if (!ok) {
-        const std::string &error = tape.file().lastError();
-        CMsgBox::show(QStringLiteral("Failed to save document.\n%1%2")
-                          .arg(QDir::toNativeSeparators(target),
-                               error.empty() ? QString() : u'\n' + QString::fromStdString(error)),
+        CMsgBox::show(QStringLiteral("Failed to save document.\n%1")
+                          .arg(sentence(tape.file().lastError(), QDir::toNativeSeparators(target))),
                       CMsgBox::Icon::Error);
         return false;
     }
