@@ -122,6 +122,7 @@ void Tape::setChangeTracking(bool on)
 
 void Tape::noteTextChanged(TapeLine &line)
 {
+    ++m_generation;
     if (m_tracking && !m_rebuild && !line.m_textDirty) {
         line.m_textDirty = true;
         m_dirtyLines.push_back(&line);
@@ -130,6 +131,7 @@ void Tape::noteTextChanged(TapeLine &line)
 
 void Tape::noteInserted(TapeLine &line)
 {
+    ++m_generation;
     if (line.type() == LineType::Divider) {
         m_dividers.insert(&line);
     }
@@ -143,6 +145,7 @@ void Tape::noteInserted(TapeLine &line)
 
 void Tape::noteRemoved(TapeLine &line)
 {
+    ++m_generation;
     m_dividers.erase(&line);
     unindexReferences(line);
     if (m_tracking && !m_rebuild) {
@@ -156,6 +159,7 @@ void Tape::noteRemoved(TapeLine &line)
 
 void Tape::noteTypeChanged(TapeLine &line)
 {
+    ++m_generation;
     if (line.type() == LineType::Divider) {
         m_dividers.insert(&line);
     } else {
@@ -383,6 +387,7 @@ void Tape::destroyAllVariables()
 
 void Tape::destroyAllLines()
 {
+    ++m_generation;
     const bool wasTearingDown = m_tearingDown;
     m_tearingDown = true;
     m_pendingPropagations.clear();

@@ -110,6 +110,9 @@ public:
     void setModified(bool on) { m_modified = on; }
     void markModified() { m_modified = true; }
     bool tearingDown() const { return m_tearingDown; }
+    /// Changes whenever a line's text changes, a line is parsed or lines come or go: what was worked out
+    /// from the lines' texts and types (item numbers, a selection's sum) holds while it stays the same.
+    std::uint64_t generation() const { return m_generation; }
 
     // Change tracking, for whoever keeps a copy of the texts (the undo store): while on, the tape
     // records inserted and removed lines in order and which lines' texts changed.
@@ -284,6 +287,7 @@ private:
 
     std::u16string m_dividerDashes;
     std::u16string m_spacedDivider;
+    std::uint64_t m_generation = 0;
     bool m_enterPending = false;
     bool m_bulkOperation = false;
     bool m_reformatCaretLine = false;
