@@ -316,7 +316,10 @@ void CTallixView::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     // The second press of a double click: the button is held again, and the token at the caret is
-    // selected.
+    // selected. Where the platform did not deliver that press first, it counts as one.
+    if (event->position().toPoint() != m_pressPoint || !m_buttonDown) {
+        mousePressEvent(event);
+    }
     m_doubleClick = true;
     m_buttonDown = true;
     m_pressButton = Qt::LeftButton;
@@ -420,7 +423,9 @@ QString CTallixView::hoverText(std::int32_t line, const QPoint &point)
     }
     if (onCopyIcon(point, line)) {
         const QString value = toQString(m_document->core().lineValueText(line));
-        const QString ctrl = QKeySequence(Qt::Key_Control).toString(QKeySequence::NativeText);
+        // The Ctrl key as the keyboard labels it in shortcuts ("Ctrl").
+        const QString shortcut = QKeySequence(Qt::ControlModifier | Qt::Key_C).toString(QKeySequence::NativeText);
+        const QString ctrl = shortcut.left(shortcut.lastIndexOf(u'+'));
         QString text = substitute(resourceString(1053), {value, ctrl});
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         return text;
