@@ -35,11 +35,13 @@ ItemNumberStep itemNumberStep(const Tape &tape, std::int32_t index)
 
 std::int32_t ItemNumbering::itemNumber(const Tape &tape, std::int32_t index)
 {
-    if (&tape != m_tape || tape.generation() != m_generation || m_counts.size() > MaxRemembered) {
+    if (&tape != m_tape || m_counts.size() > MaxRemembered) {
         m_counts.clear();
         m_tape = &tape;
-        m_generation = tape.generation();
+    } else if (tape.generation() != m_generation) {
+        m_counts.erase(m_counts.lower_bound(tape.firstChangeSince(m_generation)), m_counts.end());
     }
+    m_generation = tape.generation();
     const TapeLine *start = tape.lineAt(index);
     if (!start) {
         return 0;

@@ -3,7 +3,7 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
+#include <map>
 
 namespace tallix {
 
@@ -18,8 +18,9 @@ struct ItemNumberStep {
 ItemNumberStep itemNumberStep(const Tape &tape, std::int32_t index);
 
 /// The running item numbers shown left of number lines (TapeLine::itemNumber), remembered between
-/// calls while the tape stays unchanged, so that numbering a line far down a long calculation does not
-/// walk back over the whole calculation on every repaint. Gives exactly what itemNumber gives.
+/// calls, so that numbering a line far down a long calculation does not walk back over the whole
+/// calculation on every repaint. A line's number depends only on the lines above it: a change forgets
+/// what was remembered from the first changed line down. Gives exactly what itemNumber gives.
 class ItemNumbering
 {
 public:
@@ -28,8 +29,8 @@ public:
     std::int32_t itemNumber(const Tape &tape, std::int32_t index);
 
 private:
-    // For some lines the count a walk back from that line gives, valid for one tape at one generation.
-    std::unordered_map<std::int32_t, std::int32_t> m_counts;
+    // For some lines the count a walk back from that line gives, as of the tape at m_generation.
+    std::map<std::int32_t, std::int32_t> m_counts;
     const Tape *m_tape = nullptr; // not owned
     std::uint64_t m_generation = 0;
 };

@@ -233,6 +233,7 @@ void CTallixView::placeCaret()
                   horizontalScrollBar()->value();
     const int y = caret.line * m_fonts.lineHeight() + m_topMargin - verticalScrollBar()->value();
     m_caret->moveTo(QPoint(x, y));
+    m_placedCaretLine = caret.line;
 }
 
 void CTallixView::updateCaret()
@@ -341,17 +342,31 @@ bool CTallixView::eventFilter(QObject *watched, QEvent *event)
 void CTallixView::onUpdate(int hint)
 {
     TapeDocument &core = m_document->core();
+    TapeCalculator &tape = core.tape();
     switch (static_cast<UpdateHint>(hint)) {
     case UpdateHint::TapeChanged: {
         const TapeLine *longest = core.longestLine();
         const std::int32_t longestLength = longest ? longest->length() : 0;
-        if (core.tape().lineCount() != core.lineCountBeforeChange() ||
-            longestLength != core.longestLengthBeforeChange()) {
+        const QPoint scrolled = scrollPosition();
+        const std::int32_t caretBefore = m_placedCaretLine;
+        if (tape.lineCount() != core.lineCountBeforeChange() || longestLength != core.longestLengthBeforeChange()) {
             updateScrollSizes();
         }
         m_scrollCaretIntoView = true;
         updateCaret();
-        viewport()->update();
+        // The lines above the first changed line, and above the caret's old and new line, look as
+        // they did: typing at the end of a long tape repaints only its last lines.
+        std::int32_t from = std::min(tape.firstChangeSince(m_seenGeneration), tape.caretLine());
+        if (caretBefore >= 0) {
+            from = std::min(from, caretBefore);
+        }
+        if (from <= 0 || scrollPosition() != scrolled) {
+            viewport()->update();
+        } else {
+            const int top = from * m_fonts.lineHeight() + m_topMargin - verticalScrollBar()->value();
+            // A line's copy icon reaches a little into the line above.
+            viewport()->update(QRect(0, top - m_fonts.lineHeight(), viewport()->width(), viewport()->height()));
+        }
         break;
     }
     case UpdateHint::CaretChanged:
@@ -364,6 +379,7 @@ void CTallixView::onUpdate(int hint)
         viewport()->update();
         break;
     }
+    m_seenGeneration = tape.generation();
     reportCurrentResult();
 }
 

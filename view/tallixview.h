@@ -226,7 +226,8 @@ private:
     bool m_iconHover = false;
     bool m_scrollCaretIntoView = false;
     bool m_firstFocus = true;
-    bool m_underlineErrors = true;
+    std::int32_t m_placedCaretLine = -1; // the line the caret was last placed on
+    std::uint64_t m_seenGeneration = 0;  // the tape's generation when the view last asked for a repaint
     std::int32_t m_highlightedSumLine = -1;
     std::int32_t m_highlightedDefinitionLine = -1;
 

@@ -561,7 +561,10 @@ void CTallixView::dragLeaveEvent(QDragLeaveEvent *event)
 {
     m_dragging = false;
     m_buttonDown = false;
-    m_caret->hideCaret();
+    // The caret followed the drag; without the focus it goes again.
+    if (!hasFocus()) {
+        m_caret->hideCaret();
+    }
     event->accept();
 }
 

@@ -179,8 +179,10 @@ void CTallixView::drawTape(QPainter &painter, const QRect &clip)
 
         drawTokens(painter, line, i, x, y, caretOnName && i == caret.line);
 
-        // A line the user is still typing is not marked: most lines pass through an error on the way.
-        if (m_underlineErrors && line.error() != LineError::None && i != caret.line) {
+        // Lines with an error are underlined in red, so that the user sees where to point for the
+        // reason; the line the caret stands on is spared, because a line being typed passes through
+        // errors on the way ("Price = 3 *" before its last number) and would flicker.
+        if (line.error() != LineError::None && i != caret.line) {
             drawErrorUnderline(painter, line, y);
         }
     }

@@ -80,6 +80,64 @@ TEST(ItemNumbering, AChangedTapeIsCountedAgain)
     EXPECT_EQ(numbering.itemNumber(tape, 99), 0);
 }
 
+// Edits anywhere, each followed by numbering lines here and there: what is remembered from before an
+// edit never outlives it.
+TEST(ItemNumbering, StaysRightThroughEdits)
+{
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        TestTape tape;
+        load(tape, randomLines(seed, 600));
+        ItemNumbering numbering;
+        std::uint32_t random = seed * 7919u;
+        auto next = [&random](std::uint32_t n) {
+            random = random * 1664525u + 1013904223u;
+            return static_cast<std::int32_t>((random >> 8) % n);
+        };
+        for (int round = 0; round < 30; ++round) {
+            for (int probe = 0; probe < 20; ++probe) {
+                const std::int32_t line = next(static_cast<std::uint32_t>(tape.lineCount()));
+                ASSERT_EQ(numbering.itemNumber(tape, line), tape.lineAt(line)->itemNumber())
+                    << "seed " << seed << " round " << round << " line " << line;
+            }
+            const std::int32_t at = next(static_cast<std::uint32_t>(tape.lineCount()));
+            switch (next(3)) {
+            case 0:
+                tape.edit(at, Pieces[static_cast<std::size_t>(next(static_cast<std::uint32_t>(Pieces.size())))]);
+                break;
+            case 1:
+                tape.insertLineWithText(at, Pieces[static_cast<std::size_t>(next(9))]);
+                break;
+            default:
+                tape.removeLine(at);
+                break;
+            }
+        }
+    }
+}
+
+TEST(TapeGeneration, TellsTheFirstChangedLine)
+{
+    TestTape tape;
+    load(tape, {u"Title", u"+ 1", u"+ 2", u"Notes", u"More notes", u"+ 3"});
+    const std::uint64_t start = tape.generation();
+    EXPECT_EQ(tape.firstChangeSince(start), INT32_MAX);
+    tape.edit(4, u"Other notes");
+    EXPECT_EQ(tape.firstChangeSince(start), 4);
+    const std::uint64_t afterEdit = tape.generation();
+    tape.insertLineWithText(2, u"Inserted");
+    EXPECT_EQ(tape.firstChangeSince(afterEdit), 2);
+    EXPECT_EQ(tape.firstChangeSince(start), 2);
+    const std::uint64_t afterInsert = tape.generation();
+    tape.removeLine(5);
+    EXPECT_EQ(tape.firstChangeSince(afterInsert), 5);
+    // Too many changes to remember: everything may have changed.
+    const std::uint64_t before = tape.generation();
+    for (int i = 0; i < 100; ++i) {
+        tape.edit(4, i % 2 == 0 ? u"even" : u"odd");
+    }
+    EXPECT_EQ(tape.firstChangeSince(before), 0);
+}
+
 TEST(ItemNumbering, ReadingTheTapeLeavesItsGenerationAlone)
 {
     TestTape tape;

@@ -10,6 +10,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 
 using namespace tallix;
@@ -39,6 +40,23 @@ void setCaret(ShownTape &shown, std::int32_t line, std::int32_t offset)
     shown.tape().setCaret(line, offset);
     shown.document->core().onCaretLineChanged();
 }
+
+// Collects what a widget repaints.
+class PaintRecorder : public QObject
+{
+public:
+    QRegion painted;
+    bool recording = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (recording && event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent *>(event)->region();
+        }
+        return false;
+    }
+};
 
 } // namespace
 
@@ -254,6 +272,53 @@ private slots:
         // Back to the first line: the top margin shows again.
         QTest::keyClick(shown.view.get(), Qt::Key_Home, Qt::ControlModifier);
         QCOMPARE(shown->verticalScrollBar()->value(), 0);
+    }
+
+    // After each edit the view repaints only from the first changed line down; the window must still
+    // show exactly what a full repaint draws.
+    void repaintingOnlyTheChangedLinesLeavesTheWindowRight_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::newRow("typing at the end") << QStringLiteral("7");
+        QTest::newRow("Enter completes a calculation") << QStringLiteral("7\r\r");
+        QTest::newRow("Backspace over a divider") << QStringLiteral("\r\b\b");
+        QTest::newRow("a name defined above is used") << QStringLiteral("Sum\r");
+    }
+    void repaintingOnlyTheChangedLinesLeavesTheWindowRight()
+    {
+        QFETCH(QString, keys);
+        QStringList lines;
+        for (int i = 0; i < 60; ++i) {
+            lines << (i % 6 == 5 ? QStringLiteral("---------------") : QStringLiteral("+ %1").arg(i));
+        }
+        lines << QStringLiteral("+ 0 = Sum") << QStringLiteral("Notes") << QStringLiteral("+ 4");
+        ShownTape shown = showTape(lines, QSize(360, 300));
+        focus(*shown);
+        QTest::keyClick(shown.view.get(), Qt::Key_End, Qt::ControlModifier);
+        shown->clearFocus(); // the caret, a widget of its own, stays out of the pictures
+        QApplication::processEvents();
+        PaintRecorder recorder;
+        shown->viewport()->installEventFilter(&recorder);
+        for (const QChar key : keys) {
+            const QImage before = grabTape(*shown);
+            const Qt::Key code = key == u'\r' ? Qt::Key_Return : key == u'\b' ? Qt::Key_Backspace : Qt::Key_A;
+            recorder.painted = QRegion();
+            recorder.recording = true;
+            QTest::sendKeyEvent(QTest::Click, shown.view.get(), code, QString(key), Qt::NoModifier);
+            QApplication::processEvents();
+            recorder.recording = false;
+            const QImage after = grabTape(*shown);
+            QVERIFY(before != after);
+            // Every pixel that changed was repainted.
+            for (int y = 0; y < after.height(); ++y) {
+                for (int x = 0; x < after.width(); ++x) {
+                    if (before.pixel(x, y) != after.pixel(x, y) && !recorder.painted.contains(QPoint(x, y))) {
+                        QFAIL(qPrintable(QStringLiteral("pixel %1,%2 changed but was not repainted").arg(x).arg(y)));
+                    }
+                }
+            }
+        }
+        QVERIFY(recorder.painted.boundingRect().height() < shown->viewport()->height() || keys.size() > 1);
     }
 
     void longLinesScrollSideways()
