@@ -374,7 +374,8 @@ void CTallixView::onUpdate(int hint)
         viewport()->update();
         break;
     default:
-        // New settings may have changed every line's length.
+        // New settings may have changed the colours, the font, the paper and every line's length.
+        applySettings();
         updateScrollSizes();
         viewport()->update();
         break;

@@ -159,6 +159,7 @@ protected:
 
 private:
     class Host;
+    class PenState;
     // The horizontal extent of the selection on the line drawn before.
     struct Span {
         int left = 0;
@@ -181,7 +182,8 @@ private:
     void drawWatermark(QPainter &painter, const QRect &clip) const;
     void drawSelectionLine(QPainter &painter, const TapeLine &line, std::int32_t index, const SelectionRange &range,
                            int x, int y, bool focused, Span &previous) const;
-    void drawTokens(QPainter &painter, const TapeLine &line, std::int32_t index, int x, int y, bool nameHighlight);
+    void drawTokens(QPainter &painter, PenState &pen, const TapeLine &line, std::int32_t index, int x, int y,
+                    bool nameHighlight);
     void drawErrorUnderline(QPainter &painter, const TapeLine &line, int y) const;
     void drawCopyIcon(QPainter &painter, std::int32_t line, int y);
 

@@ -51,8 +51,10 @@ Parts uncovered(int aLeft, int aRight, bool bValid, int bLeft, int bRight)
     return parts;
 }
 
+} // namespace
+
 // Applies a font and a colour only when they differ from the ones in use.
-class PenState
+class CTallixView::PenState
 {
 public:
     explicit PenState(QPainter &painter) : m_painter(painter) {}
@@ -75,8 +77,6 @@ private:
     TokenStyle m_style;
     bool m_valid = false;
 };
-
-} // namespace
 
 void CTallixView::paintEvent(QPaintEvent *event)
 {
@@ -137,6 +137,7 @@ void CTallixView::drawTape(QPainter &painter, const QRect &clip)
     const TapeSettings &settings = tape.settings();
     std::int32_t counter = 0;
     Span previous;
+    PenState pen(painter);
     const int x = m_leftMargin - scroll.x();
     for (std::int32_t i = first; i <= last; ++i) {
         const TapeLine &line = *tape.lineAt(i);
@@ -144,6 +145,7 @@ void CTallixView::drawTape(QPainter &painter, const QRect &clip)
 
         if (selection && i >= range.firstLine && i <= range.lastLine) {
             drawSelectionLine(painter, line, i, range, x, y, focused, previous);
+            pen.forget();
         } else {
             previous = Span{};
         }
@@ -156,6 +158,7 @@ void CTallixView::drawTape(QPainter &painter, const QRect &clip)
             const int width = tape.protectedWidth(i) * charWidth + charWidth / 2 + 5;
             painter.drawRoundedRect(QRect(x - 2, y, width, 2 * lineHeight + 1), 2, 2);
             painter.setBrush(Qt::NoBrush);
+            pen.forget();
         }
 
         const bool resultLine = tape.isResultLine(i);
@@ -169,6 +172,7 @@ void CTallixView::drawTape(QPainter &painter, const QRect &clip)
             painter.setFont(m_fonts.smallFont());
             painter.setPen(QColor::fromRgb(ItemNumberColor));
             painter.drawText(QPoint(x - smallMetrics.horizontalAdvance(number) - 13, y + m_fonts.ascent()), number);
+            pen.forget();
             // In the desktop calculator a product or quotient belongs to the item above it.
             if (settings.textMode != TextMode::DesktopCalculator || line.continuesItemNumbers()) {
                 ++counter;
@@ -177,18 +181,19 @@ void CTallixView::drawTape(QPainter &painter, const QRect &clip)
             counter = 1;
         }
 
-        drawTokens(painter, line, i, x, y, caretOnName && i == caret.line);
+        drawTokens(painter, pen, line, i, x, y, caretOnName && i == caret.line);
 
         // Lines with an error are underlined in red, so that the user sees where to point for the
         // reason; the line the caret stands on is spared, because a line being typed passes through
         // errors on the way ("Price = 3 *" before its last number) and would flicker.
         if (line.error() != LineError::None && i != caret.line) {
             drawErrorUnderline(painter, line, y);
+            pen.forget();
         }
     }
 }
 
-void CTallixView::drawTokens(QPainter &painter, const TapeLine &line, std::int32_t index, int x, int y,
+void CTallixView::drawTokens(QPainter &painter, PenState &pen, const TapeLine &line, std::int32_t index, int x, int y,
                              bool nameHighlight)
 {
     const Tape &tape = m_document->tape();
@@ -199,7 +204,6 @@ void CTallixView::drawTokens(QPainter &painter, const TapeLine &line, std::int32
     const int baseline = m_fonts.ascent();
     const int visibleColumns = viewport()->width() / charWidth + 1;
     const int scrollX = horizontalScrollBar()->value();
-    PenState pen(painter);
     bool earlierText = false;
     int column = 0;
     for (std::int32_t t = 0; t < line.tokenCount(); ++t) {

@@ -162,6 +162,22 @@ private slots:
         QCOMPARE(countColor(image, number, positiveColor) > 0, !negative);
     }
 
+    void newSettingsAreDrawnOnceApplied()
+    {
+        ShownTape shown = showTape({QStringLiteral("Title"), QStringLiteral("- 12.5")});
+        setCaret(shown, 0, 0);
+        const int digit = columnOf(shown, 1, u"12");
+        const QRect number = cells(*shown, 1, digit, digit + 2);
+        const QRgb green = 0xFF00A000;
+        QCOMPARE(countColor(grabTape(*shown), number, green), 0);
+        m_environment->config().textColorNegativeNumber = fromQColor(QColor::fromRgb(green));
+        m_environment->config().fontSize = 160;
+        shown.document->applySettings(true);
+        const int moved = columnOf(shown, 1, u"12");
+        QVERIFY(countColor(grabTape(*shown), cells(*shown, 1, moved, moved + 2), green) > 0);
+        QCOMPARE(shown->fonts().fontSize(), 160);
+    }
+
     void aReferenceToAVariableThatIsGoneIsDarkRed()
     {
         ShownTape shown = showTape({QStringLiteral("Gone = 3"), QStringLiteral("+ 1"), QStringLiteral("+ Gone"),

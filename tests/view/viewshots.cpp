@@ -110,6 +110,8 @@ int main(int argc, char **argv)
         ShownTape shown = showTape(SampleTape, QSize(560, 520), shot.scratchpad);
         if (shot.focused) {
             focus(*shown);
+        } else {
+            shown->clearFocus();
         }
         shot.prepare(shown);
         const QImage image = grabTape(*shown);
