@@ -18,16 +18,20 @@ public:
 
     /// The bar's height in pixels (the tape's line height).
     void setCaretHeight(int height);
+    /// The bar's height in pixels.
     int caretHeight() const { return height(); }
     /// Half a blink period in milliseconds; 0 or less keeps the caret steady.
     void setBlinkTime(int milliseconds);
+    /// Half a blink period in milliseconds.
     int blinkTime() const { return m_blinkTime; }
     /// Moves the bar's top to a point of the drawing area; a move restarts the blink with the bar on.
     void moveTo(const QPoint &topLeft);
+    /// Where the bar's top stands on the drawing area.
     QPoint position() const { return m_position; }
     /// Shows the caret and starts blinking; hides it and stops blinking.
     void showCaret();
     void hideCaret();
+    /// Shown (blinking), as opposed to hidden.
     bool isShown() const { return m_shown; }
 
 protected:

@@ -34,6 +34,7 @@ public:
     /// Whether a font family of that name is installed (case ignored).
     static bool isInstalled(const QString &family);
 
+    /// The fonts of entries and text, of results, names and operators, and of the item numbers.
     const QFont &normalFont() const { return m_normal; }
     const QFont &boldFont() const { return m_bold; }
     const QFont &smallFont() const { return m_small; }
@@ -43,6 +44,7 @@ public:
     int lineHeight() const { return m_lineHeight; }
     /// The width of one cell of the tape's grid in pixels (at least 1).
     int charWidth() const { return m_charWidth; }
+    /// Pixels of the normal font above and below the baseline.
     int ascent() const { return m_ascent; }
     int descent() const { return m_descent; }
     /// Added to a line's top, puts small text on the line's baseline.

@@ -46,16 +46,21 @@ public:
     static constexpr QRgb RuleLightColor = 0xFFB0B0B0;
     static constexpr QRgb ErrorColor = 0xFFFF0000;
 
+    /// A view of `document` (not owned, must outlive the view) with the font, colours and paper of the
+    /// settings; `services` (not owned, may be null) is the main window around it.
     CTallixView(CTallixDoc *document, ViewServices *services = nullptr, QWidget *parent = nullptr);
     ~CTallixView() override;
 
+    /// The document shown.
     CTallixDoc *document() const { return m_document; }
+    /// The key handling every key, button and command of this view goes through.
     KeyController &keys() { return *m_keys; }
 
     /// Runs a command of the view (copy, paste, undo, modes, ...); ctrlHeld copies values without
     /// thousands separators.
     void command(ViewCommand command, bool ctrlHeld = false);
-    /// Whether a command of the view can run now, and whether it shows a check mark.
+    /// Whether a command of the view can run now (Copy: a selection or a result at the caret; Paste: text
+    /// on the clipboard; ...), and whether it shows a check mark (the mode and the input style).
     bool isCommandEnabled(ViewCommand command) const;
     bool isCommandChecked(ViewCommand command) const;
 
@@ -71,14 +76,16 @@ public:
     /// Moves the caret to the line defining a variable, at an offset, and scrolls it into view.
     void goToDefinition(const QString &variable, int offset);
 
-    /// Takes the tape font (face, tenths of a point) and the colours and paper of the settings again.
+    /// Draws with this tape font (face, tenths of a point): metrics, caret height and scroll extent follow.
     void setTapeFont(const QString &face, int tenthsOfPoint);
+    /// Takes the font, the colours, the paper and the margins of the settings again.
     void applySettings();
 
     /// Puts a panel (the message about external changes) above the tape, across the view, and keeps
     /// room for it while it is shown (a panel hidden on purpose stays hidden); null removes it. The
     /// view becomes the panel's parent.
     void setTopPanel(QWidget *panel);
+    /// The panel above the tape; null when there is none.
     QWidget *topPanel() const { return m_topPanel; }
 
     // Geometry. Window coordinates are those of the drawing area (the viewport); document coordinates
@@ -87,6 +94,8 @@ public:
     const CTallixFonts &fonts() const { return m_fonts; }
     /// The token style table the view draws with.
     const TokenStyleTable &styles() const { return m_styles; }
+    /// The margins in pixels: x of the text column, y of line 0, and the room kept right of the longest
+    /// line and below the last one.
     int leftMargin() const { return m_leftMargin; }
     int topMargin() const { return m_topMargin; }
     int rightMargin() const { return m_rightMargin; }
