@@ -11,7 +11,7 @@
 int main(int argc, char **argv)
 {
     using namespace tallix;
-    test::prepareEnvironment();
+    test::prepareEnvironment(false); // a real window on the display
     QApplication app(argc, argv);
     test::ViewEnvironment environment;
     environment.config().paperBackgroundResId = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 356;

@@ -28,9 +28,9 @@
 namespace tallix::test {
 
 /// Points HOME, the XDG folders and the settings folder at a fresh folder under the system's
-/// temporary folder (removed at exit) and chooses the offscreen platform, so that no test reads or
-/// writes a real profile or needs a display. Runs before the application object exists.
-inline void prepareEnvironment()
+/// temporary folder (removed at exit) and, unless told otherwise, chooses the offscreen platform, so
+/// that no test reads or writes a real profile or needs a display. Runs before the application exists.
+inline void prepareEnvironment(bool offscreen = true)
 {
     static std::string root;
     if (!root.empty()) {
@@ -50,9 +50,13 @@ inline void prepareEnvironment()
     ::setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
     ::setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
     ::setenv("XDG_CACHE_HOME", (root + "/cache").c_str(), 1);
-    ::setenv("XDG_RUNTIME_DIR", (root + "/runtime").c_str(), 1);
+    if (offscreen) {
+        ::setenv("XDG_RUNTIME_DIR", (root + "/runtime").c_str(), 1); // a display server lives in the real one
+    }
     ::setenv("TALLIX_CONFIG_DIR", (root + "/settings").c_str(), 1);
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (offscreen) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    }
     std::atexit([] {
         std::error_code ignored;
         std::filesystem::remove_all(root, ignored);
