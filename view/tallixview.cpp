@@ -465,36 +465,30 @@ bool CTallixView::isCommandChecked(ViewCommand command) const
 
 bool CTallixView::findNext(const QString &text)
 {
-    const bool found = m_keys->findNext(toU16(text));
-    if (found) {
-        const std::int32_t line = m_document->tape().caretLine();
-        const std::int32_t first = lineAtY(0);
-        const std::int32_t last = lineAtY(viewport()->height() - 1);
-        if (line < first || line > last) {
-            scrollToLine(line - (last - first + 1) / 2);
-        }
-        m_scrollCaretIntoView = true;
-        updateCaret();
-        viewport()->update();
-    }
-    return found;
+    return showFound(m_keys->findNext(toU16(text)));
 }
 
 bool CTallixView::findPrevious(const QString &text)
 {
-    const bool found = m_keys->findPrevious(toU16(text));
-    if (found) {
-        const std::int32_t line = m_document->tape().caretLine();
-        const std::int32_t first = lineAtY(0);
-        const std::int32_t last = lineAtY(viewport()->height() - 1);
-        if (line < first || line > last) {
-            scrollToLine(line - (last - first + 1) / 2);
-        }
-        m_scrollCaretIntoView = true;
-        updateCaret();
-        viewport()->update();
+    return showFound(m_keys->findPrevious(toU16(text)));
+}
+
+bool CTallixView::showFound(bool found)
+{
+    if (!found) {
+        return false;
     }
-    return found;
+    // A match outside the window is brought to its middle, so that the lines around it show too.
+    const std::int32_t line = m_document->tape().caretLine();
+    const std::int32_t first = lineAtY(0);
+    const std::int32_t last = lineAtY(viewport()->height() - 1);
+    if (line < first || line > last) {
+        scrollToLine(line - (last - first + 1) / 2);
+    }
+    m_scrollCaretIntoView = true;
+    updateCaret();
+    viewport()->update();
+    return true;
 }
 
 void CTallixView::sendKeys(const QString &text)

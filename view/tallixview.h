@@ -186,6 +186,7 @@ private:
     void scrollByLines(std::int32_t lines);
     int pageHeight() const;
     void reportCurrentResult();
+    bool showFound(bool found);
 
     // Drawing (tallixview_paint.cpp).
     void drawWatermark(QPainter &painter, const QRect &clip) const;
