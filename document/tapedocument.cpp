@@ -312,30 +312,38 @@ void TapeDocument::copyResultAtCaret(bool withoutSeparators)
     copyText(withoutSeparators ? withoutGrouping(std::move(text)) : text);
 }
 
-void TapeDocument::copyLineValue(std::int32_t index, bool withoutSeparators)
+std::u16string TapeDocument::lineValueText(std::int32_t index) const
 {
     const TapeLine *line = m_tape.lineAt(index);
     if (!line) {
-        return;
+        return {};
     }
-    std::u16string text;
     if (line->type() == LineType::Definition && line->variable()) {
-        text = line->variable()->valueText;
-    } else if (m_tape.isResultLine(index) && line->type() == LineType::NumberLine) {
-        const std::int32_t first = line->firstSignificant();
-        const std::int32_t number =
-            first >= 0 && line->tokenKind(first) == TokenKind::Operator ? line->nextSignificant(first) : first;
-        if (number < 0 || line->tokenKind(number) != TokenKind::Number) {
-            return;
-        }
-        text = std::u16string(line->tokenText(number));
-        while (!text.empty() && isWhitespace(text.front())) {
-            text.erase(0, 1);
-        }
-        if (line->operatorChar() == u'-') {
-            text.insert(0, 1, u'-');
-        }
-    } else {
+        return line->variable()->valueText;
+    }
+    if (!m_tape.isResultLine(index) || line->type() != LineType::NumberLine) {
+        return {};
+    }
+    const std::int32_t first = line->firstSignificant();
+    const std::int32_t number =
+        first >= 0 && line->tokenKind(first) == TokenKind::Operator ? line->nextSignificant(first) : first;
+    if (number < 0 || line->tokenKind(number) != TokenKind::Number) {
+        return {};
+    }
+    std::u16string text(line->tokenText(number));
+    while (!text.empty() && isWhitespace(text.front())) {
+        text.erase(0, 1);
+    }
+    if (line->operatorChar() == u'-') {
+        text.insert(0, 1, u'-');
+    }
+    return text;
+}
+
+void TapeDocument::copyLineValue(std::int32_t index, bool withoutSeparators)
+{
+    std::u16string text = lineValueText(index);
+    if (text.empty()) {
         return;
     }
     copyText(withoutSeparators ? withoutGrouping(std::move(text)) : text);

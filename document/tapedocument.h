@@ -70,6 +70,8 @@ public:
     TapeCalculator &tape() { return m_tape; }
     const TapeCalculator &tape() const { return m_tape; }
     void setClipboard(Clipboard *clipboard) { m_clipboard = clipboard; }
+    /// The clipboard the commands use; null when there is none.
+    Clipboard *clipboard() const { return m_clipboard; }
     void setObserver(DocumentObserver *observer) { m_observer = observer ? observer : &m_silent; }
     DocumentObserver &observer() { return *m_observer; }
 
@@ -115,6 +117,9 @@ public:
     void copySelectionOrResult(bool withoutSeparators = false);
     void copyResultAtCaret(bool withoutSeparators = false);
     void copyLineValue(std::int32_t line, bool withoutSeparators = false);
+    /// The value a definition or result line offers for copying, as the tape shows it (a '-' result
+    /// with its minus sign); empty for any other line.
+    std::u16string lineValueText(std::int32_t line) const;
     void copyGrandTotal(bool withoutSeparators = false);
     void cutSelection();
     void pasteClipboard();

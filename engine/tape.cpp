@@ -120,8 +120,24 @@ void Tape::setChangeTracking(bool on)
     m_dirtyLines.clear();
 }
 
+std::int32_t Tape::firstChangeSince(std::uint64_t generation) const
+{
+    if (generation >= m_generation) {
+        return INT32_MAX;
+    }
+    if (m_generation - generation > m_recentChanges.size()) {
+        return 0;
+    }
+    std::int32_t first = INT32_MAX;
+    for (std::uint64_t g = generation + 1; g <= m_generation; ++g) {
+        first = std::min(first, m_recentChanges[g % m_recentChanges.size()]);
+    }
+    return std::max(first, 0);
+}
+
 void Tape::noteTextChanged(TapeLine &line)
 {
+    noteGeneration(line.index());
     if (m_tracking && !m_rebuild && !line.m_textDirty) {
         line.m_textDirty = true;
         m_dirtyLines.push_back(&line);
@@ -130,6 +146,7 @@ void Tape::noteTextChanged(TapeLine &line)
 
 void Tape::noteInserted(TapeLine &line)
 {
+    noteGeneration(line.index());
     if (line.type() == LineType::Divider) {
         m_dividers.insert(&line);
     }
@@ -143,6 +160,7 @@ void Tape::noteInserted(TapeLine &line)
 
 void Tape::noteRemoved(TapeLine &line)
 {
+    noteGeneration(line.index());
     m_dividers.erase(&line);
     unindexReferences(line);
     if (m_tracking && !m_rebuild) {
@@ -156,6 +174,7 @@ void Tape::noteRemoved(TapeLine &line)
 
 void Tape::noteTypeChanged(TapeLine &line)
 {
+    noteGeneration(line.index());
     if (line.type() == LineType::Divider) {
         m_dividers.insert(&line);
     } else {
@@ -383,6 +402,7 @@ void Tape::destroyAllVariables()
 
 void Tape::destroyAllLines()
 {
+    noteGeneration(0);
     const bool wasTearingDown = m_tearingDown;
     m_tearingDown = true;
     m_pendingPropagations.clear();

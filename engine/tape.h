@@ -7,6 +7,7 @@
 #include "engine/tapesettings.h"
 #include "engine/variable.h"
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <map>
@@ -110,6 +111,13 @@ public:
     void setModified(bool on) { m_modified = on; }
     void markModified() { m_modified = true; }
     bool tearingDown() const { return m_tearingDown; }
+    /// Changes whenever a line's text changes, a line is parsed or lines come or go: what was worked out
+    /// from the lines' texts and types (item numbers, a selection's sum) holds while it stays the same.
+    std::uint64_t generation() const { return m_generation; }
+    /// The lowest index of a line whose text or type changed, or where lines came or went, after the
+    /// tape was at `generation`: lines above it are as they were. INT32_MAX when nothing changed, 0
+    /// when the changes since are too many to tell.
+    std::int32_t firstChangeSince(std::uint64_t generation) const;
 
     // Change tracking, for whoever keeps a copy of the texts (the undo store): while on, the tape
     // records inserted and removed lines in order and which lines' texts changed.
@@ -236,6 +244,12 @@ private:
     void noteInserted(TapeLine &line);
     void noteRemoved(TapeLine &line);
     void noteTypeChanged(TapeLine &line);
+    /// A new generation, changed from line `index` down.
+    void noteGeneration(std::int32_t index)
+    {
+        ++m_generation;
+        m_recentChanges[m_generation % m_recentChanges.size()] = index;
+    }
     // The index of references: which lines name which variable, so that a change reaches the lines
     // that use a variable without a walk over the whole tape.
     void indexReferences(TapeLine &line);
@@ -284,6 +298,8 @@ private:
 
     std::u16string m_dividerDashes;
     std::u16string m_spacedDivider;
+    std::uint64_t m_generation = 0;
+    std::array<std::int32_t, 64> m_recentChanges{}; // by generation: the first line each change touched
     bool m_enterPending = false;
     bool m_bulkOperation = false;
     bool m_reformatCaretLine = false;

@@ -3,6 +3,7 @@
 #include "engine/tapeline.h"
 
 #include "engine/chars.h"
+#include "engine/itemnumbering.h"
 #include "engine/tape.h"
 #include "engine/variable.h"
 
@@ -340,18 +341,13 @@ std::int32_t TapeLine::itemNumber() const
         return m_type == LineType::NumberLine ? 1 : 0;
     }
     std::int32_t count = 0;
-    std::int32_t i = m_index;
-    while (i >= 0) {
-        const TapeLine &line = *m_owner->lineAt(i);
-        const bool belowDivider = m_owner->isResultLine(i);
-        if (line.type() == LineType::NumberLine && !belowDivider) {
-            ++count;
-            --i;
-        } else if (belowDivider && (line.type() == LineType::NumberLine || line.isResultAssignment())) {
-            i -= 2; // a result and the divider above it do not interrupt the numbering
-        } else {
+    for (std::int32_t i = m_index; i >= 0;) {
+        const ItemNumberStep step = itemNumberStep(*m_owner, i);
+        if (step.up == 0) {
             break;
         }
+        count += step.counts ? 1 : 0;
+        i -= step.up;
     }
     return count;
 }

@@ -266,6 +266,19 @@ TEST_F(Editing, CopyingValues)
     EXPECT_EQ(m_clipboard.text(), u"1235,00");
 }
 
+TEST_F(Editing, LineValueTextIsWhatCopyingALineTakes)
+{
+    tape().setText(u"+ 1\n- 1234\n---------------\n- 1233\nx = 2,5 * 1000\nText\n+ 7");
+    ASSERT_EQ(tape().lineAt(3)->operatorChar(), u'-');
+    EXPECT_EQ(m_document.lineValueText(3), u"-1.233,00");
+    EXPECT_EQ(m_document.lineValueText(4), u"2.500,00");
+    for (std::int32_t line : {0, 2, 5, 6, 7, -1}) {
+        EXPECT_EQ(m_document.lineValueText(line), u"") << line;
+    }
+    m_document.copyLineValue(3, true);
+    EXPECT_EQ(m_clipboard.text(), u"-1233,00");
+}
+
 TEST_F(Editing, VariablesCanOnlyBeInsertedBelowTheirDefinition)
 {
     tape().setText(u"\nPrice = 2");

@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+//
+// What every test of the tape view needs: a private home and settings folder, the offscreen platform,
+// one settings object, a clipboard in memory, documents with their views, and pixels to look at.
+#pragma once
+
+#include "app/config.h"
+#include "app/msgbox.h"
+#include "app/tallixdoc.h"
+#include "document/clipboard.h"
+#include "platform/localefacts.h"
+#include "platform/textconvert.h"
+#include "view/tallixview.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QScrollBar>
+#include <QTest>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace tallix::test {
+
+/// Points HOME, the XDG folders and the settings folder at a fresh folder under the system's
+/// temporary folder (removed at exit) and, unless told otherwise, chooses the offscreen platform, so
+/// that no test reads or writes a real profile or needs a display. Runs before the application exists.
+inline void prepareEnvironment(bool offscreen = true)
+{
+    static std::string root;
+    if (!root.empty()) {
+        return;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path() / "tallix-view-test-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        std::abort();
+    }
+    root = pattern;
+    for (const char *sub : {"home", "config", "data", "cache", "runtime", "settings"}) {
+        std::filesystem::create_directories(root + "/" + sub);
+    }
+    std::filesystem::permissions(root + "/runtime", std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::replace);
+    ::setenv("HOME", (root + "/home").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
+    ::setenv("XDG_CACHE_HOME", (root + "/cache").c_str(), 1);
+    if (offscreen) {
+        ::setenv("XDG_RUNTIME_DIR", (root + "/runtime").c_str(), 1); // a display server lives in the real one
+    }
+    ::setenv("TALLIX_CONFIG_DIR", (root + "/settings").c_str(), 1);
+    if (offscreen) {
+        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    }
+    std::atexit([] {
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    });
+}
+
+/// One settings object, a memory clipboard and message boxes that answer at once, for a test's life.
+class ViewEnvironment
+{
+public:
+    ViewEnvironment()
+    {
+        setUserLocaleForTesting(LocaleFacts{}); // '.' and ',' whatever the machine's locale
+        m_config = std::make_unique<CConfig>();
+        m_config->decimals = 2;
+        setConfig(m_config.get());
+        CTallixDoc::setClipboard(&clipboard);
+        CMsgBox::setResponder([this](const CMsgBox::Shown &shown) {
+            messages.push_back(shown.text);
+            return static_cast<int>(CMsgBox::IdOk);
+        });
+    }
+    ~ViewEnvironment()
+    {
+        CMsgBox::setResponder({});
+        CTallixDoc::setClipboard(nullptr);
+        setConfig(nullptr);
+    }
+    ViewEnvironment(const ViewEnvironment &) = delete;
+    ViewEnvironment &operator=(const ViewEnvironment &) = delete;
+
+    CConfig &config() { return *m_config; }
+
+    MemoryClipboard clipboard;
+    QStringList messages;
+
+private:
+    std::unique_ptr<CConfig> m_config;
+};
+
+/// A document showing `lines` (joined by line feeds and calculated) in a view of the given size,
+/// shown offscreen.
+struct ShownTape {
+    std::unique_ptr<CTallixDoc> document;
+    // Declared after the document: the view goes first.
+    std::unique_ptr<CTallixView> view;
+
+    CTallixView &operator*() { return *view; }
+    CTallixView *operator->() { return view.get(); }
+    TapeCalculator &tape() { return document->tape(); }
+};
+
+inline ShownTape showTape(const QStringList &lines, QSize size = QSize(480, 360), bool scratchpad = false)
+{
+    ShownTape shown;
+    shown.document = std::make_unique<CTallixDoc>();
+    if (scratchpad) {
+        shown.document->loadScratchpad();
+    }
+    if (!lines.isEmpty()) {
+        shown.document->tape().setText(toU16(lines.join(u'\n')));
+        shown.document->tape().setCaret(0, 0);
+        shown.document->core().afterChange();
+    }
+    shown.view = std::make_unique<CTallixView>(shown.document.get());
+    shown.view->resize(size);
+    shown.view->show();
+    QApplication::processEvents();
+    return shown;
+}
+
+/// Gives the view the keyboard focus (its window becomes the active one).
+inline void focus(CTallixView &view)
+{
+    view.activateWindow();
+    QApplication::setActiveWindow(&view);
+    view.setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+}
+
+/// The drawing area as the user sees it now.
+inline QImage grabTape(CTallixView &view)
+{
+    QApplication::processEvents();
+    return view.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+/// The window y of a line's top.
+inline int lineTop(const CTallixView &view, std::int32_t line)
+{
+    return line * view.fonts().lineHeight() + view.topMargin() - view.verticalScrollBar()->value();
+}
+
+/// The window x where column `column` of the text starts.
+inline int columnLeft(const CTallixView &view, int column)
+{
+    return view.leftMargin() + column * view.fonts().charWidth() - view.horizontalScrollBar()->value();
+}
+
+/// How many pixels of a rectangle have exactly that colour.
+inline int countColor(const QImage &image, const QRect &area, QRgb color)
+{
+    int count = 0;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            count += (image.pixel(x, y) & 0xFFFFFF) == (color & 0xFFFFFF) ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+/// The rows of a rectangle in which some pixel has that colour.
+inline std::vector<int> rowsWithColor(const QImage &image, const QRect &area, QRgb color)
+{
+    std::vector<int> rows;
+    const QRect inside = area & image.rect();
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        if (countColor(image, QRect(inside.left(), y, inside.width(), 1), color) > 0) {
+            rows.push_back(y);
+        }
+    }
+    return rows;
+}
+
+} // namespace tallix::test
+
+/// A Qt Test main for the view tests: a private environment first, then the application.
+#define TALLIX_VIEW_TEST_MAIN(TestClass)                                                                               \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        tallix::test::prepareEnvironment();                                                                            \
+        QApplication app(argc, argv);                                                                                  \
+        TestClass test;                                                                                                \
+        return QTest::qExec(&test, argc, argv);                                                                        \
+    }

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#pragma once
+
+#include <QFont>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <vector>
+
+class QPaintDevice;
+
+namespace tallix {
+
+/// The tape's fonts with their metrics: the normal and the bold face at the tape size, and the small
+/// face of the item numbers. One per view and one for printing. Every character of the normal and the
+/// bold face of a fixed-pitch face advances exactly `charWidth` pixels, so text and grid agree.
+class CTallixFonts
+{
+public:
+    /// Builds the three fonts for `face` (a stand-in when it is not installed, see resolveFace) at
+    /// tenthsOfPoint × scale, measured for `device` (the screen when null). On a printer the normal
+    /// font is never made bold.
+    void createFonts(const QPaintDevice *device, const QString &face, int tenthsOfPoint, double scale = 1.0,
+                     bool printer = false);
+
+    /// The face the tape uses for a chosen face: the face itself when installed, else "Courier New",
+    /// else its metric twin Liberation Mono, else DejaVu Sans Mono, else the system's fixed font.
+    static QString resolveFace(const QString &requested);
+    /// The face of the small font: "Arial", else its metric twin Liberation Sans, else DejaVu Sans,
+    /// else the system's font.
+    static QString smallFace();
+    /// Whether a font family of that name is installed (case ignored).
+    static bool isInstalled(const QString &family);
+
+    /// The fonts of entries and text, of results, names and operators, and of the item numbers.
+    const QFont &normalFont() const { return m_normal; }
+    const QFont &boldFont() const { return m_bold; }
+    const QFont &smallFont() const { return m_small; }
+    /// The size asked for, in tenths of a point.
+    int fontSize() const { return m_fontSize; }
+    /// Pixels from one line's top to the next (height plus external leading of the normal font).
+    int lineHeight() const { return m_lineHeight; }
+    /// The width of one cell of the tape's grid in pixels (at least 1).
+    int charWidth() const { return m_charWidth; }
+    /// Pixels of the normal font above and below the baseline.
+    int ascent() const { return m_ascent; }
+    int descent() const { return m_descent; }
+    /// Added to a line's top, puts small text on the line's baseline.
+    int smallFontOffset() const { return m_smallFontOffset; }
+    /// The face actually used.
+    QString faceName() const { return m_faceName; }
+
+    /// Pixel width of the characters from `from` up to but excluding `to` in the normal font; 0 when
+    /// to exceeds the text, from < 0, to <= 0 or from >= to.
+    int textWidth(QStringView text, int from, int to) const;
+
+private:
+    int advance(QStringView text, int index) const;
+
+    QFont m_normal;
+    QFont m_bold;
+    QFont m_small;
+    QString m_faceName;
+    int m_fontSize = 120;
+    int m_lineHeight = 16;
+    int m_charWidth = 8;
+    int m_ascent = 12;
+    int m_descent = 4;
+    int m_smallFontOffset = 0;
+    // Advances of the normal font per UTF-16 code unit, -1 until measured.
+    mutable std::vector<std::int16_t> m_advances;
+};
+
+} // namespace tallix
