@@ -394,6 +394,9 @@ void CTallixView::reportCurrentResult()
     m_resultReportPending = true;
     QTimer::singleShot(0, this, [this] {
         m_resultReportPending = false;
+        if (!m_document) {
+            return;
+        }
         const QString text = toQString(m_document->tape().resultTextAtCaret());
         if (text != m_lastResultText) {
             m_lastResultText = text;

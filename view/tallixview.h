@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
+#include "app/tallixdoc.h"
 #include "document/keycontroller.h"
 #include "engine/itemnumbering.h"
 #include "view/paperbackground.h"
@@ -209,8 +210,8 @@ private:
     bool insideSelection(TapePosition position, bool strictly) const;
     Qt::DropAction dropActionFor(const QDropEvent &event) const;
 
-    CTallixDoc *m_document;   // not owned
-    ViewServices *m_services; // not owned; may be null
+    QPointer<CTallixDoc> m_document; // not owned; a window may outlive its closed document briefly
+    ViewServices *m_services;        // not owned; may be null
     std::unique_ptr<Host> m_host;
     std::unique_ptr<KeyController> m_keys;
     CTallixFonts m_fonts;

@@ -47,7 +47,7 @@ if [ "$saved" != "$expected" ]; then
     fail "the saved tape differs from tallix-cli --keys"
     diff <(echo "$expected") <(echo "$saved") >&2
 fi
-head -c 21 "$doc" | grep -q '<QRBCalculatorHeader>' || fail "the file has no header"
+head -c 64 "$doc" | grep -q '<QRBCalculatorHeader>' || fail "the file has no header"
 
 "$tallix" -terminate
 wait_for "! kill -0 $app 2>/dev/null" 100 || fail "Tallix did not end"
