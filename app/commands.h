@@ -108,6 +108,7 @@ enum : int {
     LinkOnlineVersion = 46003,
     LinkOnlineHelp = 46004,
     CompanyLogo = 46005,
+    ExportCsv = 46010,
 };
 } // namespace Cmd
 

@@ -253,6 +253,7 @@ void CConfig::load(bool skipWorkspace, bool fromOldKey, const QString &folder)
     hiddenCustomButtons = flagIsOne("HiddenCustomButtons", false);
     hiddenVariables = flagIsOne("HiddenVariables", false);
     isNewFeatureCalled = flagIsOne("isNewFeatureCalled", true);
+    csvByteOrderMark = flagNonZero("CsvByteOrderMark", true);
 
     if (!fromOldKey) {
         loadRecentFiles();
@@ -334,6 +335,7 @@ int CConfig::save()
     dw("NPCustomButtonColor", npCustomButtonColor);
     dw("VariablesButtonColor", variablesButtonColor);
     dw("VariablesHighlightButtonColor", variablesHighlightButtonColor);
+    flag("CsvByteOrderMark", csvByteOrderMark);
     saveRecentFiles();
     s.sync();
     return 1;

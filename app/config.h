@@ -119,6 +119,7 @@ struct ConfigValues {
     bool hiddenVariables = false;
     std::int32_t childWindowDisplay = 1;              // 1 single column, 2 separate columns
     std::map<std::int32_t, std::int32_t> shortcutMap; // custom button shortcut code -> button index
+    bool csvByteOrderMark = true;                     // CSV exports start with the UTF-8 byte order mark
 };
 
 /// One tab group of the main window as the workspace stores it.

@@ -12,6 +12,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 class QLineEdit;
 class QMenu;
 class QSystemTrayIcon;
@@ -120,6 +122,10 @@ public:
     void saveWindowState();
     void restoreWindowState();
 
+    /// Exports the active tape as CSV to a file the user picks (tests answer the picker).
+    void exportCsv();
+    void setCsvPathPicker(std::function<QString(const QString &proposed)> picker) { m_csvPath = std::move(picker); }
+
     /// Every document takes the number settings again.
     void applyFormatSettings();
     /// Every view takes fonts, colours and paper again.
@@ -180,6 +186,7 @@ private:
     QSystemTrayIcon *m_tray = nullptr;
     QMenu *m_trayMenu = nullptr;
     QPointer<CTallixDoc> m_shownDocument;
+    std::function<QString(const QString &)> m_csvPath;
     bool m_stateRefreshPending = false;
     bool m_firstShown = false;
     bool m_closing = false;

@@ -10,6 +10,8 @@
 #include "app/ribbon.h"
 #include "app/tabgroups.h"
 #include "app/tallixdoc.h"
+#include "document/csvexport.h"
+#include "platform/textconvert.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
 #include "view/tallixview.h"
@@ -20,6 +22,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -99,6 +102,7 @@ void CMainFrame::buildCommands()
     t.add({Cmd::PrintPreview, Cmd::PrintPreview, {QKeySequence(Qt::CTRL | Qt::Key_P)}, QChar(), {}, unavailable});
     t.add({Cmd::SendMail, Cmd::SendMail, {}, u'E', {}, unavailable});
     t.add({Cmd::SendMailWithHtml, Cmd::SendMailWithHtml, {}, u'H', {}, unavailable});
+    t.add({Cmd::ExportCsv, Cmd::ExportCsv, {}, u'V', [this] { exportCsv(); }, hasDocument});
     t.add({Cmd::DocumentsFolder, Cmd::DocumentsFolder, {}, u'D', [this] {
                const QString folder =
                    QFileDialog::getExistingDirectory(this, resourceString(1166), config().documentsFolderPath());
@@ -239,6 +243,31 @@ void CMainFrame::buildFrameCommands()
         t.add(std::move(link));
     }
     t.add({Cmd::CompanyLogo, Cmd::CompanyLogo, {}, QChar(), [this] { openLink(Cmd::CompanyLogo); }});
+}
+
+void CMainFrame::exportCsv()
+{
+    CTallixDoc *doc = activeDocument();
+    if (!doc) {
+        return;
+    }
+    // Beside the document, named after it; the scratchpad's go to the documents folder.
+    const QFileInfo source(doc->pathName());
+    const QString folder = doc->isScratchpad() || doc->isTutorial() || !source.absoluteDir().exists()
+                               ? config().documentsFolderPath()
+                               : source.absolutePath();
+    const QString proposed = QDir(folder).filePath(doc->title() + QStringLiteral(".csv"));
+    const QString path = m_csvPath ? m_csvPath(proposed)
+                                   : QFileDialog::getSaveFileName(this, resourceString(Cmd::ExportCsv).remove(u'&'),
+                                                                  proposed, QStringLiteral("CSV files (*.csv)"));
+    if (path.isEmpty()) {
+        return;
+    }
+    std::string error;
+    if (!tallix::exportCsv(doc->tape(), toFilePath(path), config().csvByteOrderMark, error)) {
+        CMsgBox::show(QStringLiteral("The tape could not be exported.\n%1.").arg(QString::fromStdString(error)),
+                      CMsgBox::Icon::Error);
+    }
 }
 
 void CMainFrame::openLink(int command)

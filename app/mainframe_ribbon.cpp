@@ -203,6 +203,7 @@ void CMainFrame::buildApplicationMenu()
     m_backstage->addCommand(t.action(Cmd::QuickPrint));
     m_backstage->addCommand(t.action(Cmd::SendMail));
     m_backstage->addCommand(t.action(Cmd::SendMailWithHtml));
+    m_backstage->addCommand(t.action(Cmd::ExportCsv));
     m_backstage->addSeparator();
     m_backstage->addCommand(t.action(Cmd::DocumentsFolder));
     m_backstage->addCommand(t.action(Cmd::ResetWindowLayout));

@@ -224,9 +224,9 @@ bool CTallixDoc::onOpenDocument(const QString &path)
 void CTallixDoc::reportOpenFailure(const QString &path, const QString &reason)
 {
     // The reason names the file; without one the path is shown.
-    CMsgBox::show(QStringLiteral("Failed to open document.\n%1")
-                      .arg(reason.isEmpty() ? QDir::toNativeSeparators(path) : reason),
-                  CMsgBox::Icon::Error);
+    CMsgBox::show(
+        QStringLiteral("Failed to open document.\n%1").arg(reason.isEmpty() ? QDir::toNativeSeparators(path) : reason),
+        CMsgBox::Icon::Error);
 }
 
 bool CTallixDoc::saveDocument(const QString &path, bool real)

@@ -3,6 +3,7 @@
 //
 // tallix-cli: a document without a window. It types keys through the same code as the tape view
 // and prints the tape, or everything about it as JSON.
+#include "document/csvexport.h"
 #include "document/htmlexport.h"
 #include "document/keycontroller.h"
 #include "document/keyscript.h"
@@ -64,6 +65,9 @@ Options (a value follows as the next argument or after "=": --decimals=3):
   --clipboard TEXT          what the clipboard holds at the start
   --json                    print a JSON object instead of the tape
   --html                    print the document as HTML instead of the tape
+  --csv                     print the tape as comma-separated values: one row per line with its
+                            number, kind, operator, exact value, shown value, variable and comment
+  --csv-no-bom              with --csv, leave out the UTF-8 byte order mark in front
   --save PATH               afterwards save the document to PATH as "Save As" does (kind and
                             encoding from the extension, a new identifier; a text saved as ".tlx"
                             is calculated from then on and saved laid out)
@@ -166,6 +170,8 @@ struct Options {
     std::optional<std::u16string> clipboard;
     bool json = false;
     bool html = false;
+    bool csv = false;
+    bool csvNoBom = false;
     bool inPlace = false;
     bool force = false;
     std::string savePath;
@@ -202,6 +208,8 @@ Options parseOptions(int argc, char **argv)
     app.add_flag("--radians", radians);
     app.add_flag("--json", o.json);
     app.add_flag("--html", o.html);
+    app.add_flag("--csv", o.csv);
+    app.add_flag("--csv-no-bom", o.csvNoBom);
     app.add_flag("--in-place", o.inPlace);
     app.add_flag("--force", o.force);
     app.set_version_flag("--version", "tallix-cli " TALLIX_VERSION);
@@ -274,8 +282,11 @@ Options parseOptions(int argc, char **argv)
         }
         o.savePath = *save;
     }
-    if (o.json && o.html) {
-        fail("--json and --html cannot be combined");
+    if (static_cast<int>(o.json) + static_cast<int>(o.html) + static_cast<int>(o.csv) > 1) {
+        fail("only one of --json, --html and --csv can be given");
+    }
+    if (o.csvNoBom && !o.csv) {
+        fail("--csv-no-bom needs --csv");
     }
     if (o.inPlace && !o.savePath.empty()) {
         fail("--save and --in-place cannot be combined");
@@ -487,6 +498,8 @@ int main(int argc, char **argv)
         if (options.html) {
             out = encodeUtf8(documentHtml(document.tape()));
             out.push_back('\n');
+        } else if (options.csv) {
+            out = tapeCsv(document.tape(), !options.csvNoBom);
         } else {
             for (std::int32_t i = 0; i < document.tape().lineCount(); ++i) {
                 appendUtf8(out, document.tape().lineAt(i)->text());

@@ -150,6 +150,9 @@ constexpr IconSource Sources[] = {
     {40403, "<rect x='3' y='8' width='26' height='17' rx='2' fill='" PAPER "' stroke='" INK "' stroke-width='1.6'/>"
             "<path d='M3 9l13 9 13-9' fill='none' stroke='" BLUE "' stroke-width='1.8'/>"
             "<rect x='15' y='18' width='16' height='11' rx='2' fill='" GOLD "'/>" GLYPH(23, 27, 8, INK, "&lt;/&gt;")},
+    {46010, "<rect x='4' y='4' width='24' height='24' rx='2' fill='" PAPER "' stroke='" INK "' stroke-width='1.6'/>"
+            "<path d='M4 11h24M4 18h24M12 4v24M20 4v24' stroke='" GREEN "' stroke-width='1.4'/>"
+            "<rect x='4.8' y='4.8' width='22.4' height='5.4' fill='" GREEN "' fill-opacity='0.35'/>"},
     {33042, "<path d='M3 8h9l2 3h15v16H3z' fill='" GOLD "' stroke='" INK "' stroke-width='1.6'/>"
             "<path d='M7 15h12M7 19h12M7 23h8' stroke='" PAPER "' stroke-width='1.6'/>"},
     {339,

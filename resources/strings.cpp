@@ -231,6 +231,7 @@ constexpr Entry Strings[] = {
     {46003, u"Online Version"},
     {46004, u"Online Help"},
     {46005, u"velmonte Software"},
+    {46010, u"Export as &CSV"},
     {57600, u"&New"},
     {57601, u"&Open"},
     {57602, u"&Close"},

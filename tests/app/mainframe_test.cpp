@@ -284,6 +284,31 @@ TEST_F(MainFrameTest, TheStatusBarFollowsTheActiveDocumentAndCopiesOnClick)
     EXPECT_EQ(bar.fontSizeText(), QStringLiteral("Font Size: 12pt"));
 }
 
+TEST_F(MainFrameTest, ExportAsCsvWritesTheTapeWithOrWithoutTheByteOrderMark)
+{
+    type(*doc, QStringLiteral("1234.5+2 tip\n"));
+    frame.activateDocument(doc);
+    const QString path = profile.path(QStringLiteral("tape.csv"));
+    QString proposed;
+    frame.setCsvPathPicker([&](const QString &p) {
+        proposed = p;
+        return path;
+    });
+    ASSERT_TRUE(run(Cmd::ExportCsv));
+    EXPECT_TRUE(proposed.endsWith(QStringLiteral("/Tallix 1.csv"))) << proposed.toStdString();
+    const QByteArray csv = test::readFile(path);
+    EXPECT_TRUE(csv.startsWith("\xEF\xBB\xBFline,kind,operator,value,shown,variable,comment\r\n"));
+    EXPECT_TRUE(csv.contains("2,entry,+,2,2.00,,tip\r\n")) << csv.toStdString();
+    config().csvByteOrderMark = false;
+    run(Cmd::ExportCsv);
+    EXPECT_TRUE(test::readFile(path).startsWith("line,"));
+    // A place that cannot be written says why.
+    frame.setCsvPathPicker([&](const QString &) { return profile.path(QStringLiteral("missing/folder/t.csv")); });
+    run(Cmd::ExportCsv);
+    ASSERT_FALSE(profile.boxes.empty());
+    EXPECT_TRUE(profile.boxes.back().text.startsWith(QStringLiteral("The tape could not be exported.")));
+}
+
 TEST_F(MainFrameTest, TheRibbonHoldsEveryCategoryAndMinimizes)
 {
     Ribbon &ribbon = frame.ribbon();
