@@ -356,6 +356,11 @@ void CMainFrame::changeEvent(QEvent *event)
 
 bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
+        // The desktop turned dark or light: tapes and panes follow.
+        redrawViews();
+        emit paneColoursChanged();
+    }
     auto *widget = qobject_cast<QWidget *>(watched);
     const bool inWindow = widget && (widget == this || isAncestorOf(widget));
     if (event->type() == QEvent::KeyPress && inWindow) {

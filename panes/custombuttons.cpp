@@ -10,6 +10,7 @@
 #include "platform/settingsstore.h"
 #include "resources/strings.h"
 #include "view/tallixview.h"
+#include "view/viewpalette.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -148,7 +149,8 @@ CCustomButton *CustomButtonSet::makeButton(int index)
     const CConfig &c = config();
     button->setText(c.customButtonCaption(index));
     button->setToolTip(c.customButtonHint(index));
-    button->setFaceColor(toQColor(c.npCustomButtonColor));
+    button->setFaceColor(
+        effectivePaneColor(c.npCustomButtonColor, ConfigValues().npCustomButtonColor, desktopIsDark()));
     button->setFont(m_font);
     connect(button, &QAbstractButton::clicked, this, [this, button] {
         runButton(button->index());
@@ -298,7 +300,8 @@ void CustomButtonSet::showMenu(CCustomButton *button)
 
 void CustomButtonSet::applyColours()
 {
-    const QColor face = toQColor(config().npCustomButtonColor);
+    const QColor face =
+        effectivePaneColor(config().npCustomButtonColor, ConfigValues().npCustomButtonColor, desktopIsDark());
     for (CCustomButton *button : std::as_const(m_buttons)) {
         button->setFaceColor(face);
     }

@@ -12,6 +12,7 @@
 #include "platform/textconvert.h"
 #include "resources/strings.h"
 #include "view/tallixview.h"
+#include "view/viewpalette.h"
 
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -27,20 +28,22 @@ namespace {
 constexpr int FirstCommand = 100;
 constexpr int Cells = 28;
 
-Colorref colourOfClass(int colourClass)
+QColor colourOfClass(int colourClass)
 {
     const CConfig &c = config();
+    const ConfigValues defaults;
+    const bool dark = desktopIsDark();
     switch (colourClass) {
     case 1:
-        return c.npMemoryButtonColor;
+        return effectivePaneColor(c.npMemoryButtonColor, defaults.npMemoryButtonColor, dark);
     case 2:
-        return c.npACButtonColor;
+        return effectivePaneColor(c.npACButtonColor, defaults.npACButtonColor, dark);
     case 3:
-        return c.npOperatorButtonColor;
+        return effectivePaneColor(c.npOperatorButtonColor, defaults.npOperatorButtonColor, dark);
     case 4:
-        return c.npBackspaceButtonColor;
+        return effectivePaneColor(c.npBackspaceButtonColor, defaults.npBackspaceButtonColor, dark);
     default:
-        return c.npButtonColor;
+        return effectivePaneColor(c.npButtonColor, defaults.npButtonColor, dark);
     }
 }
 
@@ -273,7 +276,7 @@ void CNumPad::applyColours()
 {
     for (CNumPadButton *key : std::as_const(m_cells)) {
         if (key) {
-            key->setFaceColor(toQColor(colourOfClass(key->colourClass())));
+            key->setFaceColor(colourOfClass(key->colourClass()));
         }
     }
     if (m_custom) {

@@ -10,6 +10,7 @@
 #include "platform/textconvert.h"
 #include "resources/strings.h"
 #include "view/tallixview.h"
+#include "view/viewpalette.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -158,7 +159,8 @@ void CVariableListBox::paintEvent(QPaintEvent *event)
     const int h = itemHeight();
     const int w = viewport()->width();
     const int pencil = pencilAreaWidth();
-    const QColor tile = toQColor(config().variablesButtonColor);
+    const QColor tile =
+        effectivePaneColor(config().variablesButtonColor, ConfigValues().variablesButtonColor, desktopIsDark());
     const bool darkTile = 255 - brightness(tile) >= 105;
     const QColor text = darkTile ? QColor(0xEE, 0xEE, 0xEE) : QColor(0x50, 0x50, 0x50);
     const int first = verticalScrollBar()->value();

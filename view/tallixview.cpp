@@ -102,7 +102,10 @@ void CTallixView::setTapeFont(const QString &face, int tenthsOfPoint)
 
 void CTallixView::applySettings()
 {
-    m_styles.setColors(TapeColors::fromConfig(config()));
+    const bool dark = tapeIsDark(config());
+    m_palette = dark ? ViewPalette::dark() : ViewPalette::light();
+    m_styles.setColors(effectiveTapeColors(config(), dark));
+    m_styles.setUndefinedReferenceColor(m_palette.undefinedReference);
     const int leftBefore = m_leftMargin;
     updateMargins();
     if (m_fonts.fontSize() != config().fontSize || m_fonts.faceName() != CTallixFonts::resolveFace(config().fontName)) {
@@ -113,6 +116,15 @@ void CTallixView::applySettings()
         updateCaret();
     }
     viewport()->update();
+}
+
+void CTallixView::changeEvent(QEvent *event)
+{
+    QAbstractScrollArea::changeEvent(event);
+    // The desktop turned dark or light: the tape follows.
+    if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange) && m_document) {
+        applySettings();
+    }
 }
 
 // ---- Geometry ----

@@ -8,6 +8,7 @@
 #include "view/paperbackground.h"
 #include "view/tallixfonts.h"
 #include "view/tokenstyle.h"
+#include "view/viewpalette.h"
 
 #include <QAbstractScrollArea>
 #include <QFont>
@@ -95,6 +96,8 @@ public:
     const CTallixFonts &fonts() const { return m_fonts; }
     /// The token style table the view draws with.
     const TokenStyleTable &styles() const { return m_styles; }
+    /// The fixed colours the tape is drawn with now (light, or dark on a dark desktop).
+    const ViewPalette &tapePalette() const { return m_palette; }
     /// The margins in pixels: x of the text column, y of line 0, and the room kept right of the longest
     /// line and below the last one.
     int leftMargin() const { return m_leftMargin; }
@@ -149,6 +152,7 @@ protected:
     bool viewportEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
@@ -217,6 +221,7 @@ private:
     CTallixFonts m_fonts;
     CCaret *m_caret;
     TokenStyleTable m_styles;
+    ViewPalette m_palette = ViewPalette::light();
     PaperBackground m_paper;
     ItemNumbering m_itemNumbers;
     QPointer<QWidget> m_topPanel;

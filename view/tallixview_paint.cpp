@@ -120,15 +120,15 @@ void CTallixView::drawTape(QPainter &painter, const QRect &clip)
     if (paper) {
         m_paper.draw(painter, clip, scroll, m_topMargin, m_leftMargin, scratchpad);
     } else {
-        painter.fillRect(clip, Qt::white);
+        painter.fillRect(clip, m_palette.background);
     }
     if (paper && scratchpad) {
         drawWatermark(painter, clip);
     } else if (!paper) {
         const int gutter = m_leftMargin - 10 - scroll.x();
         if (gutter > 0 && clip.left() <= gutter) {
-            painter.fillRect(QRect(0, clip.top(), gutter, clip.height()), QColor::fromRgb(GutterColor));
-            painter.fillRect(QRect(gutter, clip.top(), 1, clip.height()), QColor::fromRgb(FrameColor));
+            painter.fillRect(QRect(0, clip.top(), gutter, clip.height()), m_palette.gutter);
+            painter.fillRect(QRect(gutter, clip.top(), 1, clip.height()), m_palette.frame);
         }
     }
 
@@ -153,8 +153,8 @@ void CTallixView::drawTape(QPainter &painter, const QRect &clip)
         // The frame of a sum block surrounds the divider and the result line under it.
         if (caretInSum && line.type() == LineType::Divider && std::abs(i - caret.line) <= 1) {
             painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.setPen(QColor::fromRgb(FrameColor));
-            painter.setBrush(QColor::fromRgb(SumFillColor));
+            painter.setPen(m_palette.frame);
+            painter.setBrush(m_palette.sumFill);
             const int width = tape.protectedWidth(i) * charWidth + charWidth / 2 + 5;
             painter.drawRoundedRect(QRect(x - 2, y, width, 2 * lineHeight + 1), 2, 2);
             painter.setBrush(Qt::NoBrush);
@@ -170,7 +170,7 @@ void CTallixView::drawTape(QPainter &painter, const QRect &clip)
             }
             const QString number = QString::number(counter);
             painter.setFont(m_fonts.smallFont());
-            painter.setPen(QColor::fromRgb(ItemNumberColor));
+            painter.setPen(m_palette.itemNumber);
             painter.drawText(QPoint(x - smallMetrics.horizontalAdvance(number) - 13, y + m_fonts.ascent()), number);
             pen.forget();
             // In the desktop calculator a product or quotient belongs to the item above it.
@@ -212,8 +212,8 @@ void CTallixView::drawTokens(QPainter &painter, PenState &pen, const TapeLine &l
         const int length = static_cast<int>(text.size());
         if (nameHighlight && kind == TokenKind::VariableName) {
             painter.setRenderHint(QPainter::Antialiasing, false);
-            painter.setPen(QColor::fromRgb(NameFrameColor));
-            painter.setBrush(QColor::fromRgb(NameFillColor));
+            painter.setPen(m_palette.nameFrame);
+            painter.setBrush(m_palette.nameFill);
             painter.drawRoundedRect(QRect(x - 2, y, length * charWidth + charWidth / 2 + 2, lineHeight), 2, 2);
             painter.setBrush(Qt::NoBrush);
             pen.forget();
@@ -222,9 +222,9 @@ void CTallixView::drawTokens(QPainter &painter, PenState &pen, const TapeLine &l
             if (divider && isRule(text)) {
                 const int rule = y + lineHeight / 2 - m_fonts.descent();
                 const int width = length * charWidth;
-                painter.fillRect(QRect(x, rule, width, 1), QColor::fromRgb(RuleDarkColor));
-                painter.fillRect(QRect(x, rule + 1, width, 1), QColor::fromRgb(RuleLightColor));
-                painter.fillRect(QRect(x, rule + 2, width, 1), QColor::fromRgb(RuleDarkColor));
+                painter.fillRect(QRect(x, rule, width, 1), m_palette.ruleDark);
+                painter.fillRect(QRect(x, rule + 1, width, 1), m_palette.ruleLight);
+                painter.fillRect(QRect(x, rule + 2, width, 1), m_palette.ruleDark);
             } else {
                 pen.apply(m_styles.style(tape, line, t, resultLine, earlierText), m_fonts);
                 // A token wider than the window is drawn from its first visible character on, at most
@@ -271,7 +271,7 @@ void CTallixView::drawErrorUnderline(QPainter &painter, const TapeLine &line, in
     const int y0 = y + m_fonts.lineHeight() - 3;
     const int width = m_fonts.textWidth(toQStringView(line.text()), 0, line.length());
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor::fromRgb(ErrorColor), 0));
+    painter.setPen(QPen(m_palette.error, 0));
     if (width < 5) {
         painter.drawLine(x0, y0, x0 + width, y0);
         return;
@@ -311,9 +311,9 @@ void CTallixView::drawSelectionLine(QPainter &painter, const TapeLine &line, std
     }
     const int end = start + width;
     painter.fillRect(QRect(start, y, width, lineHeight),
-                     QColor::fromRgb(focused ? SelectionFillColor : InactiveSelectionFillColor));
+                     focused ? m_palette.selectionFill : m_palette.inactiveSelectionFill);
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.setPen(QPen(QColor::fromRgb(focused ? SelectionOutlineColor : InactiveSelectionOutlineColor), 0));
+    painter.setPen(QPen(focused ? m_palette.selectionOutline : m_palette.inactiveSelectionOutline, 0));
     // The outline follows the edges of the selected area: along the top where the line above does not
     // continue it, down both sides, and along the bottom where this line does not continue the one above.
     const Parts top = uncovered(start, end, previous.valid, previous.left, previous.right);
@@ -353,7 +353,7 @@ void CTallixView::drawWatermark(QPainter &painter, const QRect &clip) const
     const int firstStart = (top + period - 1) / period * period;
     painter.save();
     painter.setFont(m_watermarkFont);
-    painter.setPen(QColor::fromRgb(FrameColor));
+    painter.setPen(m_palette.frame);
     painter.setRenderHint(QPainter::TextAntialiasing);
     for (int k = 0; k < copies; ++k) {
         painter.save();

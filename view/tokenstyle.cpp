@@ -21,7 +21,7 @@ TokenStyle TokenStyleTable::style(const Tape &tape, const TapeLine &line, std::i
     switch (line.tokenKind(token)) {
     case TokenKind::VariableRef: {
         const bool known = tape.findVariable(line.tokenText(token)) != nullptr;
-        return {TapeFont::Bold, known ? m_colors.variable : QColor::fromRgb(UndefinedReferenceColor)};
+        return {TapeFont::Bold, known ? m_colors.variable : m_undefined};
     }
     case TokenKind::VariableName:
         return {TapeFont::Bold, m_colors.variable};

@@ -45,6 +45,8 @@ public:
     static constexpr QRgb UndefinedReferenceColor = 0xFF8B0000;
 
     void setColors(const TapeColors &colors) { m_colors = colors; }
+    /// The colour of references to unknown variables (dark tapes have their own).
+    void setUndefinedReferenceColor(const QColor &color) { m_undefined = color; }
     const TapeColors &colors() const { return m_colors; }
 
     /// The style of token `token` of `line`: resultLine says the line receives a calculation's result,
@@ -54,6 +56,7 @@ public:
 
 private:
     TapeColors m_colors;
+    QColor m_undefined = QColor::fromRgb(UndefinedReferenceColor);
 };
 
 } // namespace tallix

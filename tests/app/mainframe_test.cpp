@@ -15,7 +15,9 @@
 #include "platform/textconvert.h"
 #include "tests/app/apptestutil.h"
 #include "view/tallixview.h"
+#include "view/viewpalette.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
@@ -381,6 +383,68 @@ TEST_F(MainFrameTest, WithTheTrayIconClosingHidesAndQuitEnds)
     config().showInTray = false;
     frame.updateTrayIcon();
     EXPECT_FALSE(frame.hasTrayIcon());
+}
+
+} // namespace
+} // namespace tallix
+
+namespace tallix {
+namespace {
+
+// A desktop with dark windows, for as long as the test runs.
+class DarkDesktop
+{
+public:
+    DarkDesktop() : m_saved(QApplication::palette())
+    {
+        QPalette dark;
+        dark.setColor(QPalette::Window, QColor(0x2B, 0x2B, 0x2B));
+        dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+        QApplication::setPalette(dark);
+    }
+    ~DarkDesktop() { QApplication::setPalette(m_saved); }
+    DarkDesktop(const DarkDesktop &) = delete;
+    DarkDesktop &operator=(const DarkDesktop &) = delete;
+
+private:
+    QPalette m_saved;
+};
+
+TEST_F(MainFrameTest, OnADarkDesktopTheTapeIsDarkAndKeepsEveryDistinction)
+{
+    type(*doc, QStringLiteral("100-30\n"));
+    frame.activateDocument(doc);
+    const DarkDesktop dark;
+    QCoreApplication::processEvents();
+    CTallixView *view = frame.activeView();
+    ASSERT_TRUE(desktopIsDark());
+    const ViewPalette &palette = view->tapePalette();
+    EXPECT_LT(palette.background.lightness(), 60);
+    const TapeColors &colors = view->styles().colors();
+    for (const QColor &c : {colors.text, colors.positiveNumber, colors.negativeNumber, colors.comment, colors.variable,
+                            colors.function, colors.symbols, palette.undefinedReference, palette.itemNumber}) {
+        EXPECT_GE(contrastRatio(c, palette.background), 4.5) << c.name().toStdString();
+    }
+    // Negatives, comments and variables stay apart from the plain text.
+    EXPECT_NE(colors.negativeNumber, colors.text);
+    EXPECT_NE(colors.comment, colors.text);
+    EXPECT_NE(colors.variable, colors.text);
+    EXPECT_NE(palette.undefinedReference, colors.negativeNumber);
+    EXPECT_NE(palette.selectionFill, palette.inactiveSelectionFill);
+    // What is drawn is dark.
+    const QImage shot = view->viewport()->grab().toImage();
+    EXPECT_LT(QColor(shot.pixel(shot.width() - 5, shot.height() - 5)).lightness(), 60);
+
+    // A colour the user chose stays; a paper keeps the light colours that belong on it.
+    config().textColorComment = rgbColor(1, 2, 3);
+    view->applySettings();
+    EXPECT_EQ(view->styles().colors().comment, QColor(1, 2, 3));
+    config().paperBackgroundResId = 356;
+    view->applySettings();
+    EXPECT_EQ(view->tapePalette().background, QColor(Qt::white));
+    EXPECT_EQ(view->styles().colors().negativeNumber, QColor(238, 34, 34));
 }
 
 } // namespace
