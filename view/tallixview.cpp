@@ -66,7 +66,10 @@ void CTallixView::initialUpdate()
     updateMargins();
     m_caret->setCaretHeight(10);
     m_caret->setBlinkTime(CaretBlinkTime);
-    m_styles.setColors(TapeColors::fromConfig(config()));
+    const bool dark = tapeIsDark(config());
+    m_palette = dark ? ViewPalette::dark() : ViewPalette::light();
+    m_styles.setColors(effectiveTapeColors(config(), dark));
+    m_styles.setUndefinedReferenceColor(m_palette.undefinedReference);
     setTapeFont(config().fontName, config().fontSize);
     updateScrollSizes();
 }

@@ -15,38 +15,46 @@ namespace tallix {
 
 namespace {
 
-// Each default of the settings and the colour that stands for it on a dark tape.
+// Each default of the settings and the colour that stands for it on a dark tape. Text and pane
+// colours are kept apart: one default may be a text colour in one place and a face in another.
 struct DarkCounterpart {
     Colorref light;
     QRgb dark;
 };
 
-constexpr std::array<DarkCounterpart, 14> Counterparts = {{
-    // Text colours: text and positive numbers and symbols (black), negative, comment, variable, function.
-    {rgbColor(0, 0, 0), 0xFFE6E6E6},
+constexpr std::array<DarkCounterpart, 5> TextCounterparts = {{
+    {rgbColor(0, 0, 0), 0xFFE6E6E6}, // text, positive numbers, symbols
     {rgbColor(238, 34, 34), 0xFFFF7070},
     {rgbColor(108, 132, 158), 0xFF9DB2C8},
     {rgbColor(8, 53, 98), 0xFF82BDF5},
     {rgbColor(15, 0, 0), 0xFFE8C47C},
-    // Keypad, custom buttons and variable tiles.
-    {rgbColor(197, 207, 216), 0xFF3E4954},
-    {rgbColor(188, 98, 45), 0xFFB5602F},
-    {rgbColor(108, 132, 158), 0xFF56687C},
-    {rgbColor(251, 253, 252), 0xFF33373B},
-    {rgbColor(213, 223, 232), 0xFF34404C},
-    {rgbColor(0, 0, 160), 0xFF6A8CFF},
 }};
 
-QColor counterpart(Colorref configured, Colorref defaultValue, bool dark)
+constexpr std::array<DarkCounterpart, 6> PaneCounterparts = {{
+    {rgbColor(197, 207, 216), 0xFF3E4954}, // memory and operator keys
+    {rgbColor(188, 98, 45), 0xFFB5602F},   // AC
+    {rgbColor(108, 132, 158), 0xFF56687C}, // backspace
+    {rgbColor(251, 253, 252), 0xFF33373B}, // standard keys and custom buttons
+    {rgbColor(213, 223, 232), 0xFF34404C}, // variable tiles
+    {rgbColor(0, 0, 160), 0xFF6A8CFF},     // the highlighted tile
+}};
+
+template <std::size_t N>
+QColor counterpart(const std::array<DarkCounterpart, N> &table, Colorref configured, Colorref defaultValue, bool dark)
 {
     if (dark && configured == defaultValue) {
-        for (const DarkCounterpart &c : Counterparts) {
+        for (const DarkCounterpart &c : table) {
             if (c.light == defaultValue) {
                 return QColor::fromRgb(c.dark);
             }
         }
     }
     return toQColor(configured);
+}
+
+QColor counterpart(Colorref configured, Colorref defaultValue, bool dark)
+{
+    return counterpart(TextCounterparts, configured, defaultValue, dark);
 }
 
 double channel(double c)
@@ -119,7 +127,7 @@ TapeColors effectiveTapeColors(const ConfigValues &config, bool dark)
 
 QColor effectivePaneColor(std::uint32_t configured, std::uint32_t defaultValue, bool dark)
 {
-    return counterpart(configured, defaultValue, dark);
+    return counterpart(PaneCounterparts, configured, defaultValue, dark);
 }
 
 double contrastRatio(const QColor &a, const QColor &b)
