@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "panes/coloredbutton.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -29,8 +30,26 @@ QFont buttonFont(int pixelHeight)
 
 ColoredButton::ColoredButton(QWidget *parent) : QAbstractButton(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab after F6 has brought the keyboard to the pane; a click leaves the focus on the tape.
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover, true);
+}
+
+void ColoredButton::keyPressEvent(QKeyEvent *event)
+{
+    // The menu key or Shift+F10 opens the drop-down part, as a click on it would.
+    if (m_dropDown &&
+        (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier))) {
+        emit dropDownClicked();
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        click();
+        event->accept();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void ColoredButton::setFaceColor(const QColor &colour)
@@ -102,8 +121,15 @@ void ColoredButton::paintEvent(QPaintEvent *)
     QPainterPath path;
     path.addRoundedRect(box, 3, 3);
     p.fillPath(path, face);
-    p.setPen(m_hovered ? QColor(0x00, 0x78, 0xD7) : QColor(0xAD, 0xAD, 0xAD));
+    p.setPen(m_hovered || hasFocus() ? QColor(0x00, 0x78, 0xD7) : QColor(0xAD, 0xAD, 0xAD));
     p.drawPath(path);
+    if (hasFocus()) {
+        // The key that has the keyboard shows it with a second ring.
+        QPainterPath inner;
+        inner.addRoundedRect(box.adjusted(2, 2, -2, -2), 2, 2);
+        p.setPen(QPen(QColor(0x00, 0x78, 0xD7), 1.0, Qt::DotLine));
+        p.drawPath(inner);
+    }
 
     const QColor ink =
         isEnabled() ? (isDark(face) ? QColor(0xF5, 0xF5, 0xF5) : QColor(0x20, 0x20, 0x20)) : QColor(0x90, 0x90, 0x90);

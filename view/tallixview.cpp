@@ -11,9 +11,11 @@
 #include "resources/strings.h"
 #include "services/log.h"
 #include "view/caret.h"
+#include "view/tallixviewaccessible.h"
 #include "view/tallixviewhost.h"
 #include "view/viewservices.h"
 
+#include <QAccessible>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QResizeEvent>
@@ -45,6 +47,7 @@ CTallixView::CTallixView(CTallixDoc *document, ViewServices *services, QWidget *
     : QAbstractScrollArea(parent), m_document(document), m_services(services), m_host(std::make_unique<Host>(*this)),
       m_keys(std::make_unique<KeyController>(document->core(), m_host.get())), m_caret(new CCaret(viewport()))
 {
+    installTapeAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setFrameShape(QFrame::NoFrame);
     setAttribute(Qt::WA_InputMethodEnabled);
@@ -397,6 +400,15 @@ void CTallixView::onUpdate(int hint)
     }
     m_seenGeneration = tape.generation();
     reportCurrentResult();
+    if (QAccessible::isActive()) {
+        // Screen readers follow the caret.
+        if (QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(this)) {
+            if (QAccessibleTextInterface *text = accessible->textInterface()) {
+                QAccessibleTextCursorEvent moved(this, text->cursorPosition());
+                QAccessible::updateAccessibility(&moved);
+            }
+        }
+    }
 }
 
 void CTallixView::reportCurrentResult()

@@ -17,12 +17,15 @@
 #include "tests/app/apptestutil.h"
 #include "view/tallixview.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -314,6 +317,69 @@ TEST_F(PanesTest, TheDocumentListShowsTheFolderAndReactsToARescan)
 
     // A folder that is gone lists nothing.
     EXPECT_TRUE(CDocumentListBox::scanFolder(profile.path(QStringLiteral("missing"))).isEmpty());
+}
+
+} // namespace
+} // namespace tallix
+
+namespace tallix {
+namespace {
+
+TEST_F(PanesTest, AScreenReaderReadsTheTapeAndItsCaretLine)
+{
+    frame.activateDocument(doc);
+    for (QChar ch : QStringLiteral("12+30\r")) {
+        doc->core().typeText(std::u16string(1, ch.unicode()), false);
+    }
+    doc->tape().setCaret(1, 3);
+    doc->core().afterChange();
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(frame.activeView());
+    ASSERT_NE(accessible, nullptr);
+    EXPECT_EQ(accessible->role(), QAccessible::EditableText);
+    EXPECT_EQ(accessible->text(QAccessible::Name), doc->title());
+    EXPECT_TRUE(accessible->text(QAccessible::Description).contains(QStringLiteral("42.00")))
+        << accessible->text(QAccessible::Description).toStdString();
+    QAccessibleTextInterface *text = accessible->textInterface();
+    ASSERT_NE(text, nullptr);
+    int start = 0;
+    int end = 0;
+    const QString caretLine = text->textAtOffset(text->cursorPosition(), QAccessible::LineBoundary, &start, &end);
+    EXPECT_EQ(caretLine, toQString(doc->tape().lineAt(1)->text()));
+    EXPECT_EQ(text->text(start, end), caretLine);
+    EXPECT_EQ(text->cursorPosition(), start + 3);
+    EXPECT_EQ(text->characterCount(), tapeText(*doc).size());
+    // Moving the caret through the interface moves the tape's.
+    text->setCursorPosition(0);
+    EXPECT_EQ(doc->tape().caret(), (TapePosition{0, 0}));
+    // An error on the caret line is read out with it.
+    doc->core().allClear();
+    for (QChar ch : QStringLiteral("5/0\r")) {
+        doc->core().typeText(std::u16string(1, ch.unicode()), false);
+    }
+    doc->tape().setCaret(1, 0);
+    EXPECT_TRUE(accessible->text(QAccessible::Description).contains(QStringLiteral("Division by zero")))
+        << accessible->text(QAccessible::Description).toStdString();
+}
+
+TEST_F(PanesTest, PaneButtonsAreReachedAndPressedWithTheKeyboard)
+{
+    frame.activateDocument(doc);
+    CNumPadButton *seven = frame.keypad()->keyWithCaption(QStringLiteral("7"));
+    seven->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(seven, Qt::Key_Space);
+    EXPECT_EQ(tapeText(*doc), typedTape(u"7"));
+    QTest::keyClick(seven, Qt::Key_Return);
+    EXPECT_EQ(tapeText(*doc), typedTape(u"77"));
+    // The drop-down of a custom button opens from the keyboard too.
+    CCustomButton *tax = frame.keypad()->customButtons()->buttons()[0];
+    QSignalSpy menu(tax, &ColoredButton::dropDownClicked);
+    QTimer::singleShot(200, [] {
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            popup->close();
+        }
+    });
+    QTest::keyClick(tax, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(menu.count(), 1);
 }
 
 } // namespace
