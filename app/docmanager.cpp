@@ -5,6 +5,8 @@
 #include "app/config.h"
 #include "app/msgbox.h"
 #include "app/tallixdoc.h"
+#include "platform/textconvert.h"
+#include "services/recoveryjournal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -341,6 +343,44 @@ bool CDocManagerEx::closeDocument(CTallixDoc *document)
     document->onCloseDocument();
     discard(document);
     return true;
+}
+
+CTallixDoc *CDocManagerEx::restoreDocument(const JournalEntry &entry, const QString &text)
+{
+    CTallixDoc *doc = nullptr;
+    if (entry.scratchpad) {
+        doc = openScratchpad();
+    } else if (entry.tutorial) {
+        doc = openTutorial();
+    } else {
+        doc = new CTallixDoc(this);
+    }
+    TapeCalculator &tape = doc->tape();
+    const TapeSettings &s = entry.settings;
+    // The text is read with the separators it was typed with.
+    tape.replaceSeparators(s.decimalSeparator, s.thousandsSeparator);
+    tape.setDecimals(s.decimals);
+    tape.setFeed(s.feed);
+    tape.setRoundLines(s.roundLines);
+    tape.setRoundResults(s.roundResults);
+    tape.setShowThousandsSeparator(s.showThousandsSeparator);
+    tape.setIndianGrouping(s.indianGrouping);
+    tape.setAngleInDegrees(s.angleInDegrees);
+    tape.setTextMode(s.textMode);
+    tape.setInputStyle(s.inputStyle, true);
+    doc->core().beforeChange();
+    tape.setText(toU16(text));
+    tape.setCaret(entry.caretLine, entry.caretOffset);
+    doc->core().afterChange();
+    tape.undoStack().clearAll();
+    if (!entry.scratchpad && !entry.tutorial) {
+        doc->setPathName(entry.path);
+        doc->setModifiedFlag(true);
+        adopt(doc, true);
+    } else {
+        doc->tape().setModified(true);
+    }
+    return doc;
 }
 
 bool CDocManagerEx::saveAllModified()

@@ -12,6 +12,7 @@
 namespace tallix {
 
 class CTallixDoc;
+struct JournalEntry;
 struct LoadedTape;
 
 /// Where the documents' windows live (the main frame).
@@ -76,6 +77,9 @@ public:
     /// Closes a document (asking about unsaved changes); the scratchpad only comes to the front.
     /// False when the user cancelled.
     bool closeDocument(CTallixDoc *document);
+    /// A document from the crash journal: its text, settings, caret and path, with unsaved changes.
+    /// The scratchpad's journal goes into the scratchpad.
+    CTallixDoc *restoreDocument(const JournalEntry &entry, const QString &text);
     /// Asks about every modified document; false when the user cancelled.
     bool saveAllModified();
     /// Closes every document without asking (the scratchpad and "Save Always" documents are written).

@@ -15,6 +15,7 @@
 #include "platform/settingsstore.h"
 #include "resources/strings.h"
 #include "services/log.h"
+#include "services/recoveryjournal.h"
 #include "services/startuptime.h"
 #include "view/tallixview.h"
 
@@ -170,9 +171,13 @@ bool CTallixApp::initInstance(const QStringList &arguments)
             "CMainFrame::OnPowerBroadcast",
             QStringLiteral("wparam = 0x12, lparam=0x0, visible=%1").arg(m_frame && m_frame->isVisible() ? 1 : 0));
     });
+    startJournal();
     connect(m_frame.get(), &CMainFrame::closingDown, this, [this] {
         saveWorkspace();
         m_documents->closeAllDocuments();
+        if (m_journal) {
+            m_journal->closeSession();
+        }
         saveState();
         m_stateSaved = true;
         QTimer::singleShot(0, qApp, &QApplication::quit);
@@ -193,6 +198,7 @@ bool CTallixApp::initInstance(const QStringList &arguments)
         }
     });
 
+    offerRecovery();
     if (m_config.loadDocuments) {
         TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Start loading documents to recreate workspace."));
         restoreWorkspace();
@@ -215,6 +221,75 @@ bool CTallixApp::initInstance(const QStringList &arguments)
     }
     TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Tallix initialization complete"));
     return true;
+}
+
+void CTallixApp::startJournal()
+{
+    m_journal = std::make_unique<RecoveryJournal>();
+    m_journal->setLocator([this](CTallixDoc *doc) {
+        CChildFrame *frame = m_frame ? m_frame->frameOf(doc) : nullptr;
+        if (!frame) {
+            return std::pair<int, int>{0, 0};
+        }
+        const TabGroups &tabs = m_frame->tabGroups();
+        const int group = tabs.groupOf(frame);
+        return std::pair<int, int>{group, static_cast<int>(tabs.framesOf(group).indexOf(frame))};
+    });
+    connect(m_documents.get(), &CDocManagerEx::documentAdded, m_journal.get(),
+            [this](CTallixDoc *doc) { m_journal->track(doc); });
+    connect(m_documents.get(), &CDocManagerEx::documentClosing, m_journal.get(),
+            [this](CTallixDoc *doc) { m_journal->untrack(doc); });
+    connect(m_journal.get(), &RecoveryJournal::problem, this, [](const QString &message) {
+        QTimer::singleShot(0, [message] { CMsgBox::show(message, CMsgBox::Icon::Warning); });
+    });
+    if (!m_journal->lastProblem().isEmpty()) {
+        const QString message = m_journal->lastProblem();
+        QTimer::singleShot(0, [message] { CMsgBox::show(message, CMsgBox::Icon::Warning); });
+    }
+}
+
+void CTallixApp::offerRecovery()
+{
+    // Only the first instance looks after the journals of ended sessions.
+    if (!ownsInstanceLock()) {
+        return;
+    }
+    RecoveryJournal::forgetDeclined();
+    QList<JournalEntry> entries = RecoveryJournal::orphans();
+    if (entries.isEmpty()) {
+        return;
+    }
+    QString list;
+    for (const JournalEntry &e : std::as_const(entries)) {
+        list += QStringLiteral("\n    ") + e.title;
+    }
+    const int answer = CMsgBox::show(QStringLiteral("Tallix did not end properly the last time. These documents had "
+                                                    "changes that were not saved:%1\n\nRestore them?")
+                                         .arg(list),
+                                     CMsgBox::Icon::Question, CMsgBox::Buttons::YesNo, {46020, 46021});
+    if (answer != CMsgBox::IdYes) {
+        const QString kept = RecoveryJournal::declineOrphans();
+        CMsgBox::show(QStringLiteral("The unsaved changes are kept in %1 until Tallix starts again.").arg(kept),
+                      CMsgBox::Icon::Information);
+        return;
+    }
+    // Each into its tab group, in the order the tabs had.
+    std::stable_sort(entries.begin(), entries.end(), [](const JournalEntry &a, const JournalEntry &b) {
+        return a.group != b.group ? a.group < b.group : a.position < b.position;
+    });
+    TabGroups &tabs = m_frame->tabGroups();
+    for (const JournalEntry &e : std::as_const(entries)) {
+        QString text;
+        if (!RecoveryJournal::readText(e, text)) {
+            continue;
+        }
+        CTallixDoc *doc = m_documents->restoreDocument(e, text);
+        CChildFrame *frame = m_frame->frameOf(doc);
+        if (frame && e.group >= tabs.groupCount() && tabs.groupOf(frame) < e.group) {
+            tabs.moveToNewGroup(frame);
+        }
+    }
+    RecoveryJournal::removeOrphans();
 }
 
 void CTallixApp::watchFirstPaint(QWidget *viewport)

@@ -20,6 +20,7 @@ class CMainFrame;
 class InstanceLock;
 class InstanceServer;
 class PowerEvents;
+class RecoveryJournal;
 class Clipboard;
 
 /// The program: start-up with its options, one first instance per user that later starts hand their
@@ -71,6 +72,8 @@ protected:
 
 private:
     void watchFirstPaint(QWidget *viewport);
+    void startJournal();
+    void offerRecovery();
     void saveWorkspace();
     void saveState();
     void applyTabWidths();
@@ -84,6 +87,7 @@ private:
     std::unique_ptr<InstanceServer> m_server;
     std::unique_ptr<CDocManagerEx> m_documents;
     std::unique_ptr<CMainFrame> m_frame;
+    std::unique_ptr<RecoveryJournal> m_journal;
     QPointer<QWidget> m_firstPaintWatched;
     PowerEvents *m_power = nullptr;
     QStringList m_missing;

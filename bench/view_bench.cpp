@@ -7,6 +7,7 @@
 #include "app/config.h"
 #include "app/tallixdoc.h"
 #include "bench/tapes.h"
+#include "document/textimage.h"
 #include "platform/localefacts.h"
 #include "view/tallixview.h"
 
@@ -149,7 +150,29 @@ void BM_repaintAfterKeyAtEnd(benchmark::State &state)
     typeKeysAtEnd(state, true);
 }
 
+// What journaling for crash recovery costs the window thread after a key: the snapshot of the texts it
+// hands to the writing thread (the text itself is turned into bytes there).
+void BM_journalSnapshotAfterKey(benchmark::State &state)
+{
+    Shown &shown = shownTape(bench::Shape::Blocks, state.range(0));
+    TapeCalculator &tape = shown.document->tape();
+    tape.setCaret(tape.lineCount() - 1, 0);
+    bool digit = false;
+    for (auto _ : state) {
+        state.PauseTiming();
+        shown.document->core().typeText(digit ? u"1" : u"\b", false);
+        digit = !digit;
+        state.ResumeTiming();
+        auto snapshot = std::make_unique<TextImage>(shown.document->core().tape().image());
+        benchmark::DoNotOptimize(snapshot);
+        state.PauseTiming();
+        snapshot.reset();
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_paintWindow_blocks)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_journalSnapshotAfterKey)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_paintWindow_oneCalculation)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_paintWindow_variables)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_scrollPage)->Arg(1000000)->Unit(benchmark::kMicrosecond);

@@ -232,6 +232,8 @@ constexpr Entry Strings[] = {
     {46004, u"Online Help"},
     {46005, u"velmonte Software"},
     {46010, u"Export as &CSV"},
+    {46020, u"Restore"},
+    {46021, u"Don't Restore"},
     {57600, u"&New"},
     {57601, u"&Open"},
     {57602, u"&Close"},

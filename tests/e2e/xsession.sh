@@ -34,12 +34,10 @@ wait_for() {
     return 1
 }
 
-# A display number nobody uses.
-for display in $(seq 91 140); do
-    [ -e "/tmp/.X$display-lock" ] || [ -e "/tmp/.X11-unix/X$display" ] || break
-done
-Xvfb ":$display" -screen 0 1280x900x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-export DISPLAY=":$display"
+# The server picks a display number nobody uses and says which.
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+wait_for '[ -s "$work/display" ]' 100
+export DISPLAY=":$(head -n 1 "$work/display")"
 wait_for "xdpyinfo >/dev/null 2>&1" 100 || {
     echo "the virtual X server did not start" >&2
     exit 1

@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+#pragma once
+
+#include "engine/tapesettings.h"
+
+#include <QHash>
+#include <QLockFile>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <QString>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+namespace tallix {
+
+class CTallixDoc;
+class TextImage;
+
+/// What the journal keeps of one document besides its text.
+struct JournalEntry {
+    QString id;
+    QString path;  // the document's file; empty for the tutorial
+    QString title; // as the tab showed it
+    bool scratchpad = false;
+    bool tutorial = false;
+    int group = 0;    // the tab group it stood in
+    int position = 0; // its place in the group
+    int caretLine = 0;
+    int caretOffset = 0;
+    TapeSettings settings;
+    QString textFile; // the file holding the text
+    qint64 textBytes = 0;
+    quint32 checksum = 0;
+};
+
+/// The crash journal: while a document has unsaved changes, its text, caret, settings and path are
+/// written to a recovery folder at most a second after the last change, so that a crash loses
+/// nothing. The text is taken as a snapshot that shares the tape's line texts (cheap on the window
+/// thread) and written by a worker thread, atomically, only when it changed. A save or an orderly end
+/// removes a document's journal. Each running program keeps its journals in a session folder that it
+/// holds locked; at start, the journals of a session nobody holds are those of a crash.
+class RecoveryJournal : public QObject
+{
+    Q_OBJECT
+public:
+    /// The journal format this program writes; journals of a newer one are left alone.
+    static constexpr int FormatVersion = 1;
+
+    explicit RecoveryJournal(const QString &folder = defaultFolder(), QObject *parent = nullptr);
+    ~RecoveryJournal() override;
+
+    /// The user's recovery folder: the data folder, "velmonte Software GmbH/Tallix/Recovery".
+    static QString defaultFolder();
+    QString folder() const { return m_folder; }
+    QString sessionFolder() const { return m_session; }
+
+    /// Where a document stands in the window (tab group, position), asked when it is journaled.
+    void setLocator(std::function<std::pair<int, int>(CTallixDoc *)> locator) { m_locator = std::move(locator); }
+    /// Starts and stops following a document; stopping removes its journal.
+    void track(CTallixDoc *document);
+    void untrack(CTallixDoc *document);
+    /// Writes every pending journal now and waits for the writes (tests, and the end of a session).
+    void flush();
+    /// The orderly end: every journal of this session goes.
+    void closeSession();
+    /// The folder could not be written (reported once); editing goes on.
+    QString lastProblem() const { return m_problem; }
+
+    /// The journals of sessions that ended without an orderly end, oldest first; journals that are
+    /// damaged or of a newer format are skipped (and left where they are).
+    static QList<JournalEntry> orphans(const QString &folder = defaultFolder());
+    /// Reads a journal's text; false when it is missing or does not match its entry.
+    static bool readText(const JournalEntry &entry, QString &text);
+    /// Removes the journals of ended sessions (after they were restored).
+    static void removeOrphans(const QString &folder = defaultFolder());
+    /// Moves the journals of ended sessions aside ("Declined"), where they stay until the next start;
+    /// returns that folder.
+    static QString declineOrphans(const QString &folder = defaultFolder());
+    /// Removes the journals declined at the start before this one.
+    static void forgetDeclined(const QString &folder = defaultFolder());
+
+signals:
+    /// A journal could not be written; said once per session.
+    void problem(const QString &message);
+
+private:
+    struct Tracked {
+        QString id;
+        std::uint64_t generation = ~std::uint64_t{0};
+        int caretLine = -1;
+        int caretOffset = -1;
+        bool written = false;
+        bool writing = false;
+        bool again = false; // changed while a write was running
+    };
+    void schedule();
+    void writeDue();
+    void write(CTallixDoc *document, Tracked &tracked);
+    void remove(const QString &id);
+    void report(const QString &message);
+
+    QString m_folder;
+    QString m_session;
+    std::unique_ptr<QLockFile> m_lock;
+    QHash<CTallixDoc *, Tracked> m_tracked;
+    QTimer m_timer;
+    QThreadPool m_pool;
+    QSet<TextImage *> m_inFlight; // snapshots a worker reads; they are destroyed on this thread only
+    std::function<std::pair<int, int>(CTallixDoc *)> m_locator;
+    QString m_problem;
+};
+
+} // namespace tallix
