@@ -3,6 +3,7 @@
 #include "resources/commandicons.h"
 
 #include <QHash>
+#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
@@ -184,6 +185,64 @@ const char *sourceOf(int command)
     return nullptr;
 }
 
+QPixmap render(const char *body, int size, qreal ratio);
+
+// Draws an icon's vector shapes when a size is first asked for, and keeps each size drawn: most icons
+// are shown in one or two sizes, so drawing every size at start would be wasted.
+class VectorIconEngine : public QIconEngine
+{
+public:
+    explicit VectorIconEngine(const char *body) : m_body(body) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap image = pixmapAt(rect.size(), ratio, mode, state);
+        painter->drawPixmap(rect, image);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return pixmapAt(size, 1.0, mode, state);
+    }
+
+    QIconEngine *clone() const override { return new VectorIconEngine(m_body); }
+
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {20, 20}, {24, 24}, {32, 32}, {48, 48}};
+    }
+
+private:
+    QPixmap pixmapAt(const QSize &size, qreal ratio, QIcon::Mode mode, QIcon::State state)
+    {
+        const int side = std::max(1, std::min(size.width(), size.height()));
+        const quint64 key = (static_cast<quint64>(side) << 32) | (static_cast<quint64>(ratio * 100) << 8) |
+                            (static_cast<quint64>(mode) << 1) | static_cast<quint64>(state == QIcon::On);
+        const auto it = m_cache.constFind(key);
+        if (it != m_cache.constEnd()) {
+            return *it;
+        }
+        QPixmap pixmap = render(m_body, side, ratio);
+        if (mode == QIcon::Disabled) {
+            // A disabled command shows its picture faded.
+            QPixmap faded(pixmap.size());
+            faded.setDevicePixelRatio(pixmap.devicePixelRatio());
+            faded.fill(Qt::transparent);
+            QPainter p(&faded);
+            p.setOpacity(0.35);
+            p.drawPixmap(0, 0, pixmap);
+            p.end();
+            pixmap = faded;
+        }
+        m_cache.insert(key, pixmap);
+        return pixmap;
+    }
+
+    const char *m_body;
+    QHash<quint64, QPixmap> m_cache;
+};
+
 QPixmap render(const char *body, int size, qreal ratio)
 {
     const QByteArray svg =
@@ -210,10 +269,7 @@ QIcon commandIcon(int command)
     }
     QIcon icon;
     if (const char *body = sourceOf(command)) {
-        for (int size : {16, 20, 24, 32, 48}) {
-            icon.addPixmap(render(body, size, 1.0));
-            icon.addPixmap(render(body, size, 2.0));
-        }
+        icon = QIcon(new VectorIconEngine(body));
     }
     cache.insert(command, icon);
     return icon;
