@@ -41,6 +41,9 @@ public:
 
     /// The library's to-scientific-string form: "1.50", "-1.23E-8", "1E+3", "NaN", "-Infinity".
     std::string toScientificString() const;
+    /// Writes the decimal digits of a finite value's coefficient ("0" for zero, at most 34) to `out`
+    /// and returns how many were written; writes nothing and returns 0 for NaN and infinities.
+    int coefficientDigits(char *out) const;
     /// Rounds half-up to an integer; NaN, infinities and values outside the 32-bit range give 0.
     std::int32_t toInt32() const;
 

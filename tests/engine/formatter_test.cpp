@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 namespace tallix {
 namespace {
 
@@ -67,6 +70,94 @@ const FormatCase formatCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Numbers, Formatting, ::testing::ValuesIn(formatCases));
+
+// The formatter as it reads the library's text of the rounded value: what the shortcut that reads
+// the coefficient's digits must give for every value.
+std::u16string formatByLibraryText(const Decimal &value, bool fixed, int n, char16_t decimalSeparator,
+                                   char16_t thousandsSeparator, bool omitMinus, bool indian)
+{
+    if (value.isInfinite()) {
+        return value.isNegative() ? u"-\u221E" : u"\u221E";
+    }
+    if (value.isNaN()) {
+        return u"?";
+    }
+    const Decimal shown = fixed ? roundDecimals(value, n) : padDecimals(value, n);
+    std::string text = shown.toScientificString();
+    if (const auto e = text.find('E'); e != std::string::npos) {
+        const bool minus = text.front() == '-';
+        std::string digits;
+        for (std::size_t i = 0; i < e; ++i) {
+            if (text[i] >= '0' && text[i] <= '9') {
+                digits.push_back(text[i]);
+            }
+        }
+        const long adjusted = std::stol(text.substr(e + 1));
+        std::string plain = minus ? "-" : "";
+        if (adjusted < 0) {
+            plain += "0." + std::string(static_cast<std::size_t>(-adjusted - 1), '0') + digits;
+        } else {
+            const auto whole = static_cast<std::size_t>(adjusted) + 1;
+            plain += digits.size() <= whole ? digits + std::string(whole - digits.size(), '0')
+                                            : digits.substr(0, whole) + "." + digits.substr(whole);
+        }
+        text = plain;
+    }
+    if (!fixed && shown.isFinite() && shown.exponent() != 0 && text.find('.') != std::string::npos) {
+        while (text.back() == '0') {
+            text.pop_back();
+        }
+        if (n == 0 && text.back() == '.') {
+            text.pop_back();
+        }
+    }
+    if (n > 0) {
+        const auto point = text.find('.');
+        const std::size_t have = point == std::string::npos ? 0 : text.size() - point - 1;
+        if (have < static_cast<std::size_t>(n)) {
+            text += (point == std::string::npos ? "." : "") + std::string(static_cast<std::size_t>(n) - have, '0');
+        }
+    }
+    const bool negative = text.front() == '-';
+    const std::size_t begin = negative ? 1 : 0;
+    const std::size_t integerEnd = std::min(text.find('.', begin), text.size());
+    std::u16string result = negative && !omitMinus ? u"-" : u"";
+    for (std::size_t i = begin; i < text.size(); ++i) {
+        result.push_back(text[i] == '.' ? decimalSeparator : static_cast<char16_t>(text[i]));
+        const std::size_t right = integerEnd - i - 1;
+        const bool group = indian ? right == 3 || (right >= 5 && right % 2 == 1) : right > 0 && right % 3 == 0;
+        if (thousandsSeparator != u'\0' && i < integerEnd && group) {
+            result.push_back(thousandsSeparator);
+        }
+    }
+    return result;
+}
+
+TEST(Formatting, DigitsOfTheCoefficientGiveTheLibrarysText)
+{
+    std::mt19937_64 random(19);
+    for (int i = 0; i < 60000; ++i) {
+        std::string digits;
+        const int length = 1 + static_cast<int>(random() % 34);
+        for (int k = 0; k < length; ++k) {
+            digits.push_back(static_cast<char>('0' + random() % 10));
+        }
+        if (random() % 10 == 0) {
+            digits = random() % 2 ? "0" : "9999999999999999999999999999999999";
+        }
+        const int exponent = static_cast<int>(random() % 120) - 85;
+        const Decimal value =
+            Decimal::fromString(((random() % 2) ? "-" : "") + digits + "E" + std::to_string(exponent));
+        const bool fixed = random() % 2 != 0;
+        const int n = static_cast<int>(random() % 31);
+        const bool omitMinus = random() % 2 != 0;
+        const bool indian = random() % 3 == 0;
+        const char16_t grouping = random() % 4 == 0 ? u'\0' : u'.';
+        ASSERT_EQ(formatNumber(value, fixed, n, u',', grouping, omitMinus, indian),
+                  formatByLibraryText(value, fixed, n, u',', grouping, omitMinus, indian))
+            << value.toScientificString() << " fixed=" << fixed << " n=" << n;
+    }
+}
 
 TEST(Formatting, WithoutGroupingCharacter)
 {
