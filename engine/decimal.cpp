@@ -3,6 +3,7 @@
 #include "engine/decimal.h"
 #include "engine/decnumberbridge.h"
 
+#include <array>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -274,6 +275,26 @@ constexpr Uint128 pow10(int n)
 
 constexpr Uint128 CoefficientLimit = pow10(Decimal::Digits); // 10^34: coefficients stay below it
 
+// 10^0 .. 10^34, looked up rather than multiplied out.
+constexpr auto PowersOfTen = [] {
+    std::array<Uint128, Decimal::Digits + 1> powers{};
+    for (int i = 0; i <= Decimal::Digits; ++i) {
+        powers[static_cast<std::size_t>(i)] = pow10(i);
+    }
+    return powers;
+}();
+
+Uint128 powerOfTen(std::int32_t n)
+{
+    return PowersOfTen[static_cast<std::size_t>(n)];
+}
+
+// Whether c * 10^shift (0 < shift) stays below 10^34.
+bool fitsShifted(Uint128 c, std::int32_t shift)
+{
+    return shift < Decimal::Digits && c < powerOfTen(Decimal::Digits - shift);
+}
+
 } // namespace
 
 struct DecimalFast {
@@ -305,10 +326,10 @@ struct DecimalFast {
             if (shift == 0) {
                 continue;
             }
-            if (shift >= Decimal::Digits || *c >= CoefficientLimit / pow10(shift)) {
+            if (!fitsShifted(*c, shift)) {
                 return std::nullopt;
             }
-            *c *= pow10(shift);
+            *c *= powerOfTen(shift);
         }
         const bool sa = sign(a);
         const bool sb = sign(b);
@@ -335,15 +356,15 @@ struct DecimalFast {
         const std::int32_t shift = a.exponent() + places; // > 0: zeros are appended; < 0: digits go
         Uint128 c = coefficient(a);
         if (shift > 0) {
-            if (shift >= Decimal::Digits || c >= CoefficientLimit / pow10(shift)) {
+            if (!fitsShifted(c, shift)) {
                 return std::nullopt;
             }
-            c *= pow10(shift);
+            c *= powerOfTen(shift);
         } else if (shift < 0) {
             if (-shift > Decimal::Digits) {
                 c = 0; // every digit is below half a unit of the last place kept
             } else {
-                const Uint128 unit = pow10(-shift);
+                const Uint128 unit = powerOfTen(-shift);
                 const Uint128 kept = c / unit;
                 c = (c % unit) * 2 >= unit ? kept + 1 : kept;
             }

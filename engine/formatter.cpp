@@ -168,22 +168,31 @@ void appendFormattedNumber(std::u16string &out, const Decimal &value, bool fixed
     if (integerEnd == std::string_view::npos) {
         integerEnd = text.size();
     }
-    out.reserve(out.size() + text.size() + text.size() / 3 + 2);
+    const std::size_t at = out.size();
+    out.resize(at + text.size() + (integerEnd - begin) / 2 + 1);
+    char16_t *write = out.data() + at;
     if (negative && !omitMinus) {
-        out.push_back(u'-');
+        *write++ = u'-';
     }
-    for (std::size_t i = begin; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.') {
-            out.push_back(decimalSeparator);
+    // Standard groups of three are counted down; Indian grouping asks at every digit.
+    std::size_t untilGroup = (integerEnd - begin + 2) % 3;
+    for (std::size_t i = begin; i < integerEnd; ++i) {
+        *write++ = static_cast<char16_t>(static_cast<unsigned char>(text[i]));
+        if (thousandsSeparator == u'\0' || i + 1 == integerEnd) {
             continue;
         }
-        out.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
-        if (thousandsSeparator != u'\0' && i < integerEnd && c >= '0' && c <= '9' &&
-            groupAfter(integerEnd - i - 1, indianGrouping)) {
-            out.push_back(thousandsSeparator);
+        if (indianGrouping ? groupAfter(integerEnd - i - 1, true) : untilGroup == 0) {
+            *write++ = thousandsSeparator;
+        }
+        untilGroup = untilGroup == 0 ? 2 : untilGroup - 1;
+    }
+    if (integerEnd < text.size()) {
+        *write++ = decimalSeparator;
+        for (std::size_t i = integerEnd + 1; i < text.size(); ++i) {
+            *write++ = static_cast<char16_t>(static_cast<unsigned char>(text[i]));
         }
     }
+    out.resize(static_cast<std::size_t>(write - out.data()));
 }
 
 std::u16string formatNumber(const Decimal &value, bool fixed, int n, char16_t decimalSeparator,

@@ -554,6 +554,7 @@ void TapeLine::parse()
 
 void TapeLine::parseLine()
 {
+    m_laidOut = 0;
     const TapeSettings &settings = settingsOf(*this);
     if (!settings.calculating) {
         resetTokens();

@@ -107,6 +107,12 @@ std::u16string Tape::formatValue(const Decimal &value, bool fixed, bool omitMinu
                         omitMinus, m_settings.indianGrouping);
 }
 
+void Tape::appendValue(std::u16string &out, const Decimal &value, bool fixed, bool omitMinus) const
+{
+    appendFormattedNumber(out, value, fixed, m_settings.decimals, m_settings.decimalSeparator,
+                          m_settings.groupingCharacter(), omitMinus, m_settings.indianGrouping);
+}
+
 // ---- Change tracking ----
 
 void Tape::setChangeTracking(bool on)

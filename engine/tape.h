@@ -196,6 +196,8 @@ public:
     const std::u16string &spacedDividerText();
     /// Formats a value with this tape's separators and grouping.
     std::u16string formatValue(const Decimal &value, bool fixed, bool omitMinus) const;
+    /// formatValue, appended to `out`.
+    void appendValue(std::u16string &out, const Decimal &value, bool fixed, bool omitMinus) const;
 
     // Variables.
     using VariableMap = std::map<std::u16string, Variable *, std::less<>>;
@@ -246,6 +248,11 @@ private:
     std::vector<Variable *> definitionsReferring(std::u16string_view name, const Variable *except) const;
 
     void renumberFrom(std::int32_t index);
+    // Layout: a stamp that changes whenever a setting the layout reads changes, and the layout of
+    // the common entry (operator, number, comment) built in one go.
+    std::uint32_t layoutStamp();
+    bool layOutEntry(TapeLine &line, bool followsDivider);
+    void layOutTokenByToken(TapeLine &line, bool followsDivider);
     void insertIntoMap(Variable &variable);
     void eraseFromMap(Variable &variable);
     bool isRegistered(const Variable *variable) const;
@@ -282,6 +289,8 @@ private:
     std::vector<LineChange> m_changes;
     std::vector<TapeLine *> m_dirtyLines;
 
+    TapeSettings m_layoutSettings;   // the settings the layout stamp was given for
+    std::uint32_t m_layoutStamp = 0; // even; 0 until the first layout
     std::u16string m_dividerDashes;
     std::u16string m_spacedDivider;
     bool m_enterPending = false;

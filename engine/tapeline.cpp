@@ -89,6 +89,7 @@ std::unique_ptr<TapeLine> TapeLine::detachedCopy() const
 
 void TapeLine::textChanged()
 {
+    m_laidOut = 0;
     if (m_owner && m_index >= 0) {
         m_owner->noteTextChanged(*this);
     }
@@ -104,6 +105,7 @@ void TapeLine::setType(LineType type)
 
 void TapeLine::resetTokens(std::uint32_t capacity)
 {
+    m_laidOut = 0;
     LineToken t;
     t.kind = TokenKind::Text;
     t.length = static_cast<std::int32_t>(m_text.size());

@@ -148,8 +148,16 @@ public:
 
     // Token editing; the text always stays the concatenation of the tokens.
     void setTokenText(std::int32_t i, std::u16string_view text);
-    void setTokenKind(std::int32_t i, TokenKind kind) { m_tokens.setKind(i, kind); }
-    void setTokenValue(std::int32_t i, const Decimal &value) { m_tokens.setValue(i, value); }
+    void setTokenKind(std::int32_t i, TokenKind kind)
+    {
+        m_laidOut = 0;
+        m_tokens.setKind(i, kind);
+    }
+    void setTokenValue(std::int32_t i, const Decimal &value)
+    {
+        m_laidOut = 0;
+        m_tokens.setValue(i, value);
+    }
     /// Inserts a token before index i (i == tokenCount() appends).
     void insertToken(std::int32_t i, TokenKind kind, std::u16string_view text, const Decimal &value = {});
     void removeToken(std::int32_t i);
@@ -179,6 +187,9 @@ private:
     std::int32_t m_percentValueToken = -1;
     LineType m_type = LineType::Plain;
     LineError m_error = LineError::None;
+    // The tape's layout stamp when the line was last laid out (with the follows-divider flag in the
+    // lowest bit), 0 when its text or tokens changed since: laying it out again would change nothing.
+    std::uint32_t m_laidOut = 0;
     bool m_namesChanged = false;
     bool m_textDirty = false;           // listed among the tape's changed lines
     bool m_referencesIndexed = false;   // listed in the tape's index of references
