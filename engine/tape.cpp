@@ -334,6 +334,26 @@ TapeLine *Tape::insertLine(std::int32_t i, std::unique_ptr<TapeLine> line)
     return raw;
 }
 
+void Tape::insertLines(std::int32_t i, std::vector<std::unique_ptr<TapeLine>> lines)
+{
+    if (lines.empty()) {
+        return;
+    }
+    i = std::clamp(i, 0, lineCount());
+    const auto count = static_cast<std::int32_t>(lines.size());
+    for (auto &line : lines) {
+        line->m_owner = this;
+    }
+    m_lines.insert(m_lines.begin() + i, std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    renumberFrom(i);
+    for (std::int32_t k = i; k < i + count; ++k) {
+        noteInserted(*m_lines[static_cast<std::size_t>(k)]);
+    }
+    if (i <= m_caretLine && lineCount() > count) {
+        m_caretLine += count; // the caret stays on its line, which moved down
+    }
+}
+
 TapeLine *Tape::insertLineWithText(std::int32_t i, std::u16string_view text)
 {
     TapeLine *line = insertLine(i, std::make_unique<TapeLine>(this, text, false));

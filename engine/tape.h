@@ -74,6 +74,9 @@ public:
     TapeLine *insertLine(std::int32_t i, std::unique_ptr<TapeLine> line);
     /// Creates a line from text at i and parses it in its place.
     TapeLine *insertLineWithText(std::int32_t i, std::u16string_view text);
+    /// Inserts owned lines at i (clamped to 0..lineCount()) in one go, in their order; lines from i move
+    /// down. The lines are not parsed: they are taken as they are.
+    void insertLines(std::int32_t i, std::vector<std::unique_ptr<TapeLine>> lines);
     /// Inserts the standard divider (one space, the dashes, one space) at i.
     TapeLine *insertDividerLine(std::int32_t i);
     /// Removes and destroys the line at i; nothing for an index outside the tape. Removing the only
@@ -117,6 +120,8 @@ public:
     bool changeTracking() const { return m_tracking; }
     /// Hands over what changed since the last call: first every structural change in order, then
     /// every line whose text changed (at its current index).
+    /// The tape was emptied since the last takeChanges: it will hand over every line as new.
+    bool changesRebuildAll() const { return m_rebuild; }
     template <typename OnChange, typename OnText> void takeChanges(OnChange onChange, OnText onText)
     {
         if (m_rebuild) {

@@ -317,6 +317,13 @@ bool TapeLine::hasComment() const
     return false;
 }
 
+bool TapeLine::isUncalculatedText() const
+{
+    return m_type == LineType::TextLine && m_error == LineError::None && m_tokens.size() == 1 &&
+           m_tokens.kind(0) == TokenKind::Text && m_tokens.start(0) == 0 && m_tokens.length(0) == length() &&
+           m_percentValueToken < 0 && !m_variable && !m_referencesIndexed;
+}
+
 bool TapeLine::refersTo(std::u16string_view name) const
 {
     if (!m_tokens.hasReferences()) {

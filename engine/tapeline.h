@@ -139,6 +139,9 @@ public:
     bool isResultAssignment() const;
     /// The line carries text besides its entry.
     bool hasComment() const;
+    /// The line is text as a tape that does not calculate leaves it: one text token over all of it,
+    /// no error, no variable, listed under no variable name.
+    bool isUncalculatedText() const;
     /// Some token is a reference to the named variable (case ignored, one leading '-' ignored).
     bool refersTo(std::u16string_view name) const;
     bool containsVariableRef() const;
