@@ -397,6 +397,15 @@ Decimal operator+(const Decimal &a, const Decimal &b)
     return binary(a, b, decNumberAdd);
 }
 
+bool Decimal::addExactly(const Decimal &a, const Decimal &b, Decimal &out)
+{
+    const auto sum = DecimalFast::add(a, b);
+    if (sum) {
+        out = *sum;
+    }
+    return sum.has_value();
+}
+
 Decimal operator-(const Decimal &a, const Decimal &b)
 {
     return a + b.negated();

@@ -56,6 +56,9 @@ public:
     friend Decimal operator*(const Decimal &a, const Decimal &b);
     /// Division; a zero divisor gives NaN or a signed infinity as the arithmetic says.
     friend Decimal operator/(const Decimal &a, const Decimal &b);
+    /// a + b when the sum needs no rounding (both finite, the result within 34 digits); false otherwise,
+    /// with `out` untouched.
+    static bool addExactly(const Decimal &a, const Decimal &b, Decimal &out);
     /// Remainder of truncating division: the result has the sign of the dividend; NaN for a zero divisor.
     static Decimal remainder(const Decimal &a, const Decimal &b);
     /// a to the power b; 0^0 and a negative base with a non-integer exponent give NaN.

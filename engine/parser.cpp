@@ -339,6 +339,15 @@ void LineParser::mergeUnaryMinus(std::int32_t &equals)
     TapeLine &line = m_line;
     const std::int32_t count = line.tokenCount();
     auto kindAt = [&](std::int32_t j) { return line.tokenKind(j); };
+    bool candidate = false; // a '-' right before a number or variable; most lines have none
+    for (std::int32_t j = 0; j + 1 < count && !candidate; ++j) {
+        candidate = kindAt(j) == TokenKind::Operator &&
+                    (kindAt(j + 1) == TokenKind::Number || kindAt(j + 1) == TokenKind::VariableRef) &&
+                    line.tokenText(j) == u"-";
+    }
+    if (!candidate) {
+        return;
+    }
     std::vector<LineToken> &merged = m_tokens;
     merged.clear();
     bool any = false;
@@ -547,7 +556,7 @@ void TapeLine::parse()
 {
     parseLine();
     if (m_owner && m_index >= 0) {
-        m_owner->noteTypeChanged(*this);
+        m_owner->recountAround(m_index);
         m_owner->indexReferences(*this);
     }
 }

@@ -12,7 +12,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -172,8 +171,11 @@ public:
     /// Precedence of a line's operator: 1 for + and -, 2 for * and /, 3 for ^; 1 for a number or
     /// definition line without operator, -1 otherwise.
     std::int32_t linePrecedence(const TapeLine &line) const;
-    /// The sum of the final results of all chains of subtotals.
+    /// The sum of the final results of all chains of subtotals (kept as lines change; the number is
+    /// exact, its exponent may carry more decimals than a sum taken now would).
     Decimal grandTotal() const;
+    /// The grand total as a sum over the whole tape, as a check of the one kept.
+    Decimal grandTotalRecounted() const;
     std::u16string grandTotalText() const;
     /// The result line that belongs to the caret, -1 when none.
     std::int32_t currentResultLine() const;
@@ -236,13 +238,15 @@ protected:
 
 private:
     friend class TapeLine;
-    struct ByIndex {
-        bool operator()(const TapeLine *a, const TapeLine *b) const { return a->index() < b->index(); }
-    };
     void noteTextChanged(TapeLine &line);
     void noteInserted(TapeLine &line);
     void noteRemoved(TapeLine &line);
-    void noteTypeChanged(TapeLine &line);
+    // The grand total is kept as lines change: a line's value is counted while it ends a chain of
+    // subtotals, and the sum follows every change of a counted value.
+    void recount(std::int32_t index);
+    void recountAround(std::int32_t index);
+    void countedValueChanges(const Decimal &before, const Decimal &after);
+    void addToTotal(const Decimal &value);
     // The index of references: which lines name which variable, so that a change reaches the lines
     // that use a variable without a walk over the whole tape.
     void indexReferences(TapeLine &line);
@@ -284,7 +288,8 @@ private:
     bool m_draining = false;
     bool m_lastResultChanged = false; // the last block evaluation changed its receiving line
 
-    std::set<const TapeLine *, ByIndex> m_dividers; // every divider line, top to bottom
+    Decimal m_grandTotal;     // the sum of the counted values, while m_totalExact
+    bool m_totalExact = true; // no sum or difference so far needed rounding (or met NaN or infinity)
     // Lower-cased variable name -> the lines whose tokens refer to it, and for every such line the
     // names it is listed under. Only lines in the tape are listed.
     std::unordered_map<std::u16string, std::unordered_set<TapeLine *>> m_referrers;

@@ -97,19 +97,36 @@ void TapeLine::textChanged()
 
 void TapeLine::setType(LineType type)
 {
-    m_type = type;
-    if (m_owner && m_index >= 0) {
-        m_owner->noteTypeChanged(*this);
+    if (type != m_type) {
+        m_type = type;
+        if (m_owner && m_index >= 0) {
+            m_owner->recountAround(m_index);
+        }
     }
+}
+
+void TapeLine::setError(LineError error)
+{
+    if (error != m_error) {
+        m_error = error;
+        if (m_owner && m_index >= 0) {
+            m_owner->recount(m_index);
+        }
+    }
+}
+
+void TapeLine::setValue(const Decimal &value)
+{
+    if (m_counted) {
+        m_owner->countedValueChanges(m_value, value);
+    }
+    m_value = value;
 }
 
 void TapeLine::resetTokens(std::uint32_t capacity)
 {
     m_laidOut = 0;
-    LineToken t;
-    t.kind = TokenKind::Text;
-    t.length = static_cast<std::int32_t>(m_text.size());
-    m_tokens.assign(std::span<const LineToken>(&t, 1), capacity);
+    m_tokens.assignWholeText(static_cast<std::int32_t>(m_text.size()), capacity);
     m_percentValueToken = -1;
 }
 

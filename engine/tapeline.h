@@ -94,8 +94,8 @@ public:
     Variable *variable() const { return m_variable.get(); }
 
     void setType(LineType type);
-    void setError(LineError error) { m_error = error; }
-    void setValue(const Decimal &value) { m_value = value; }
+    void setError(LineError error);
+    void setValue(const Decimal &value);
 
     /// Replaces the text and parses it.
     void setText(std::u16string_view text);
@@ -194,6 +194,7 @@ private:
     // lowest bit), 0 when its text or tokens changed since: laying it out again would change nothing.
     std::uint32_t m_laidOut = 0;
     bool m_namesChanged = false;
+    bool m_counted = false;             // its value is in the tape's grand total
     bool m_textDirty = false;           // listed among the tape's changed lines
     bool m_referencesIndexed = false;   // listed in the tape's index of references
     std::int8_t m_definitionAction = 0; // 0 none, 1 register or update the variable, 2 remove it
