@@ -488,8 +488,14 @@ int main(int argc, char **argv)
             out = encodeUtf8(documentHtml(document.tape()));
             out.push_back('\n');
         } else {
-            for (std::int32_t i = 0; i < document.tape().lineCount(); ++i) {
-                appendUtf8(out, document.tape().lineAt(i)->text());
+            const TapeCalculator &tape = document.tape();
+            std::size_t size = 0;
+            for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
+                size += tape.lineAt(i)->text().size() + 1;
+            }
+            out.reserve(size);
+            for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
+                appendUtf8(out, tape.lineAt(i)->text());
                 out.push_back('\n');
             }
         }

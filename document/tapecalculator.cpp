@@ -328,7 +328,7 @@ template <typename OnPiece> void forEachPiece(std::u16string_view text, OnPiece 
 void TapeCalculator::insertRawText(std::u16string_view text)
 {
     if (!m_settings.calculating) {
-        insertTextLines(text);
+        insertTextLines(text, false);
         return;
     }
     // Room for every line the text will add, at once.
@@ -374,7 +374,7 @@ void TapeCalculator::insertRawText(std::u16string_view text)
     }
 }
 
-void TapeCalculator::insertTextLines(std::u16string_view text)
+void TapeCalculator::insertTextLines(std::u16string_view text, bool roomForLayout)
 {
     // Text that is not calculated: the lines are only text, so they are made and inserted in one go
     // rather than one at a time (a file of a million lines is read this way before it is calculated).
@@ -411,7 +411,20 @@ void TapeCalculator::insertTextLines(std::u16string_view text)
         if (first) {
             line.setText(joined);
         } else {
-            auto made = std::make_unique<TapeLine>(this, joined, false);
+            // A line that will be calculated and looks like an entry gets room for its layout, which
+            // then happens in place.
+            std::size_t capacity = 0;
+            if (roomForLayout) {
+                const auto lead =
+                    std::find_if(joined.begin(), joined.end(), [](char16_t c) { return !isWhitespace(c); });
+                if (lead != joined.end() && (isDigit(*lead) || isOperatorCharacter(*lead))) {
+                    const auto layout =
+                        static_cast<std::size_t>(std::max(0, m_settings.feed + m_settings.decimals + 6));
+                    capacity =
+                        joined.size() + std::max<std::size_t>(8, layout > joined.size() ? layout - joined.size() : 0);
+                }
+            }
+            auto made = std::make_unique<TapeLine>(this, joined, capacity);
             if (!last || !joined.empty()) {
                 made->setType(LineType::TextLine); // a last line left empty is never parsed
             }
@@ -783,7 +796,7 @@ bool TapeCalculator::loadText(std::u16string text, const TapeSettings &before)
     if (m_settings.calculating && !convert) {
         // Every line is parsed and calculated once, below; until then the lines are text.
         m_settings.calculating = false;
-        insertRawText(text);
+        insertTextLines(text, true);
         m_settings.calculating = true;
     } else if (m_settings.calculating) {
         insertRawText(text); // parsed, so that its numbers can be converted below

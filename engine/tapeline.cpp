@@ -66,6 +66,11 @@ TapeLine::TapeLine(Tape *owner, std::u16string_view text, bool parseNow) : m_own
     }
 }
 
+TapeLine::TapeLine(Tape *owner, std::u16string_view text, std::size_t capacity) : m_owner(owner), m_text(text, capacity)
+{
+    resetTokens();
+}
+
 TapeLine::~TapeLine()
 {
     // A tape removes the variable of a line it destroys before the line goes; what is left here is the
@@ -270,8 +275,8 @@ std::int32_t TapeLine::previousOfKind(std::int32_t i, TokenKind kind) const
 char16_t TapeLine::operatorChar() const
 {
     const std::int32_t f = firstSignificant();
-    if (f >= 0 && tokenKind(f) == TokenKind::Operator && token(f).length > 0) {
-        return tokenText(f).front();
+    if (f >= 0 && m_tokens.kind(f) == TokenKind::Operator && m_tokens.length(f) > 0) {
+        return m_text.view()[static_cast<std::size_t>(m_tokens.start(f))];
     }
     return u' ';
 }

@@ -76,6 +76,8 @@ public:
     /// Stores the text and parses it at once unless `parseNow` is false (a tape parses a new line
     /// only once it stands at its place).
     explicit TapeLine(Tape *owner, std::u16string_view text = {}, bool parseNow = true);
+    /// An unparsed line whose text has room for `capacity` characters (an entry laid out grows).
+    TapeLine(Tape *owner, std::u16string_view text, std::size_t capacity);
     ~TapeLine();
     TapeLine(const TapeLine &) = delete;
     TapeLine &operator=(const TapeLine &) = delete;
