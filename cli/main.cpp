@@ -501,8 +501,14 @@ int main(int argc, char **argv)
         } else if (options.csv) {
             out = tapeCsv(document.tape(), !options.csvNoBom);
         } else {
-            for (std::int32_t i = 0; i < document.tape().lineCount(); ++i) {
-                appendUtf8(out, document.tape().lineAt(i)->text());
+            const TapeCalculator &tape = document.tape();
+            std::size_t size = 0;
+            for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
+                size += tape.lineAt(i)->text().size() + 1;
+            }
+            out.reserve(size);
+            for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
+                appendUtf8(out, tape.lineAt(i)->text());
                 out.push_back('\n');
             }
         }

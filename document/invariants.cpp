@@ -63,6 +63,12 @@ std::string checkInvariants(TapeCalculator &tape)
             return "a variable is listed under another name";
         }
     }
+    if (const Decimal kept = tape.grandTotal(), summed = tape.grandTotalRecounted();
+        !(kept == summed || (kept.isNaN() && summed.isNaN())) ||
+        tape.formatValue(kept, true, false) != tape.formatValue(summed, true, false)) {
+        return "the grand total kept (" + kept.toScientificString() + ") is not the sum of the results (" +
+               summed.toScientificString() + ")";
+    }
     return tape.checkReferenceIndex();
 }
 

@@ -137,7 +137,9 @@ void TapeCalculator::reparseAll()
     const bool calculating = m_settings.calculating;
     m_settings.calculating = false;
     for (std::int32_t k = 0; k < lineCount(); ++k) {
-        lineAt(k)->parse();
+        if (!lineAt(k)->isUncalculatedText()) { // as a file is read: already text
+            lineAt(k)->parse();
+        }
     }
     m_settings.calculating = calculating;
     if (calculating) {
@@ -193,6 +195,15 @@ void TapeCalculator::clear(bool keepEmptyLine)
 
 void TapeCalculator::syncImage()
 {
+    if (changesRebuildAll()) {
+        // The tape was emptied and filled again: the image is built anew, line after line.
+        m_image.clear();
+        for (std::int32_t k = 0; k < lineCount(); ++k) {
+            m_image.append(lineAt(k)->sharedText());
+        }
+        takeChanges([](const LineChange &) {}, [](TapeLine &) {});
+        return;
+    }
     takeChanges(
         [this](const LineChange &change) {
             switch (change.kind) {
@@ -274,8 +285,52 @@ void TapeCalculator::insertAtCaret(std::u16string_view piece)
     line.setText(text);
 }
 
+namespace {
+
+// The pieces of a text between its line breaks (CR, LF, CR LF and LF CR), tabs filled with spaces up to
+// the next multiple of four of the piece.
+template <typename OnPiece> void forEachPiece(std::u16string_view text, OnPiece onPiece)
+{
+    std::u16string expanded;
+    std::size_t i = 0;
+    for (;;) {
+        std::size_t end = i;
+        bool tab = false;
+        while (end < text.size() && text[end] != u'\r' && text[end] != u'\n') {
+            tab = tab || text[end] == u'\t';
+            ++end;
+        }
+        const std::u16string_view raw = text.substr(i, end - i);
+        if (tab) {
+            expanded.clear();
+            for (char16_t c : raw) {
+                if (c == u'\t') {
+                    expanded.append(4 - expanded.size() % 4, u' ');
+                } else {
+                    expanded.push_back(c);
+                }
+            }
+        }
+        const bool last = end == text.size();
+        onPiece(tab ? std::u16string_view(expanded) : raw, last);
+        if (last) {
+            return;
+        }
+        if (end + 1 < text.size() && (text[end + 1] == u'\r' || text[end + 1] == u'\n') && text[end + 1] != text[end]) {
+            ++end; // CR LF and LF CR are one break
+        }
+        i = end + 1;
+    }
+}
+
+} // namespace
+
 void TapeCalculator::insertRawText(std::u16string_view text)
 {
+    if (!m_settings.calculating) {
+        insertTextLines(text, false);
+        return;
+    }
     // Room for every line the text will add, at once.
     reserveLines(lineCount() + static_cast<std::int32_t>(std::count(text.begin(), text.end(), u'\n') +
                                                          std::count(text.begin(), text.end(), u'\r')));
@@ -317,6 +372,74 @@ void TapeCalculator::insertRawText(std::u16string_view text)
         insertAtCaret(pending);
         m_caretOffset += static_cast<std::int32_t>(pending.size());
     }
+}
+
+void TapeCalculator::insertTextLines(std::u16string_view text, bool roomForLayout)
+{
+    // Text that is not calculated: the lines are only text, so they are made and inserted in one go
+    // rather than one at a time (a file of a million lines is read this way before it is calculated).
+    TapeLine &line = *currentLine();
+    const std::size_t cut = std::min(static_cast<std::size_t>(m_caretOffset), line.text().size());
+    std::u16string head(line.text().substr(0, cut));
+    if (static_cast<std::size_t>(m_caretOffset) > head.size()) {
+        head.append(static_cast<std::size_t>(m_caretOffset) - head.size(), u' ');
+    }
+    const std::u16string tail(line.text().substr(cut));
+    std::vector<std::unique_ptr<TapeLine>> created;
+    std::int32_t lastPiece = 0;
+    bool first = true;
+    std::u16string joined;
+    forEachPiece(text, [&](std::u16string_view piece, bool last) {
+        if (first && last) {
+            // No line break: the piece goes in at the caret.
+            if (!piece.empty()) {
+                joined = head;
+                joined += piece;
+                joined += tail;
+                line.setText(joined);
+                m_caretOffset = static_cast<std::int32_t>(head.size() + piece.size());
+            }
+            lastPiece = -1;
+            return;
+        }
+        joined.assign(first ? std::u16string_view(head) : std::u16string_view());
+        joined += piece;
+        if (last) {
+            joined += tail;
+            lastPiece = static_cast<std::int32_t>(piece.size());
+        }
+        if (first) {
+            line.setText(joined);
+        } else {
+            // A line that will be calculated and looks like an entry gets room for its layout, which
+            // then happens in place.
+            std::size_t capacity = 0;
+            if (roomForLayout) {
+                const auto lead =
+                    std::find_if(joined.begin(), joined.end(), [](char16_t c) { return !isWhitespace(c); });
+                if (lead != joined.end() && (isDigit(*lead) || isOperatorCharacter(*lead))) {
+                    const auto layout =
+                        static_cast<std::size_t>(std::max(0, m_settings.feed + m_settings.decimals + 6));
+                    capacity =
+                        joined.size() + std::max<std::size_t>(8, layout > joined.size() ? layout - joined.size() : 0);
+                }
+            }
+            auto made = std::make_unique<TapeLine>(this, joined, capacity);
+            if (!last || !joined.empty()) {
+                made->setType(LineType::TextLine); // a last line left empty is never parsed
+            }
+            created.push_back(std::move(made));
+        }
+        first = false;
+    });
+    if (lastPiece < 0) {
+        return;
+    }
+    const std::int32_t at = line.index() + 1;
+    const auto count = static_cast<std::int32_t>(created.size());
+    insertLines(at, std::move(created));
+    setCaretLineIndex(at + count - 1);
+    m_caretOffset = lastPiece;
 }
 
 // ---- Caret and selection ----
@@ -673,7 +796,7 @@ bool TapeCalculator::loadText(std::u16string text, const TapeSettings &before)
     if (m_settings.calculating && !convert) {
         // Every line is parsed and calculated once, below; until then the lines are text.
         m_settings.calculating = false;
-        insertRawText(text);
+        insertTextLines(text, true);
         m_settings.calculating = true;
     } else if (m_settings.calculating) {
         insertRawText(text); // parsed, so that its numbers can be converted below

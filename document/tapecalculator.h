@@ -172,6 +172,7 @@ public:
 
 private:
     void insertAtCaret(std::u16string_view piece);
+    void insertTextLines(std::u16string_view text, bool roomForLayout);
     void insertCharacter(char16_t c);
     void moveCaretTo(std::int32_t line, std::int32_t offset);
     void typeCharacter(char16_t c, bool operatorKey);

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace tallix {
 
@@ -33,6 +35,24 @@ void appendUtf8(std::string &out, char32_t cp)
         out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
         out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
     }
+}
+
+// How many bytes from i on are ASCII, eight at a time where it can.
+std::size_t asciiRun(std::string_view bytes, std::size_t i)
+{
+    const std::size_t start = i;
+    while (i + 8 <= bytes.size()) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes.data() + i, 8);
+        if ((word & 0x8080808080808080ULL) != 0) {
+            break;
+        }
+        i += 8;
+    }
+    while (i < bytes.size() && static_cast<unsigned char>(bytes[i]) < 0x80) {
+        ++i;
+    }
+    return i - start;
 }
 
 } // namespace
@@ -88,6 +108,16 @@ std::u16string decodeUtf8(std::string_view bytes, bool &valid)
     out.reserve(bytes.size());
     std::size_t i = 0;
     while (i < bytes.size()) {
+        // Runs of ASCII, nearly all of a tape, are widened at once.
+        if (const std::size_t run = asciiRun(bytes, i); run > 0) {
+            const std::size_t at = out.size();
+            out.resize(at + run);
+            for (std::size_t k = 0; k < run; ++k) {
+                out[at + k] = static_cast<char16_t>(static_cast<unsigned char>(bytes[i + k]));
+            }
+            i += run;
+            continue;
+        }
         char32_t cp = 0;
         std::size_t length = 0;
         if (!nextCodePoint(bytes, i, cp, length)) {
@@ -111,6 +141,10 @@ std::u16string decodeUtf8(std::string_view bytes, bool &valid)
 bool isValidUtf8(std::string_view bytes)
 {
     for (std::size_t i = 0; i < bytes.size();) {
+        if (const std::size_t run = asciiRun(bytes, i); run > 0) {
+            i += run;
+            continue;
+        }
         char32_t cp = 0;
         std::size_t length = 0;
         if (!nextCodePoint(bytes, i, cp, length)) {

@@ -95,6 +95,27 @@ void TextImage::insert(std::int32_t index, const SharedText &text)
     }
 }
 
+void TextImage::append(const SharedText &text)
+{
+    if (m_chunks.empty() || m_chunks.back()->lines.size() >= ChunkLines || m_chunks.back().use_count() > 1) {
+        if (!m_chunks.empty() && m_chunks.back().use_count() > 1 && m_chunks.back()->lines.size() < ChunkLines) {
+            m_chunks.back() = std::make_shared<Chunk>(*m_chunks.back());
+        } else {
+            if (m_startsValid) {
+                m_starts.push_back(m_lines);
+            }
+            m_chunks.push_back(std::make_shared<Chunk>());
+            m_chunks.back()->lines.reserve(ChunkLines);
+        }
+    }
+    Chunk &chunk = *m_chunks.back();
+    chunk.lines.push_back(text);
+    chunk.characters += text.size();
+    chunk.longest = std::max(chunk.longest, static_cast<std::int32_t>(text.size()));
+    ++m_lines;
+    m_characters += text.size();
+}
+
 void TextImage::erase(std::int32_t index)
 {
     if (index < 0 || index >= m_lines) {

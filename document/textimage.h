@@ -22,6 +22,8 @@ public:
     std::size_t characters() const { return m_characters; }
     void clear();
     void insert(std::int32_t index, const SharedText &text);
+    /// Adds a line at the end (filling chunks one after another, as a whole tape is taken in).
+    void append(const SharedText &text);
     void erase(std::int32_t index);
     void set(std::int32_t index, const SharedText &text);
     std::u16string_view line(std::int32_t index) const;

@@ -3,6 +3,7 @@
 #include "engine/decimal.h"
 #include "engine/decnumberbridge.h"
 
+#include <array>
 #include <cstring>
 #include <optional>
 #include <utility>
@@ -185,6 +186,46 @@ std::string Decimal::toScientificString() const
     return buffer;
 }
 
+namespace {
+
+// Writes the digits of v, most significant first, and returns how many (at least one).
+int writeDigits(std::uint64_t v, char *out)
+{
+    char reversed[20];
+    int n = 0;
+    do {
+        reversed[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    for (int i = 0; i < n; ++i) {
+        out[i] = reversed[n - 1 - i];
+    }
+    return n;
+}
+
+constexpr std::uint64_t Pow10_19 = 10000000000000000000ULL;
+
+} // namespace
+
+int Decimal::coefficientDigits(char *out) const
+{
+    if (!isFinite()) {
+        return 0;
+    }
+    const Uint128 coefficient = (Uint128{coefficientHigh()} << 64) | m_low;
+    if (coefficient >> 64 == 0) {
+        return writeDigits(static_cast<std::uint64_t>(coefficient), out);
+    }
+    // Above 64 bits: the upper digits, then the lower nineteen with their leading zeros.
+    const int high = writeDigits(static_cast<std::uint64_t>(coefficient / Pow10_19), out);
+    auto low = static_cast<std::uint64_t>(coefficient % Pow10_19);
+    for (int i = high + 18; i >= high; --i) {
+        out[i] = static_cast<char>('0' + low % 10);
+        low /= 10;
+    }
+    return high + 19;
+}
+
 std::int32_t Decimal::toInt32() const
 {
     if (!isFinite()) {
@@ -234,6 +275,26 @@ constexpr Uint128 pow10(int n)
 
 constexpr Uint128 CoefficientLimit = pow10(Decimal::Digits); // 10^34: coefficients stay below it
 
+// 10^0 .. 10^34, looked up rather than multiplied out.
+constexpr auto PowersOfTen = [] {
+    std::array<Uint128, Decimal::Digits + 1> powers{};
+    for (int i = 0; i <= Decimal::Digits; ++i) {
+        powers[static_cast<std::size_t>(i)] = pow10(i);
+    }
+    return powers;
+}();
+
+Uint128 powerOfTen(std::int32_t n)
+{
+    return PowersOfTen[static_cast<std::size_t>(n)];
+}
+
+// Whether c * 10^shift (0 < shift) stays below 10^34.
+bool fitsShifted(Uint128 c, std::int32_t shift)
+{
+    return shift < Decimal::Digits && c < powerOfTen(Decimal::Digits - shift);
+}
+
 } // namespace
 
 struct DecimalFast {
@@ -265,10 +326,10 @@ struct DecimalFast {
             if (shift == 0) {
                 continue;
             }
-            if (shift >= Decimal::Digits || *c >= CoefficientLimit / pow10(shift)) {
+            if (!fitsShifted(*c, shift)) {
                 return std::nullopt;
             }
-            *c *= pow10(shift);
+            *c *= powerOfTen(shift);
         }
         const bool sa = sign(a);
         const bool sb = sign(b);
@@ -283,6 +344,32 @@ struct DecimalFast {
             return make(false, e, 0); // an exact zero from opposite signs is positive
         }
         return ca > cb ? make(sa, e, ca - cb) : make(sb, e, cb - ca);
+    }
+
+    // Rescales a finite value to exactly `places` decimals (0..30), rounding half-up, as the library's
+    // rescale does; nothing when the result would need more than 34 digits (the library says NaN).
+    static std::optional<Decimal> rescale(const Decimal &a, int places)
+    {
+        if (!a.isFinite()) {
+            return std::nullopt;
+        }
+        const std::int32_t shift = a.exponent() + places; // > 0: zeros are appended; < 0: digits go
+        Uint128 c = coefficient(a);
+        if (shift > 0) {
+            if (!fitsShifted(c, shift)) {
+                return std::nullopt;
+            }
+            c *= powerOfTen(shift);
+        } else if (shift < 0) {
+            if (-shift > Decimal::Digits) {
+                c = 0; // every digit is below half a unit of the last place kept
+            } else {
+                const Uint128 unit = powerOfTen(-shift);
+                const Uint128 kept = c / unit;
+                c = (c % unit) * 2 >= unit ? kept + 1 : kept;
+            }
+        }
+        return make(sign(a), -places, c);
     }
 
     static std::optional<Decimal> multiply(const Decimal &a, const Decimal &b)
@@ -308,6 +395,15 @@ Decimal operator+(const Decimal &a, const Decimal &b)
         return *fast;
     }
     return binary(a, b, decNumberAdd);
+}
+
+bool Decimal::addExactly(const Decimal &a, const Decimal &b, Decimal &out)
+{
+    const auto sum = DecimalFast::add(a, b);
+    if (sum) {
+        out = *sum;
+    }
+    return sum.has_value();
 }
 
 Decimal operator-(const Decimal &a, const Decimal &b)
@@ -374,9 +470,36 @@ std::partial_ordering operator<=>(const Decimal &a, const Decimal &b)
 
 Decimal parseNumberText(std::u16string_view text, char16_t decimalSeparator)
 {
+    // Up to 34 significant digits (nearly every number) are read straight into the coefficient;
+    // anything longer is rounded by the library.
+    Uint128 coefficient = 0;
+    int significant = 0;
+    int decimals = 0;
+    bool digitSeen = false;
+    bool pointSeen = false;
+    for (char16_t c : text) {
+        if (c >= u'0' && c <= u'9') {
+            digitSeen = true;
+            decimals += pointSeen ? 1 : 0;
+            if (significant > 0 || c != u'0') {
+                if (++significant > Decimal::Digits) {
+                    break;
+                }
+                coefficient = coefficient * 10 + static_cast<unsigned>(c - u'0');
+            }
+        } else if (c == u'?') {
+            return Decimal::nan();
+        } else if (c == decimalSeparator) {
+            pointSeen = true;
+        }
+    }
+    if (significant <= Decimal::Digits && decimals <= 1000) {
+        return digitSeen ? DecimalFast::make(false, -decimals, coefficient) : Decimal::nan();
+    }
+
     std::string buffer;
     buffer.reserve(text.size());
-    bool pointSeen = false;
+    pointSeen = false;
     for (char16_t c : text) {
         if (c >= u'0' && c <= u'9') {
             buffer.push_back(static_cast<char>(c));
@@ -423,6 +546,9 @@ Decimal padDecimals(const Decimal &value, int n)
     if (value.isFinite() && -value.exponent() >= n) {
         return value;
     }
+    if (const auto fast = DecimalFast::rescale(value, n)) {
+        return *fast;
+    }
     return rescaleWhatFits(value, n);
 }
 
@@ -436,6 +562,9 @@ Decimal roundDecimals(const Decimal &value, int n)
     }
     if (value.isFinite() && value.exponent() == -n) {
         return value;
+    }
+    if (const auto fast = DecimalFast::rescale(value, n)) {
+        return *fast;
     }
     return rescaleWhatFits(value, n);
 }

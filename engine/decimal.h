@@ -41,6 +41,9 @@ public:
 
     /// The library's to-scientific-string form: "1.50", "-1.23E-8", "1E+3", "NaN", "-Infinity".
     std::string toScientificString() const;
+    /// Writes the decimal digits of a finite value's coefficient ("0" for zero, at most 34) to `out`
+    /// and returns how many were written; writes nothing and returns 0 for NaN and infinities.
+    int coefficientDigits(char *out) const;
     /// Rounds half-up to an integer; NaN, infinities and values outside the 32-bit range give 0.
     std::int32_t toInt32() const;
 
@@ -53,6 +56,9 @@ public:
     friend Decimal operator*(const Decimal &a, const Decimal &b);
     /// Division; a zero divisor gives NaN or a signed infinity as the arithmetic says.
     friend Decimal operator/(const Decimal &a, const Decimal &b);
+    /// a + b when the sum needs no rounding (both finite, the result within 34 digits); false otherwise,
+    /// with `out` untouched.
+    static bool addExactly(const Decimal &a, const Decimal &b, Decimal &out);
     /// Remainder of truncating division: the result has the sign of the dividend; NaN for a zero divisor.
     static Decimal remainder(const Decimal &a, const Decimal &b);
     /// a to the power b; 0^0 and a negative base with a non-integer exponent give NaN.

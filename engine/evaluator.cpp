@@ -310,6 +310,21 @@ void ChainEvaluator::apply(const EvalToken &op)
         m_stopped = true;
         return;
     }
+    if (EvalToken &sum = m_values[m_values.size() - 2], &term = m_values.back();
+        (op.op == u'+' || op.op == u'-') && sum.kind != TokenKind::VariableRef && term.kind != TokenKind::VariableRef &&
+        term.kind != TokenKind::PercentOperand) {
+        // Most of a calculation is adding and taking away plain values: done in place.
+        if (sum.value.isNaN() || term.value.isNaN()) {
+            m_values.pop_back();
+            m_values.pop_back();
+            m_stopped = true;
+            return;
+        }
+        sum.value = op.op == u'+' ? sum.value + term.value : sum.value - term.value;
+        sum.kind = TokenKind::Intermediate;
+        m_values.pop_back();
+        return;
+    }
     const EvalToken right = m_values.back();
     m_values.pop_back();
     const EvalToken left = m_values.back();

@@ -55,20 +55,11 @@ bool groupAfter(std::size_t digitsToTheRight, bool indian)
     return digitsToTheRight > 0 && digitsToTheRight % 3 == 0;
 }
 
-} // namespace
-
-std::u16string formatNumber(const Decimal &value, bool fixed, int n, char16_t decimalSeparator,
-                            char16_t thousandsSeparator, bool omitMinus, bool indianGrouping)
+// The plain text of the rounded value ("-1234.50"), trimmed and padded to the decimals as shown, in
+// ASCII with '.' for the point.
+std::string plainText(const Decimal &shown, bool fixed, int n)
 {
-    if (value.isInfinite()) {
-        return value.isNegative() ? u"-\u221E" : u"\u221E";
-    }
-    if (value.isNaN()) {
-        return u"?";
-    }
-    const Decimal shown = fixed ? roundDecimals(value, n) : padDecimals(value, n);
     std::string text = plainNotation(shown.toScientificString());
-
     if (!fixed && shown.isFinite() && shown.exponent() != 0 && text.find('.') != std::string::npos) {
         while (!text.empty() && text.back() == '0') {
             text.pop_back();
@@ -89,30 +80,126 @@ std::u16string formatNumber(const Decimal &value, bool fixed, int n, char16_t de
             text.append(static_cast<std::size_t>(n) - have, '0');
         }
     }
+    return text;
+}
+
+// Most values have an exponent between 0 and -64 once rounded: their plain text is built from the
+// coefficient's digits directly, into a buffer of fixed size. Returns the length, or 0 for a value
+// the general way must print.
+constexpr int MaxPlainDecimals = 64;
+constexpr int PlainBuffer = Decimal::Digits + MaxPlainDecimals + 4;
+
+int fastPlainText(const Decimal &shown, bool fixed, int n, char (&out)[PlainBuffer])
+{
+    const int exponent = shown.exponent();
+    if (!shown.isFinite() || exponent > 0 || exponent < -MaxPlainDecimals || n > MaxPlainDecimals) {
+        return 0;
+    }
+    char digits[Decimal::Digits];
+    const int count = shown.coefficientDigits(digits);
+    const int decimals = -exponent;
+    int length = 0;
+    if (shown.isNegative()) {
+        out[length++] = '-';
+    }
+    int fraction = decimals; // digits after the point, before trimming and padding
+    if (count > decimals) {
+        for (int i = 0; i < count - decimals; ++i) {
+            out[length++] = digits[i];
+        }
+    } else {
+        out[length++] = '0';
+    }
+    if (decimals > 0) {
+        out[length++] = '.';
+        for (int i = count; i < decimals; ++i) {
+            out[length++] = '0';
+        }
+        for (int i = count > decimals ? count - decimals : 0; i < count; ++i) {
+            out[length++] = digits[i];
+        }
+        if (!fixed) {
+            while (fraction > 0 && out[length - 1] == '0') {
+                --length;
+                --fraction;
+            }
+            if (fraction == 0 && n == 0) {
+                --length; // the point
+            }
+        }
+    }
+    if (n > fraction) {
+        if (decimals == 0) {
+            out[length++] = '.';
+        }
+        for (int i = fraction; i < n; ++i) {
+            out[length++] = '0';
+        }
+    }
+    return length;
+}
+
+} // namespace
+
+void appendFormattedNumber(std::u16string &out, const Decimal &value, bool fixed, int n, char16_t decimalSeparator,
+                           char16_t thousandsSeparator, bool omitMinus, bool indianGrouping)
+{
+    if (value.isInfinite()) {
+        out += value.isNegative() ? u"-\u221E" : u"\u221E";
+        return;
+    }
+    if (value.isNaN()) {
+        out.push_back(u'?');
+        return;
+    }
+    const Decimal shown = fixed ? roundDecimals(value, n) : padDecimals(value, n);
+    char fast[PlainBuffer];
+    const int fastLength = fastPlainText(shown, fixed, n, fast);
+    std::string general;
+    if (fastLength == 0) {
+        general = plainText(shown, fixed, n);
+    }
+    const std::string_view text =
+        fastLength > 0 ? std::string_view(fast, static_cast<std::size_t>(fastLength)) : std::string_view(general);
 
     const bool negative = !text.empty() && text.front() == '-';
     const std::size_t begin = negative ? 1 : 0;
     std::size_t integerEnd = text.find('.', begin);
-    if (integerEnd == std::string::npos) {
+    if (integerEnd == std::string_view::npos) {
         integerEnd = text.size();
     }
-    std::u16string result;
-    result.reserve(text.size() + text.size() / 3 + 2);
+    const std::size_t at = out.size();
+    out.resize(at + text.size() + (integerEnd - begin) / 2 + 1);
+    char16_t *write = out.data() + at;
     if (negative && !omitMinus) {
-        result.push_back(u'-');
+        *write++ = u'-';
     }
-    for (std::size_t i = begin; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '.') {
-            result.push_back(decimalSeparator);
+    // Standard groups of three are counted down; Indian grouping asks at every digit.
+    std::size_t untilGroup = (integerEnd - begin + 2) % 3;
+    for (std::size_t i = begin; i < integerEnd; ++i) {
+        *write++ = static_cast<char16_t>(static_cast<unsigned char>(text[i]));
+        if (thousandsSeparator == u'\0' || i + 1 == integerEnd) {
             continue;
         }
-        result.push_back(static_cast<char16_t>(static_cast<unsigned char>(c)));
-        if (thousandsSeparator != u'\0' && i < integerEnd && c >= '0' && c <= '9' &&
-            groupAfter(integerEnd - i - 1, indianGrouping)) {
-            result.push_back(thousandsSeparator);
+        if (indianGrouping ? groupAfter(integerEnd - i - 1, true) : untilGroup == 0) {
+            *write++ = thousandsSeparator;
+        }
+        untilGroup = untilGroup == 0 ? 2 : untilGroup - 1;
+    }
+    if (integerEnd < text.size()) {
+        *write++ = decimalSeparator;
+        for (std::size_t i = integerEnd + 1; i < text.size(); ++i) {
+            *write++ = static_cast<char16_t>(static_cast<unsigned char>(text[i]));
         }
     }
+    out.resize(static_cast<std::size_t>(write - out.data()));
+}
+
+std::u16string formatNumber(const Decimal &value, bool fixed, int n, char16_t decimalSeparator,
+                            char16_t thousandsSeparator, bool omitMinus, bool indianGrouping)
+{
+    std::u16string result;
+    appendFormattedNumber(result, value, fixed, n, decimalSeparator, thousandsSeparator, omitMinus, indianGrouping);
     return result;
 }
 

@@ -17,4 +17,8 @@ namespace tallix {
 std::u16string formatNumber(const Decimal &value, bool fixed, int n, char16_t decimalSeparator,
                             char16_t thousandsSeparator, bool omitMinus, bool indianGrouping);
 
+/// formatNumber, appended to `out` (no text of its own is allocated).
+void appendFormattedNumber(std::u16string &out, const Decimal &value, bool fixed, int n, char16_t decimalSeparator,
+                           char16_t thousandsSeparator, bool omitMinus, bool indianGrouping);
+
 } // namespace tallix

@@ -7,6 +7,7 @@
 #include "engine/chars.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tallix {
 
@@ -37,7 +38,159 @@ std::size_t leadingDashes(std::u16string_view text)
 
 } // namespace
 
+std::uint32_t Tape::layoutStamp()
+{
+    const TapeSettings &now = m_settings;
+    TapeSettings &then = m_layoutSettings;
+    if (m_layoutStamp == 0 || now.decimals != then.decimals || now.feed != then.feed ||
+        now.roundLines != then.roundLines || now.decimalSeparator != then.decimalSeparator ||
+        now.groupingCharacter() != then.groupingCharacter() || now.indianGrouping != then.indianGrouping) {
+        then = now;
+        m_layoutStamp += 2;
+    }
+    return m_layoutStamp;
+}
+
 void Tape::reformatLine(TapeLine &line, bool followsDivider)
+{
+    const std::uint32_t stamp = layoutStamp() | (followsDivider ? 1U : 0U);
+    if (line.m_laidOut == stamp) {
+        return; // laid out with these settings, and untouched since
+    }
+    if (layOutEntry(line, followsDivider)) {
+        line.m_laidOut = stamp;
+        return;
+    }
+    // Not stamped: a percent line's hint follows the lines above it, and the operator laid out in
+    // front of an unusual line can make it read as a named result the next time.
+    layOutTokenByToken(line, followsDivider);
+}
+
+bool Tape::layOutEntry(TapeLine &line, bool followsDivider)
+{
+    // The common entry: [space] [operator] [space] number [space] [comment ...], nothing else before
+    // the comment and nothing significant in it. Anything else is laid out token by token.
+    if (line.m_percentValueToken >= 0) {
+        return false;
+    }
+    std::int32_t op = -1;
+    std::int32_t number = -1;
+    std::int32_t comment = line.tokenCount();
+    for (std::int32_t i = 0; i < line.tokenCount(); ++i) {
+        const TokenKind kind = line.tokenKind(i);
+        if (kind == TokenKind::Text) {
+            comment = i;
+            break;
+        }
+        if (kind == TokenKind::Whitespace) {
+            continue;
+        }
+        if (kind == TokenKind::Operator && op < 0 && number < 0) {
+            op = i;
+        } else if (kind == TokenKind::Number && number < 0) {
+            number = i;
+        } else {
+            return false;
+        }
+    }
+    if (number < 0) {
+        return false;
+    }
+    const std::int32_t afterNumber = number + 1;
+    for (std::int32_t i = 0; i < number; ++i) {
+        // Between the line start, the operator and the number only single runs of whitespace.
+        if (line.tokenKind(i) == TokenKind::Whitespace && i + 1 < number &&
+            line.tokenKind(i + 1) == TokenKind::Whitespace) {
+            return false;
+        }
+    }
+    if (afterNumber + 1 < comment) {
+        return false; // more than one whitespace token before the comment
+    }
+    for (std::int32_t i = comment; i < line.tokenCount(); ++i) {
+        if (isSignificant(line.tokenKind(i))) {
+            return false;
+        }
+    }
+
+    static thread_local std::u16string text;
+    static thread_local std::vector<LineToken> tokens;
+    text.clear();
+    tokens.clear();
+    auto add = [&](TokenKind kind, std::u16string_view piece, const Decimal &value) {
+        LineToken t;
+        t.kind = kind;
+        t.start = static_cast<std::int32_t>(text.size());
+        t.length = static_cast<std::int32_t>(piece.size());
+        t.value = value;
+        text += piece;
+        tokens.push_back(t);
+    };
+    add(TokenKind::Whitespace, u" ", line.tokenKind(0) == TokenKind::Whitespace ? line.token(0).value : Decimal());
+    if (op >= 0) {
+        const LineToken t = line.token(op);
+        add(TokenKind::Operator, line.tokenText(op), t.value);
+    } else {
+        add(TokenKind::Operator, u"+", Decimal());
+    }
+    add(TokenKind::Whitespace, u"", Decimal()); // the padding, once the number's width is known
+
+    // The number, and the width of its decimals, which sets the column.
+    const LineToken numberToken = line.token(number);
+    const std::size_t numberStart = text.size();
+    appendValue(text, numberToken.value, m_settings.roundLines, followsDivider);
+    if (followsDivider && text.size() > numberStart && text[numberStart] == u'-') {
+        text[numberStart] = u' '; // a result shows its sign as the operator
+    }
+    const std::u16string_view shown = std::u16string_view(text).substr(numberStart);
+    std::int32_t width = m_settings.decimals;
+    const auto separator = shown.rfind(m_settings.decimalSeparator);
+    const auto decimalsShown =
+        separator == std::u16string_view::npos ? 0 : static_cast<std::int32_t>(shown.size() - separator - 1);
+    if (decimalsShown > width) {
+        width = m_settings.decimals == 0 ? decimalsShown + 1 : decimalsShown;
+    }
+    const auto numberLength = static_cast<std::int32_t>(shown.size());
+    const std::int32_t padding = std::clamp(m_settings.feed + width - numberLength + 2, 0, MaxPadding);
+    text.insert(numberStart, paddingSpaces(padding));
+    tokens[2].length = padding;
+    LineToken laidNumber = numberToken;
+    laidNumber.start = static_cast<std::int32_t>(numberStart) + padding;
+    laidNumber.length = numberLength;
+    tokens.push_back(laidNumber);
+
+    // A comment written straight after the number is moved off by one space.
+    if (comment == afterNumber && comment < line.tokenCount() && !line.tokenText(comment).empty() &&
+        !isWhitespace(line.tokenText(comment).front())) {
+        add(TokenKind::Whitespace, u" ", Decimal());
+    }
+    for (std::int32_t i = afterNumber; i < line.tokenCount(); ++i) {
+        const LineToken t = line.token(i);
+        add(t.kind, line.tokenText(i), t.value);
+    }
+
+    if (text == line.text()) {
+        // Same text: only token boundaries can differ (an empty padding is a token of its own).
+        bool same = tokens.size() == static_cast<std::size_t>(line.tokenCount());
+        for (std::size_t i = 0; same && i < tokens.size(); ++i) {
+            const auto k = static_cast<std::int32_t>(i);
+            same = line.tokenKind(k) == tokens[i].kind && line.tokenStart(k) == tokens[i].start &&
+                   line.token(k).length == tokens[i].length;
+        }
+        if (same) {
+            return true;
+        }
+    }
+    line.m_tokens.assign(tokens);
+    if (text != line.text()) {
+        line.m_text.assign(text);
+        line.textChanged();
+        markModified();
+    }
+    return true;
+}
+
+void Tape::layOutTokenByToken(TapeLine &line, bool followsDivider)
 {
     const bool wasModified = m_modified;
     const SharedText before = line.sharedText(); // a shared copy: kept as it is while the line changes

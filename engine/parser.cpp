@@ -58,6 +58,7 @@ public:
     void tokenise();
 
 private:
+    bool tokeniseEntry();
     void startToken()
     {
         LineToken t;
@@ -117,8 +118,88 @@ private:
     std::vector<LineToken> &m_tokens;
 };
 
+bool LineParser::tokeniseEntry()
+{
+    // The common entry, "[operator] number [words of a comment]" with spaces and tabs between, is cut
+    // straight into the tokens the scan, the variable lookup and the classification below would give
+    // it. Anything else (a second operator, a percent sign, a no-break space, a comment word naming a
+    // variable above, ...) goes the general way.
+    const std::u16string_view src = m_line.m_text.view();
+    const std::size_t n = src.size();
+    std::size_t k = 0;
+    auto push = [&](TokenKind kind, std::size_t from, const Decimal &value) {
+        LineToken t;
+        t.kind = kind;
+        t.start = static_cast<std::int32_t>(from);
+        t.length = static_cast<std::int32_t>(k - from);
+        t.value = value;
+        m_tokens.push_back(t);
+    };
+    auto blanks = [&] {
+        const std::size_t from = k;
+        while (k < n && (src[k] == u' ' || src[k] == u'\t')) {
+            ++k;
+        }
+        if (k > from) {
+            push(TokenKind::Whitespace, from, Decimal());
+        }
+        return k > from;
+    };
+    blanks();
+    if (k < n && isOperatorCharacter(src[k])) {
+        ++k;
+        push(TokenKind::Operator, k - 1, Decimal());
+        blanks();
+    }
+    const std::size_t number = k;
+    while (k < n && (isDigit(src[k]) || isSeparator(src[k]))) {
+        ++k;
+    }
+    if (k == number) {
+        return false;
+    }
+    Decimal value = parseNumberText(src.substr(number, k - number), m_settings.decimalSeparator);
+    if (m_settings.roundLines) {
+        value = roundDecimals(value, m_settings.decimals);
+    }
+    push(TokenKind::Number, number, value);
+    bool firstWord = true;
+    while (k < n) {
+        if (blanks()) {
+            continue;
+        }
+        const std::size_t word = k;
+        if (!isLetter(src[k])) {
+            return false;
+        }
+        while (k < n && isWordCharacter(src[k])) {
+            ++k;
+        }
+        if (k < n && src[k] != u' ' && src[k] != u'\t') {
+            return false;
+        }
+        if (firstWord && m_line.owner()) {
+            // A comment's first word that names a variable defined above is read as a reference.
+            const Variable *variable = m_line.owner()->findVariable(src.substr(word, k - word));
+            if (variable && variable->definingLine && variable->definingLine->index() >= 0 &&
+                variable->definingLine->index() < m_line.index()) {
+                return false;
+            }
+        }
+        firstWord = false;
+        push(TokenKind::Text, word, Decimal());
+    }
+    return true;
+}
+
 void LineParser::tokenise()
 {
+    if (tokeniseEntry()) {
+        m_line.m_tokens.assign(m_tokens);
+        m_line.m_type = LineType::NumberLine;
+        return;
+    }
+    m_tokens.clear();
     const std::u16string_view src = m_line.m_text.view();
     const std::size_t n = src.size();
     startToken();
@@ -339,6 +420,15 @@ void LineParser::mergeUnaryMinus(std::int32_t &equals)
     TapeLine &line = m_line;
     const std::int32_t count = line.tokenCount();
     auto kindAt = [&](std::int32_t j) { return line.tokenKind(j); };
+    bool candidate = false; // a '-' right before a number or variable; most lines have none
+    for (std::int32_t j = 0; j + 1 < count && !candidate; ++j) {
+        candidate = kindAt(j) == TokenKind::Operator &&
+                    (kindAt(j + 1) == TokenKind::Number || kindAt(j + 1) == TokenKind::VariableRef) &&
+                    line.tokenText(j) == u"-";
+    }
+    if (!candidate) {
+        return;
+    }
     std::vector<LineToken> &merged = m_tokens;
     merged.clear();
     bool any = false;
@@ -547,13 +637,14 @@ void TapeLine::parse()
 {
     parseLine();
     if (m_owner && m_index >= 0) {
-        m_owner->noteTypeChanged(*this);
+        m_owner->recountAround(m_index);
         m_owner->indexReferences(*this);
     }
 }
 
 void TapeLine::parseLine()
 {
+    m_laidOut = 0;
     const TapeSettings &settings = settingsOf(*this);
     if (!settings.calculating) {
         resetTokens();

@@ -29,6 +29,18 @@ SharedText::Block *SharedText::allocate(std::size_t capacity)
     return block;
 }
 
+SharedText::SharedText(std::u16string_view text, std::size_t capacity)
+{
+    if (text.empty() && capacity == 0) {
+        return;
+    }
+    m_block = allocate(std::max(capacity, text.size()));
+    if (!text.empty()) {
+        std::memcpy(chars(m_block), text.data(), text.size() * sizeof(char16_t));
+    }
+    m_block->size = static_cast<std::uint32_t>(text.size());
+}
+
 void SharedText::release()
 {
     if (m_block && --m_block->references == 0) {

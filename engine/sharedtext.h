@@ -16,6 +16,8 @@ class SharedText
 public:
     SharedText() = default;
     explicit SharedText(std::u16string_view text) { assign(text); }
+    /// The text in a block with room for `capacity` characters, so that it can grow that far in place.
+    SharedText(std::u16string_view text, std::size_t capacity);
     SharedText(const SharedText &other) : m_block(other.m_block) { retain(); }
     SharedText(SharedText &&other) noexcept : m_block(other.m_block) { other.m_block = nullptr; }
     SharedText &operator=(const SharedText &other);

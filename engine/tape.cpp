@@ -107,6 +107,12 @@ std::u16string Tape::formatValue(const Decimal &value, bool fixed, bool omitMinu
                         omitMinus, m_settings.indianGrouping);
 }
 
+void Tape::appendValue(std::u16string &out, const Decimal &value, bool fixed, bool omitMinus) const
+{
+    appendFormattedNumber(out, value, fixed, m_settings.decimals, m_settings.decimalSeparator,
+                          m_settings.groupingCharacter(), omitMinus, m_settings.indianGrouping);
+}
+
 // ---- Change tracking ----
 
 void Tape::setChangeTracking(bool on)
@@ -147,9 +153,6 @@ void Tape::noteTextChanged(TapeLine &line)
 void Tape::noteInserted(TapeLine &line)
 {
     noteGeneration(line.index());
-    if (line.type() == LineType::Divider) {
-        m_dividers.insert(&line);
-    }
     indexReferences(line);
     if (m_tracking && !m_rebuild) {
         m_changes.push_back({LineChange::Kind::Inserted, line.index()});
@@ -161,7 +164,10 @@ void Tape::noteInserted(TapeLine &line)
 void Tape::noteRemoved(TapeLine &line)
 {
     noteGeneration(line.index());
-    m_dividers.erase(&line);
+    if (line.m_counted) {
+        line.m_counted = false;
+        addToTotal(line.value().negated());
+    }
     unindexReferences(line);
     if (m_tracking && !m_rebuild) {
         m_changes.push_back({LineChange::Kind::Removed, line.index()});
@@ -175,10 +181,41 @@ void Tape::noteRemoved(TapeLine &line)
 void Tape::noteTypeChanged(TapeLine &line)
 {
     noteGeneration(line.index());
-    if (line.type() == LineType::Divider) {
-        m_dividers.insert(&line);
-    } else {
-        m_dividers.erase(&line);
+    recountAround(line.index());
+}
+
+void Tape::recount(std::int32_t index)
+{
+    TapeLine *line = lineAt(index);
+    if (!line) {
+        return;
+    }
+    // Only the line below a divider that the chain does not continue from counts.
+    const bool counts = (line->type() == LineType::NumberLine || line->type() == LineType::Definition) &&
+                        isDividerAt(index - 1) && !isNumberLineAt(index + 1) && line->error() == LineError::None;
+    if (counts != line->m_counted) {
+        line->m_counted = counts;
+        addToTotal(counts ? line->value() : line->value().negated());
+    }
+}
+
+void Tape::recountAround(std::int32_t index)
+{
+    recount(index - 1);
+    recount(index);
+    recount(index + 1);
+}
+
+void Tape::countedValueChanges(const Decimal &before, const Decimal &after)
+{
+    addToTotal(before.negated());
+    addToTotal(after);
+}
+
+void Tape::addToTotal(const Decimal &value)
+{
+    if (m_totalExact && !Decimal::addExactly(m_grandTotal, value, m_grandTotal)) {
+        m_totalExact = false; // summed again over the tape whenever asked
     }
 }
 
@@ -338,13 +375,39 @@ TapeLine *Tape::insertLine(std::int32_t i, std::unique_ptr<TapeLine> line)
     i = std::clamp(i, 0, lineCount());
     TapeLine *raw = line.get();
     raw->m_owner = this;
+    raw->m_counted = false;
     m_lines.insert(m_lines.begin() + i, std::move(line));
     renumberFrom(i);
     noteInserted(*raw);
+    recountAround(i);
     if (i <= m_caretLine && lineCount() > 1) {
         ++m_caretLine; // the caret stays on its line, which moved down
     }
     return raw;
+}
+
+void Tape::insertLines(std::int32_t i, std::vector<std::unique_ptr<TapeLine>> lines)
+{
+    if (lines.empty()) {
+        return;
+    }
+    i = std::clamp(i, 0, lineCount());
+    const auto count = static_cast<std::int32_t>(lines.size());
+    for (auto &line : lines) {
+        line->m_owner = this;
+        line->m_counted = false;
+    }
+    m_lines.insert(m_lines.begin() + i, std::make_move_iterator(lines.begin()), std::make_move_iterator(lines.end()));
+    renumberFrom(i);
+    for (std::int32_t k = i; k < i + count; ++k) {
+        noteInserted(*m_lines[static_cast<std::size_t>(k)]);
+    }
+    for (std::int32_t k = i - 1; k <= i + count; ++k) {
+        recount(k);
+    }
+    if (i <= m_caretLine && lineCount() > count) {
+        m_caretLine += count; // the caret stays on its line, which moved down
+    }
 }
 
 TapeLine *Tape::insertLineWithText(std::int32_t i, std::u16string_view text)
@@ -376,6 +439,8 @@ void Tape::removeLine(std::int32_t i)
     std::unique_ptr<TapeLine> owned = std::move(m_lines[static_cast<std::size_t>(at)]);
     m_lines.erase(m_lines.begin() + at);
     renumberFrom(at);
+    recount(at - 1);
+    recount(at);
     if (m_caretLine > at) {
         --m_caretLine;
     } else if (m_caretLine == at) {
@@ -411,7 +476,8 @@ void Tape::destroyAllLines()
     m_freeSuffix.clear();
     m_referrers.clear();
     m_referencesOf.clear();
-    m_dividers.clear();
+    m_grandTotal = Decimal();
+    m_totalExact = true;
     for (TapeLine *line : m_dirtyLines) {
         line->m_textDirty = false;
     }
@@ -428,8 +494,16 @@ void Tape::destroyAllLines()
 
 Variable *Tape::findVariable(std::u16string_view name) const
 {
-    const std::u16string key = lowerCaseName(withoutMinus(name));
-    auto it = m_variables.find(key);
+    if (m_variables.empty()) {
+        return nullptr;
+    }
+    // The lower-cased name is built in a buffer kept for the next lookup.
+    static thread_local std::u16string key;
+    key.assign(withoutMinus(name));
+    for (char16_t &c : key) {
+        c = toLowerName(c);
+    }
+    auto it = m_variables.find(std::u16string_view(key));
     return it == m_variables.end() ? nullptr : it->second;
 }
 

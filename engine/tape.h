@@ -13,7 +13,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -75,6 +74,9 @@ public:
     TapeLine *insertLine(std::int32_t i, std::unique_ptr<TapeLine> line);
     /// Creates a line from text at i and parses it in its place.
     TapeLine *insertLineWithText(std::int32_t i, std::u16string_view text);
+    /// Inserts owned lines at i (clamped to 0..lineCount()) in one go, in their order; lines from i move
+    /// down. The lines are not parsed: they are taken as they are.
+    void insertLines(std::int32_t i, std::vector<std::unique_ptr<TapeLine>> lines);
     /// Inserts the standard divider (one space, the dashes, one space) at i.
     TapeLine *insertDividerLine(std::int32_t i);
     /// Removes and destroys the line at i; nothing for an index outside the tape. Removing the only
@@ -125,6 +127,8 @@ public:
     bool changeTracking() const { return m_tracking; }
     /// Hands over what changed since the last call: first every structural change in order, then
     /// every line whose text changed (at its current index).
+    /// The tape was emptied since the last takeChanges: it will hand over every line as new.
+    bool changesRebuildAll() const { return m_rebuild; }
     template <typename OnChange, typename OnText> void takeChanges(OnChange onChange, OnText onText)
     {
         if (m_rebuild) {
@@ -175,8 +179,11 @@ public:
     /// Precedence of a line's operator: 1 for + and -, 2 for * and /, 3 for ^; 1 for a number or
     /// definition line without operator, -1 otherwise.
     std::int32_t linePrecedence(const TapeLine &line) const;
-    /// The sum of the final results of all chains of subtotals.
+    /// The sum of the final results of all chains of subtotals (kept as lines change; the number is
+    /// exact, its exponent may carry more decimals than a sum taken now would).
     Decimal grandTotal() const;
+    /// The grand total as a sum over the whole tape, as a check of the one kept.
+    Decimal grandTotalRecounted() const;
     std::u16string grandTotalText() const;
     /// The result line that belongs to the caret, -1 when none.
     std::int32_t currentResultLine() const;
@@ -204,6 +211,8 @@ public:
     const std::u16string &spacedDividerText();
     /// Formats a value with this tape's separators and grouping.
     std::u16string formatValue(const Decimal &value, bool fixed, bool omitMinus) const;
+    /// formatValue, appended to `out`.
+    void appendValue(std::u16string &out, const Decimal &value, bool fixed, bool omitMinus) const;
 
     // Variables.
     using VariableMap = std::map<std::u16string, Variable *, std::less<>>;
@@ -237,9 +246,6 @@ protected:
 
 private:
     friend class TapeLine;
-    struct ByIndex {
-        bool operator()(const TapeLine *a, const TapeLine *b) const { return a->index() < b->index(); }
-    };
     void noteTextChanged(TapeLine &line);
     void noteInserted(TapeLine &line);
     void noteRemoved(TapeLine &line);
@@ -250,6 +256,12 @@ private:
         ++m_generation;
         m_recentChanges[m_generation % m_recentChanges.size()] = index;
     }
+    // The grand total is kept as lines change: a line's value is counted while it ends a chain of
+    // subtotals, and the sum follows every change of a counted value.
+    void recount(std::int32_t index);
+    void recountAround(std::int32_t index);
+    void countedValueChanges(const Decimal &before, const Decimal &after);
+    void addToTotal(const Decimal &value);
     // The index of references: which lines name which variable, so that a change reaches the lines
     // that use a variable without a walk over the whole tape.
     void indexReferences(TapeLine &line);
@@ -260,6 +272,11 @@ private:
     std::vector<Variable *> definitionsReferring(std::u16string_view name, const Variable *except) const;
 
     void renumberFrom(std::int32_t index);
+    // Layout: a stamp that changes whenever a setting the layout reads changes, and the layout of
+    // the common entry (operator, number, comment) built in one go.
+    std::uint32_t layoutStamp();
+    bool layOutEntry(TapeLine &line, bool followsDivider);
+    void layOutTokenByToken(TapeLine &line, bool followsDivider);
     void insertIntoMap(Variable &variable);
     void eraseFromMap(Variable &variable);
     bool isRegistered(const Variable *variable) const;
@@ -286,7 +303,8 @@ private:
     bool m_draining = false;
     bool m_lastResultChanged = false; // the last block evaluation changed its receiving line
 
-    std::set<const TapeLine *, ByIndex> m_dividers; // every divider line, top to bottom
+    Decimal m_grandTotal;     // the sum of the counted values, while m_totalExact
+    bool m_totalExact = true; // no sum or difference so far needed rounding (or met NaN or infinity)
     // Lower-cased variable name -> the lines whose tokens refer to it, and for every such line the
     // names it is listed under. Only lines in the tape are listed.
     std::unordered_map<std::u16string, std::unordered_set<TapeLine *>> m_referrers;
@@ -296,6 +314,8 @@ private:
     std::vector<LineChange> m_changes;
     std::vector<TapeLine *> m_dirtyLines;
 
+    TapeSettings m_layoutSettings;   // the settings the layout stamp was given for
+    std::uint32_t m_layoutStamp = 0; // even; 0 until the first layout
     std::u16string m_dividerDashes;
     std::u16string m_spacedDivider;
     std::uint64_t m_generation = 0;

@@ -438,17 +438,17 @@ void Tape::writeResult(TapeLine &line, const Decimal &v)
 
 Decimal Tape::grandTotal() const
 {
-    // Only a line below a divider can end a chain of subtotals: visit the dividers, top to bottom.
+    return m_totalExact ? m_grandTotal : grandTotalRecounted();
+}
+
+Decimal Tape::grandTotalRecounted() const
+{
     Decimal sum;
-    for (const TapeLine *divider : m_dividers) {
-        const std::int32_t k = divider->index() + 1;
-        const TapeLine *line = lineAt(k);
-        if (!line) {
-            continue;
-        }
-        const bool candidate = line->type() == LineType::NumberLine || line->type() == LineType::Definition;
-        if (candidate && !isNumberLineAt(k + 1) && line->error() == LineError::None) {
-            sum = sum + line->value();
+    for (std::int32_t k = 1; k < lineCount(); ++k) {
+        const TapeLine &line = *lineAt(k);
+        const bool candidate = line.type() == LineType::NumberLine || line.type() == LineType::Definition;
+        if (candidate && isDividerAt(k - 1) && !isNumberLineAt(k + 1) && line.error() == LineError::None) {
+            sum = sum + line.value();
         }
     }
     return sum;

@@ -67,6 +67,11 @@ TapeLine::TapeLine(Tape *owner, std::u16string_view text, bool parseNow) : m_own
     }
 }
 
+TapeLine::TapeLine(Tape *owner, std::u16string_view text, std::size_t capacity) : m_owner(owner), m_text(text, capacity)
+{
+    resetTokens();
+}
+
 TapeLine::~TapeLine()
 {
     // A tape removes the variable of a line it destroys before the line goes; what is left here is the
@@ -90,6 +95,7 @@ std::unique_ptr<TapeLine> TapeLine::detachedCopy() const
 
 void TapeLine::textChanged()
 {
+    m_laidOut = 0;
     if (m_owner && m_index >= 0) {
         m_owner->noteTextChanged(*this);
     }
@@ -97,18 +103,36 @@ void TapeLine::textChanged()
 
 void TapeLine::setType(LineType type)
 {
-    m_type = type;
-    if (m_owner && m_index >= 0) {
-        m_owner->noteTypeChanged(*this);
+    if (type != m_type) {
+        m_type = type;
+        if (m_owner && m_index >= 0) {
+            m_owner->noteTypeChanged(*this);
+        }
     }
+}
+
+void TapeLine::setError(LineError error)
+{
+    if (error != m_error) {
+        m_error = error;
+        if (m_owner && m_index >= 0) {
+            m_owner->recount(m_index);
+        }
+    }
+}
+
+void TapeLine::setValue(const Decimal &value)
+{
+    if (m_counted) {
+        m_owner->countedValueChanges(m_value, value);
+    }
+    m_value = value;
 }
 
 void TapeLine::resetTokens(std::uint32_t capacity)
 {
-    LineToken t;
-    t.kind = TokenKind::Text;
-    t.length = static_cast<std::int32_t>(m_text.size());
-    m_tokens.assign(std::span<const LineToken>(&t, 1), capacity);
+    m_laidOut = 0;
+    m_tokens.assignWholeText(static_cast<std::int32_t>(m_text.size()), capacity);
     m_percentValueToken = -1;
 }
 
@@ -252,8 +276,8 @@ std::int32_t TapeLine::previousOfKind(std::int32_t i, TokenKind kind) const
 char16_t TapeLine::operatorChar() const
 {
     const std::int32_t f = firstSignificant();
-    if (f >= 0 && tokenKind(f) == TokenKind::Operator && token(f).length > 0) {
-        return tokenText(f).front();
+    if (f >= 0 && m_tokens.kind(f) == TokenKind::Operator && m_tokens.length(f) > 0) {
+        return m_text.view()[static_cast<std::size_t>(m_tokens.start(f))];
     }
     return u' ';
 }
@@ -314,6 +338,13 @@ bool TapeLine::hasComment() const
         }
     }
     return false;
+}
+
+bool TapeLine::isUncalculatedText() const
+{
+    return m_type == LineType::TextLine && m_error == LineError::None && m_tokens.size() == 1 &&
+           m_tokens.kind(0) == TokenKind::Text && m_tokens.start(0) == 0 && m_tokens.length(0) == length() &&
+           m_percentValueToken < 0 && !m_variable && !m_referencesIndexed;
 }
 
 bool TapeLine::refersTo(std::u16string_view name) const

@@ -76,6 +76,8 @@ public:
     /// Stores the text and parses it at once unless `parseNow` is false (a tape parses a new line
     /// only once it stands at its place).
     explicit TapeLine(Tape *owner, std::u16string_view text = {}, bool parseNow = true);
+    /// An unparsed line whose text has room for `capacity` characters (an entry laid out grows).
+    TapeLine(Tape *owner, std::u16string_view text, std::size_t capacity);
     ~TapeLine();
     TapeLine(const TapeLine &) = delete;
     TapeLine &operator=(const TapeLine &) = delete;
@@ -94,8 +96,8 @@ public:
     Variable *variable() const { return m_variable.get(); }
 
     void setType(LineType type);
-    void setError(LineError error) { m_error = error; }
-    void setValue(const Decimal &value) { m_value = value; }
+    void setError(LineError error);
+    void setValue(const Decimal &value);
 
     /// Replaces the text and parses it.
     void setText(std::u16string_view text);
@@ -139,6 +141,9 @@ public:
     bool isResultAssignment() const;
     /// The line carries text besides its entry.
     bool hasComment() const;
+    /// The line is text as a tape that does not calculate leaves it: one text token over all of it,
+    /// no error, no variable, listed under no variable name.
+    bool isUncalculatedText() const;
     /// Some token is a reference to the named variable (case ignored, one leading '-' ignored).
     bool refersTo(std::u16string_view name) const;
     bool containsVariableRef() const;
@@ -148,8 +153,16 @@ public:
 
     // Token editing; the text always stays the concatenation of the tokens.
     void setTokenText(std::int32_t i, std::u16string_view text);
-    void setTokenKind(std::int32_t i, TokenKind kind) { m_tokens.setKind(i, kind); }
-    void setTokenValue(std::int32_t i, const Decimal &value) { m_tokens.setValue(i, value); }
+    void setTokenKind(std::int32_t i, TokenKind kind)
+    {
+        m_laidOut = 0;
+        m_tokens.setKind(i, kind);
+    }
+    void setTokenValue(std::int32_t i, const Decimal &value)
+    {
+        m_laidOut = 0;
+        m_tokens.setValue(i, value);
+    }
     /// Inserts a token before index i (i == tokenCount() appends).
     void insertToken(std::int32_t i, TokenKind kind, std::u16string_view text, const Decimal &value = {});
     void removeToken(std::int32_t i);
@@ -179,7 +192,11 @@ private:
     std::int32_t m_percentValueToken = -1;
     LineType m_type = LineType::Plain;
     LineError m_error = LineError::None;
+    // The tape's layout stamp when the line was last laid out (with the follows-divider flag in the
+    // lowest bit), 0 when its text or tokens changed since: laying it out again would change nothing.
+    std::uint32_t m_laidOut = 0;
     bool m_namesChanged = false;
+    bool m_counted = false;             // its value is in the tape's grand total
     bool m_textDirty = false;           // listed among the tape's changed lines
     bool m_referencesIndexed = false;   // listed in the tape's index of references
     std::int8_t m_definitionAction = 0; // 0 none, 1 register or update the variable, 2 remove it

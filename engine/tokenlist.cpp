@@ -9,12 +9,6 @@
 
 namespace tallix {
 
-std::size_t TokenList::valuesOffset(std::uint32_t capacity)
-{
-    const std::size_t end = sizeof(Block) + capacity * sizeof(Entry);
-    return (end + alignof(Decimal) - 1) / alignof(Decimal) * alignof(Decimal);
-}
-
 TokenList::Block *TokenList::allocate(std::uint32_t capacity, std::uint32_t valueCapacity)
 {
     if (capacity > 0x7FFFFFF || valueCapacity >= NoValue) {
@@ -24,38 +18,35 @@ TokenList::Block *TokenList::allocate(std::uint32_t capacity, std::uint32_t valu
     return new (memory) Block{0, capacity, 0, valueCapacity, 0};
 }
 
-TokenList::Entry *TokenList::entries() const
+void TokenList::release()
 {
-    return reinterpret_cast<Entry *>(reinterpret_cast<unsigned char *>(m_block) + sizeof(Block));
-}
-
-Decimal *TokenList::values() const
-{
-    return reinterpret_cast<Decimal *>(reinterpret_cast<unsigned char *>(m_block) + valuesOffset(m_block->capacity));
-}
-
-TokenList::~TokenList()
-{
-    ::operator delete(m_block);
+    if (m_bits != 0 && !wholeText()) {
+        ::operator delete(block());
+    }
+    m_bits = 0;
 }
 
 TokenList::TokenList(const TokenList &other)
 {
-    if (other.m_block) {
-        m_block = allocate(other.m_block->count, other.m_block->values);
-        m_block->count = other.m_block->count;
-        m_block->values = other.m_block->values;
-        m_block->references = other.m_block->references;
-        std::memcpy(entries(), other.entries(), m_block->count * sizeof(Entry));
-        std::memcpy(static_cast<void *>(values()), other.values(), m_block->values * sizeof(Decimal));
+    if (other.wholeText() || other.m_bits == 0) {
+        m_bits = other.m_bits;
+        return;
     }
+    const Block &from = *other.block();
+    Block *copy = allocate(from.count, from.values);
+    copy->count = from.count;
+    copy->values = from.values;
+    copy->references = from.references;
+    m_bits = reinterpret_cast<std::uintptr_t>(copy);
+    std::memcpy(entries(), other.entries(), from.count * sizeof(Entry));
+    std::memcpy(static_cast<void *>(values()), other.values(), from.values * sizeof(Decimal));
 }
 
 TokenList &TokenList::operator=(const TokenList &other)
 {
     if (this != &other) {
         TokenList copy(other);
-        std::swap(m_block, copy.m_block);
+        std::swap(m_bits, copy.m_bits);
     }
     return *this;
 }
@@ -63,68 +54,77 @@ TokenList &TokenList::operator=(const TokenList &other)
 TokenList &TokenList::operator=(TokenList &&other) noexcept
 {
     if (this != &other) {
-        ::operator delete(m_block);
-        m_block = other.m_block;
-        other.m_block = nullptr;
+        release();
+        m_bits = other.m_bits;
+        other.m_bits = 0;
     }
     return *this;
 }
 
-void TokenList::reserve(std::uint32_t count, std::uint32_t valueCount)
+void TokenList::materialize()
 {
-    if (m_block && count <= m_block->capacity && valueCount <= m_block->valueCapacity) {
+    if (!wholeText()) {
         return;
     }
-    const std::uint32_t capacity = m_block ? std::max(count, m_block->capacity) : count;
-    const std::uint32_t valueCapacity = m_block ? std::max(valueCount, m_block->valueCapacity) : valueCount;
-    Block *block = allocate(capacity, valueCapacity);
-    if (m_block) {
-        block->count = m_block->count;
-        block->values = m_block->values;
-        block->references = m_block->references;
-        std::memcpy(reinterpret_cast<unsigned char *>(block) + sizeof(Block), entries(),
-                    m_block->count * sizeof(Entry));
-        std::memcpy(reinterpret_cast<unsigned char *>(block) + valuesOffset(capacity),
-                    static_cast<const void *>(values()), m_block->values * sizeof(Decimal));
-        ::operator delete(m_block);
-    }
-    m_block = block;
+    const std::int32_t length = wholeTextLength();
+    m_bits = 0;
+    LineToken t;
+    t.kind = TokenKind::Text;
+    t.length = length;
+    assign(std::span<const LineToken>(&t, 1));
 }
 
-Decimal TokenList::value(std::int32_t i) const
+void TokenList::reserve(std::uint32_t count, std::uint32_t valueCount)
 {
-    const std::uint32_t slot = entry(i).kindAndSlot >> 8;
-    return slot == NoValue ? Decimal() : values()[slot];
+    materialize();
+    Block *old = m_bits != 0 ? block() : nullptr;
+    if (old && count <= old->capacity && valueCount <= old->valueCapacity) {
+        return;
+    }
+    const std::uint32_t capacity = old ? std::max(count, old->capacity) : count;
+    const std::uint32_t valueCapacity = old ? std::max(valueCount, old->valueCapacity) : valueCount;
+    Block *grown = allocate(capacity, valueCapacity);
+    if (old) {
+        grown->count = old->count;
+        grown->values = old->values;
+        grown->references = old->references;
+        std::memcpy(reinterpret_cast<unsigned char *>(grown) + sizeof(Block), entries(), old->count * sizeof(Entry));
+        std::memcpy(reinterpret_cast<unsigned char *>(grown) + valuesOffset(capacity),
+                    static_cast<const void *>(values()), old->values * sizeof(Decimal));
+        ::operator delete(old);
+    }
+    m_bits = reinterpret_cast<std::uintptr_t>(grown);
 }
 
 LineToken TokenList::at(std::int32_t i) const
 {
-    const Entry &e = entry(i);
     LineToken t;
-    t.start = e.start;
-    t.length = e.length;
-    t.kind = static_cast<TokenKind>(e.kindAndSlot & 0xFF);
+    t.start = start(i);
+    t.length = length(i);
+    t.kind = kind(i);
     t.value = value(i);
     return t;
 }
 
 void TokenList::setKind(std::int32_t i, TokenKind kind)
 {
+    materialize();
     Entry &e = entry(i);
-    m_block->references -= static_cast<TokenKind>(e.kindAndSlot & 0xFF) == TokenKind::VariableRef ? 1 : 0;
-    m_block->references += kind == TokenKind::VariableRef ? 1 : 0;
+    block()->references -= static_cast<TokenKind>(e.kindAndSlot & 0xFF) == TokenKind::VariableRef ? 1 : 0;
+    block()->references += kind == TokenKind::VariableRef ? 1 : 0;
     e.kindAndSlot = (e.kindAndSlot & ~0xFFu) | static_cast<std::uint8_t>(kind);
 }
 
 void TokenList::setValue(std::int32_t i, const Decimal &value)
 {
+    materialize();
     std::uint32_t slot = entry(i).kindAndSlot >> 8;
     if (slot == NoValue) {
         if (value.sameRepresentation(Decimal())) {
             return; // a token without a value reads as zero already
         }
-        reserve(m_block->count, m_block->values + 1);
-        slot = m_block->values++;
+        reserve(block()->count, block()->values + 1);
+        slot = block()->values++;
         Entry &e = entry(i);
         e.kindAndSlot = (e.kindAndSlot & 0xFF) | (slot << 8);
     }
@@ -133,12 +133,17 @@ void TokenList::setValue(std::int32_t i, const Decimal &value)
 
 void TokenList::setSpan(std::int32_t i, std::int32_t start, std::int32_t length)
 {
+    materialize();
     entry(i).start = start;
     entry(i).length = length;
 }
 
 void TokenList::shiftStarts(std::int32_t i, std::int32_t delta)
 {
+    if (std::max(i, 0) >= size()) {
+        return;
+    }
+    materialize();
     for (std::int32_t k = std::max(i, 0); k < size(); ++k) {
         entry(k).start += delta;
     }
@@ -146,26 +151,41 @@ void TokenList::shiftStarts(std::int32_t i, std::int32_t delta)
 
 void TokenList::insert(std::int32_t i, const LineToken &token)
 {
-    const std::uint32_t count = m_block ? m_block->count : 0;
+    materialize();
+    const std::uint32_t count = m_bits != 0 ? block()->count : 0;
     // Lines gain a token or two when laid out: a little room saves copying the block each time.
-    if (!m_block || count == m_block->capacity) {
-        reserve(count + 2, m_block ? m_block->values : 0);
+    if (m_bits == 0 || count == block()->capacity) {
+        reserve(count + 2, m_bits != 0 ? block()->values : 0);
     }
     i = std::clamp(i, 0, static_cast<std::int32_t>(count));
     Entry *e = entries();
     std::memmove(e + i + 1, e + i, (count - static_cast<std::uint32_t>(i)) * sizeof(Entry));
     e[i] = Entry{token.start, token.length, static_cast<std::uint8_t>(token.kind) | (NoValue << 8)};
-    ++m_block->count;
-    m_block->references += token.kind == TokenKind::VariableRef ? 1 : 0;
+    ++block()->count;
+    block()->references += token.kind == TokenKind::VariableRef ? 1 : 0;
     setValue(i, token.value);
 }
 
 void TokenList::erase(std::int32_t i)
 {
+    materialize();
     Entry *e = entries();
-    m_block->references -= static_cast<TokenKind>(e[i].kindAndSlot & 0xFF) == TokenKind::VariableRef ? 1 : 0;
-    std::memmove(e + i, e + i + 1, (m_block->count - static_cast<std::uint32_t>(i) - 1) * sizeof(Entry));
-    --m_block->count; // the erased token's value slot stays unused until the list is assigned anew
+    block()->references -= static_cast<TokenKind>(e[i].kindAndSlot & 0xFF) == TokenKind::VariableRef ? 1 : 0;
+    std::memmove(e + i, e + i + 1, (block()->count - static_cast<std::uint32_t>(i) - 1) * sizeof(Entry));
+    --block()->count; // the erased token's value slot stays unused until the list is assigned anew
+}
+
+void TokenList::assignWholeText(std::int32_t length, std::uint32_t capacity)
+{
+    if (capacity > 1) {
+        LineToken t;
+        t.kind = TokenKind::Text;
+        t.length = length;
+        assign(std::span<const LineToken>(&t, 1), capacity);
+        return;
+    }
+    release();
+    m_bits = (static_cast<std::uintptr_t>(length) << 1) | 1;
 }
 
 void TokenList::assign(std::span<const LineToken> tokens, std::uint32_t capacity)
@@ -177,29 +197,35 @@ void TokenList::assign(std::span<const LineToken> tokens, std::uint32_t capacity
         }
     }
     const auto count = static_cast<std::uint32_t>(tokens.size());
-    if (!m_block || m_block->capacity < count || m_block->valueCapacity < valueCount ||
-        m_block->capacity > std::max(count + 4, capacity)) {
-        ::operator delete(m_block);
+    if (wholeText()) {
+        m_bits = 0;
+    }
+    Block *current = m_bits != 0 ? block() : nullptr;
+    if (!current || current->capacity < count || current->valueCapacity < valueCount ||
+        current->capacity > std::max(count + 4, capacity)) {
+        release();
         // A line that does not start with a space gets one when it is laid out: room for it now
         // saves copying the block then.
         const bool layoutAhead = count > 0 && tokens.front().kind != TokenKind::Whitespace;
         // Room for tokens to come holds room for the value of one.
-        m_block = allocate(std::max(count + (layoutAhead ? 1 : 0), capacity),
+        current = allocate(std::max(count + (layoutAhead ? 1 : 0), capacity),
                            capacity > count ? std::max(valueCount, 1U) : valueCount);
+        m_bits = reinterpret_cast<std::uintptr_t>(current);
     }
-    m_block->count = count;
-    m_block->values = 0;
-    m_block->references = 0;
+    current->count = count;
+    current->values = 0;
+    current->references = 0;
     Entry *e = entries();
+    Decimal *v = values();
     for (std::uint32_t k = 0; k < count; ++k) {
         const LineToken &t = tokens[k];
         std::uint32_t slot = NoValue;
         if (!t.value.sameRepresentation(Decimal())) {
-            slot = m_block->values++;
-            values()[slot] = t.value;
+            slot = current->values++;
+            v[slot] = t.value;
         }
         e[k] = Entry{t.start, t.length, static_cast<std::uint8_t>(t.kind) | (slot << 8)};
-        m_block->references += t.kind == TokenKind::VariableRef ? 1 : 0;
+        current->references += t.kind == TokenKind::VariableRef ? 1 : 0;
     }
 }
 

@@ -12,25 +12,37 @@
 namespace tallix {
 
 /// The tokens of one line in a single small heap block: 12 bytes a token, and a 16-byte value only for
-/// the tokens that carry one (numbers and variable references). Lines are many; this keeps them small.
+/// the tokens that carry one (numbers and variable references). A line that is one text token (text,
+/// blank and comment lines, and every line of a tape that does not calculate) needs no block at all.
+/// Lines are many; this keeps them small.
 class TokenList
 {
 public:
     TokenList() = default;
     TokenList(const TokenList &other);
     TokenList &operator=(const TokenList &other);
-    TokenList(TokenList &&other) noexcept : m_block(other.m_block) { other.m_block = nullptr; }
+    TokenList(TokenList &&other) noexcept : m_bits(other.m_bits) { other.m_bits = 0; }
     TokenList &operator=(TokenList &&other) noexcept;
-    ~TokenList();
+    ~TokenList() { release(); }
 
-    std::int32_t size() const { return m_block ? static_cast<std::int32_t>(m_block->count) : 0; }
-    TokenKind kind(std::int32_t i) const { return static_cast<TokenKind>(entry(i).kindAndSlot & 0xFF); }
-    std::int32_t start(std::int32_t i) const { return entry(i).start; }
-    std::int32_t length(std::int32_t i) const { return entry(i).length; }
-    Decimal value(std::int32_t i) const;
+    std::int32_t size() const { return wholeText() ? 1 : m_bits != 0 ? static_cast<std::int32_t>(block()->count) : 0; }
+    TokenKind kind(std::int32_t i) const
+    {
+        return wholeText() ? TokenKind::Text : static_cast<TokenKind>(entry(i).kindAndSlot & 0xFF);
+    }
+    std::int32_t start(std::int32_t i) const { return wholeText() ? 0 : entry(i).start; }
+    std::int32_t length(std::int32_t i) const { return wholeText() ? wholeTextLength() : entry(i).length; }
+    Decimal value(std::int32_t i) const
+    {
+        if (wholeText()) {
+            return Decimal();
+        }
+        const std::uint32_t slot = entry(i).kindAndSlot >> 8;
+        return slot == NoValue ? Decimal() : values()[slot];
+    }
     LineToken at(std::int32_t i) const;
     /// Whether any token is a variable reference (answered without a scan).
-    bool hasReferences() const { return m_block && m_block->references != 0; }
+    bool hasReferences() const { return !wholeText() && m_bits != 0 && block()->references != 0; }
 
     void setKind(std::int32_t i, TokenKind kind);
     void setValue(std::int32_t i, const Decimal &value);
@@ -43,6 +55,9 @@ public:
     /// Replaces everything by these tokens, in a block of their size (and a token more when the line
     /// will gain a space in front from its layout), or of at least `capacity` tokens.
     void assign(std::span<const LineToken> tokens, std::uint32_t capacity = 0);
+    /// Replaces everything by one text token of the given length (no block unless `capacity` asks for
+    /// room for more tokens to come).
+    void assignWholeText(std::int32_t length, std::uint32_t capacity = 0);
 
 private:
     static constexpr std::uint32_t NoValue = 0xFFFFFF;
@@ -58,16 +73,35 @@ private:
         std::uint32_t valueCapacity;
         std::uint32_t references; // how many tokens are variable references
     };
-    static std::size_t valuesOffset(std::uint32_t capacity);
+    static std::size_t valuesOffset(std::uint32_t capacity)
+    {
+        const std::size_t end = sizeof(Block) + capacity * sizeof(Entry);
+        return (end + alignof(Decimal) - 1) / alignof(Decimal) * alignof(Decimal);
+    }
     static Block *allocate(std::uint32_t capacity, std::uint32_t valueCapacity);
-    Entry *entries() const;
-    Decimal *values() const;
+
+    // m_bits holds the block's address, 0 for no tokens, or (length << 1) | 1 for one text token.
+    bool wholeText() const { return (m_bits & 1) != 0; }
+    std::int32_t wholeTextLength() const { return static_cast<std::int32_t>(m_bits >> 1); }
+    Block *block() const { return reinterpret_cast<Block *>(m_bits); }
+    Entry *entries() const
+    {
+        return reinterpret_cast<Entry *>(reinterpret_cast<unsigned char *>(block()) + sizeof(Block));
+    }
+    Decimal *values() const
+    {
+        return reinterpret_cast<Decimal *>(reinterpret_cast<unsigned char *>(block()) +
+                                           valuesOffset(block()->capacity));
+    }
     const Entry &entry(std::int32_t i) const { return entries()[i]; }
     Entry &entry(std::int32_t i) { return entries()[i]; }
+    // A whole-text list becomes a block of its one token, so that it can be changed.
+    void materialize();
     // Makes room for count tokens and valueCount values, keeping what is there.
     void reserve(std::uint32_t count, std::uint32_t valueCount);
+    void release();
 
-    Block *m_block = nullptr;
+    std::uintptr_t m_bits = 0;
 };
 
 } // namespace tallix

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -239,6 +240,156 @@ TEST(DecimalShortcuts, AgreeWithTheLibrary)
     EXPECT_EQ((zero + negativeZero).toScientificString(), libraryResult(zero, negativeZero, false));
     EXPECT_EQ((negativeZero + negativeZero).toScientificString(), libraryResult(negativeZero, negativeZero, false));
     EXPECT_EQ((Decimal::fromString("5") - Decimal::fromString("5.0")).toScientificString(), "0.0");
+}
+
+} // namespace
+} // namespace tallix
+
+namespace tallix {
+namespace {
+
+// Reading numbers, padding and rounding read digits and coefficients directly for the values that
+// need no rounding by the library; every result must be exactly what the library gives.
+
+decContext libraryContext()
+{
+    decContext context;
+    decContextDefault(&context, DEC_INIT_DECIMAL128);
+    context.round = DEC_ROUND_HALF_UP;
+    context.traps = 0;
+    return context;
+}
+
+std::string libraryString(const decNumber &n)
+{
+    char buffer[DECNUMDIGITS + 16];
+    decNumberToString(&n, buffer);
+    return buffer;
+}
+
+// A number token's text as the library reads it: digits, the first separator as the point.
+std::string libraryParse(std::u16string_view text, char16_t separator)
+{
+    std::string buffer;
+    bool point = false;
+    for (char16_t c : text) {
+        if (c >= u'0' && c <= u'9') {
+            buffer.push_back(static_cast<char>(c));
+        } else if (c == u'?') {
+            return "NaN";
+        } else if (c == separator && !point) {
+            buffer.push_back('.');
+            point = true;
+        }
+    }
+    if (buffer.empty() || buffer == ".") {
+        return "NaN";
+    }
+    decContext context = libraryContext();
+    decNumber n;
+    decNumberFromString(&n, buffer.c_str(), &context);
+    return libraryString(n);
+}
+
+// The library's rescale to n places, or to as many as fit; the value itself when none fit.
+std::string libraryRescale(const Decimal &value, int n, bool round)
+{
+    decContext context = libraryContext();
+    decNumber x;
+    decNumberFromString(&x, value.toScientificString().c_str(), &context);
+    if (n < 0 || (!round && n > 30)) {
+        return libraryString(x);
+    }
+    n = std::min(n, 30);
+    if (decNumberIsFinite(&x) && (round ? x.exponent == -n : -x.exponent >= n)) {
+        return libraryString(x);
+    }
+    for (int places = n; places >= 0; --places) {
+        decNumber target, r;
+        decNumberFromInt32(&target, -places);
+        decNumberRescale(&r, &x, &target, &context);
+        if (!decNumberIsNaN(&r) || !decNumberIsFinite(&x)) {
+            return libraryString(r);
+        }
+    }
+    return libraryString(x);
+}
+
+std::string randomDigits(std::mt19937_64 &random, int maxLength)
+{
+    std::string digits;
+    const int length = 1 + static_cast<int>(random() % static_cast<unsigned>(maxLength));
+    for (int i = 0; i < length; ++i) {
+        digits.push_back(static_cast<char>('0' + random() % 10));
+    }
+    return digits;
+}
+
+TEST(DecimalShortcuts, ReadingNumbersAgreesWithTheLibrary)
+{
+    std::mt19937_64 random(17);
+    const char16_t pieces[] = u"0123456789000,,..  ?'x";
+    for (int i = 0; i < 50000; ++i) {
+        std::u16string text;
+        const int length = static_cast<int>(random() % (i % 10 == 0 ? 60 : 16));
+        for (int k = 0; k < length; ++k) {
+            text.push_back(pieces[random() % (sizeof pieces / sizeof pieces[0] - 1)]);
+        }
+        const char16_t separator = random() % 2 ? u',' : u'.';
+        ASSERT_EQ(parseNumberText(text, separator).toScientificString(), libraryParse(text, separator))
+            << std::string(text.begin(), text.end());
+    }
+}
+
+TEST(DecimalShortcuts, PaddingAndRoundingAgreeWithTheLibrary)
+{
+    std::mt19937_64 random(18);
+    for (int i = 0; i < 50000; ++i) {
+        std::string text = randomDigits(random, 34);
+        switch (random() % 8) {
+        case 0:
+            text = "0";
+            break;
+        case 1:
+            text = "9999999999999999999999999999999999";
+            break;
+        case 2:
+            text += "5"; // halves
+            break;
+        default:
+            break;
+        }
+        const int exponent = static_cast<int>(random() % 90) - 60;
+        const Decimal value = dec((((random() % 2) ? "-" : "") + text + "E" + std::to_string(exponent)).c_str());
+        const int n = static_cast<int>(random() % 34) - 1;
+        ASSERT_EQ(padDecimals(value, n).toScientificString(), libraryRescale(value, n, false))
+            << value.toScientificString() << " padded to " << n;
+        ASSERT_EQ(roundDecimals(value, n).toScientificString(), libraryRescale(value, n, true))
+            << value.toScientificString() << " rounded to " << n;
+    }
+}
+
+TEST(DecimalShortcuts, CoefficientDigits)
+{
+    const struct {
+        const char *value;
+        const char *digits;
+    } cases[] = {
+        {"0", "0"},
+        {"-0.00", "0"},
+        {"1234.50", "123450"},
+        {"18446744073709551615", "18446744073709551615"},
+        {"18446744073709551616", "18446744073709551616"},
+        {"9999999999999999999999999999999999E-40", "9999999999999999999999999999999999"},
+        {"1000000000000000000000", "1000000000000000000000"},
+        {"NaN", ""},
+        {"-Infinity", ""},
+    };
+    for (const auto &c : cases) {
+        char out[Decimal::Digits];
+        const int n = dec(c.value).coefficientDigits(out);
+        EXPECT_EQ(std::string(out, static_cast<std::size_t>(n)), c.digits) << c.value;
+    }
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+#include <string>
+
 namespace tallix {
 namespace {
 
@@ -252,6 +255,54 @@ TEST(LineQueries, ItemNumbersSkipResultsAndTheirDividers)
     EXPECT_EQ(tape.lineAt(7)->itemNumber(), 1);
     EXPECT_TRUE(tape.lineAt(5)->continuesItemNumbers());
     EXPECT_FALSE(tape.lineAt(0)->continuesItemNumbers());
+}
+
+} // namespace
+} // namespace tallix
+
+namespace tallix {
+namespace {
+
+// A no-break space in leading whitespace is written as a space and always sends a line the general way
+// through the parser; the same line after a plain space may take the short way for common entries.
+// Both must end with the same text, tokens, type, error and value.
+std::string parsedState(const TapeLine &line)
+{
+    std::string out = test::narrow(line.text()) + " | " + test::describeTokens(line);
+    for (std::int32_t i = 0; i < line.tokenCount(); ++i) {
+        out += ' ' + line.token(i).value.toScientificString();
+    }
+    return out + " | type " + std::to_string(static_cast<int>(line.type())) + " error " +
+           std::to_string(static_cast<int>(line.error())) + " value " + line.value().toScientificString() +
+           " percent " + std::to_string(line.percentValueToken());
+}
+
+TEST(LineParsing, CommonEntriesParseAsTheGeneralWay)
+{
+    std::mt19937 random(29);
+    const char16_t *pieces[] = {
+        u"+", u"-", u"*",   u"/",    u"^",    u" ",      u"\t", u"12", u"1.234,5",
+        u",", u".", u"007", u"rent", u"Rate", u"x",      u"a1", u"%",  u"=",
+        u"?", u"(", u"!",   u"5",    u"---",  u"\u00D7", u"x1", u"  ", u"9999999999999999999999999999999999999"};
+    for (int round = 0; round < 40000; ++round) {
+        std::u16string text;
+        const int count = 1 + static_cast<int>(random() % 7);
+        for (int k = 0; k < count; ++k) {
+            text += pieces[random() % (sizeof pieces / sizeof pieces[0])];
+        }
+        const bool roundLines = random() % 3 == 0;
+        const bool belowDivider = random() % 4 == 0;
+        std::string states[2];
+        for (int way = 0; way < 2; ++way) {
+            test::TestTape tape;
+            tape.setRoundLines(roundLines);
+            tape.load({u"Rate = 3", u"x = 2", belowDivider ? u"-----" : u"", u""});
+            TapeLine &line = *tape.lineAt(3);
+            line.setText((way == 0 ? u" " : u"\u00A0") + text);
+            states[way] = parsedState(line);
+        }
+        ASSERT_EQ(states[0], states[1]) << test::narrow(text);
+    }
 }
 
 } // namespace

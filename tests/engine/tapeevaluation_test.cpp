@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <vector>
 
 namespace tallix {
@@ -225,6 +226,49 @@ TEST(TapeEvaluation, GrandTotalAddsTheFinalResultOfEachChain)
                u"", u"+ 5", u"/ 0", u"-----", u"+ 0"}); // failed: not counted
     EXPECT_EQ(tape.grandTotal().toScientificString(), "27.00");
     EXPECT_EQ(tape.grandTotalText(), u"27,00");
+}
+
+// The grand total is kept as lines change: after any edit it is the sum a walk over the tape gives.
+TEST(TapeEvaluation, GrandTotalKeptIsTheSumOverTheTape)
+{
+    std::mt19937 random(31);
+    const char16_t *lines[] = {u"+ 1,25", u"- 3",     u"-----", u"+ 0",     u"",
+                               u"* 2",    u"x = 4",   u"+ x",   u"+ 2 = y", u"/ 0",
+                               u"text",   u"+ 0,5%",  u"+ 1E5", u"+ 7,125", u"?",
+                               u"+ -2",   u"-------", u"- 0,1", u"^ 3",     u"+ 999999999999999999999999999"};
+    constexpr std::size_t choices = sizeof lines / sizeof lines[0];
+    for (int round = 0; round < 300; ++round) {
+        TestTape tape;
+        std::vector<std::u16string_view> start;
+        for (int k = 0; k < 12; ++k) {
+            start.push_back(lines[random() % choices]);
+        }
+        tape.load(start);
+        for (int step = 0; step < 30; ++step) {
+            const auto at = static_cast<std::int32_t>(random() % static_cast<unsigned>(tape.lineCount()));
+            switch (random() % 4) {
+            case 0:
+                tape.edit(at, lines[random() % choices]);
+                break;
+            case 1:
+                tape.insertLineWithText(at, lines[random() % choices]);
+                tape.recalculateAround(at);
+                break;
+            case 2:
+                tape.removeLine(at);
+                tape.recalculateBelow(at - 1);
+                break;
+            default:
+                tape.recalculateAll();
+                break;
+            }
+            const Decimal kept = tape.grandTotal();
+            const Decimal summed = tape.grandTotalRecounted();
+            ASSERT_TRUE(kept == summed || (kept.isNaN() && summed.isNaN()))
+                << kept.toScientificString() << " kept, " << summed.toScientificString() << " summed";
+            ASSERT_EQ(narrow(tape.formatValue(kept, false, false)), narrow(tape.formatValue(summed, false, false)));
+        }
+    }
 }
 
 TEST(TapeEvaluation, CurrentResultFollowsTheCaret)

@@ -91,5 +91,30 @@ TEST(TokenList, EditsKeepTokensAndValuesTogether)
     expectTokens(moved, {});
 }
 
+// A line that is one text token holds no block; changing it gives it one with that token first.
+TEST(TokenList, WholeTextIsOneTextToken)
+{
+    TokenList list;
+    list.assignWholeText(12);
+    expectTokens(list, {token(0, 12, TokenKind::Text)});
+    const TokenList copy = list;
+    expectTokens(copy, {token(0, 12, TokenKind::Text)});
+    list.insert(1, token(12, 3, TokenKind::Number, "1.5"));
+    expectTokens(list, {token(0, 12, TokenKind::Text), token(12, 3, TokenKind::Number, "1.5")});
+    list.assignWholeText(4);
+    list.setSpan(0, 0, 6);
+    expectTokens(list, {token(0, 6, TokenKind::Text)});
+    list.assignWholeText(3);
+    list.setKind(0, TokenKind::VariableRef);
+    list.setValue(0, Decimal::fromString("2"));
+    expectTokens(list, {token(0, 3, TokenKind::VariableRef, "2")});
+    list.assignWholeText(0, 4);
+    expectTokens(list, {token(0, 0, TokenKind::Text)});
+    list.assignWholeText(7);
+    list.erase(0);
+    expectTokens(list, {});
+    expectTokens(copy, {token(0, 12, TokenKind::Text)});
+}
+
 } // namespace
 } // namespace tallix
