@@ -7,6 +7,7 @@
 #include "engine/itemnumbering.h"
 #include "view/paperbackground.h"
 #include "view/tallixfonts.h"
+#include "view/tallixviewprint.h"
 #include "view/tokenstyle.h"
 
 #include <QAbstractScrollArea>
@@ -95,6 +96,8 @@ public:
     const CTallixFonts &fonts() const { return m_fonts; }
     /// The token style table the view draws with.
     const TokenStyleTable &styles() const { return m_styles; }
+    /// The view's print renderer (its print font size starts at the view's font size).
+    CTallixViewPrint &printRenderer() { return *m_print; }
     /// The margins in pixels: x of the text column, y of line 0, and the room kept right of the longest
     /// line and below the last one.
     int leftMargin() const { return m_leftMargin; }
@@ -215,6 +218,7 @@ private:
     std::unique_ptr<Host> m_host;
     std::unique_ptr<KeyController> m_keys;
     CTallixFonts m_fonts;
+    std::unique_ptr<CTallixViewPrint> m_print;
     CCaret *m_caret;
     TokenStyleTable m_styles;
     PaperBackground m_paper;
