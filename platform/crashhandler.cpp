@@ -17,6 +17,7 @@
 #include <exception>
 #include <execinfo.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
 #include <time.h>
@@ -296,18 +297,25 @@ void writeModules(int report)
     ::close(maps);
 }
 
+// The new process runs on a stack of its own until it execs, sharing the memory of the crashed one,
+// which waits meanwhile (as with vfork, whose sanitizer wrapper cannot cope with a signal stack).
+alignas(64) char g_spawnStack[64 * 1024];
+
+[[gnu::no_sanitize("address", "undefined")]] int execNotice(void *arguments)
+{
+    char *const *argv = static_cast<char *const *>(arguments);
+    ::execve(argv[0], argv, environ);
+    ::_exit(127);
+}
+
 void startNotice(const char *report)
 {
     if (!g_state->notice[0]) {
         return;
     }
     char option[] = "--crash-notice";
-    char *const argv[] = {g_state->notice, option, const_cast<char *>(report), nullptr};
-    const pid_t child = ::vfork();
-    if (child == 0) {
-        ::execve(g_state->notice, argv, environ);
-        ::_exit(127);
-    }
+    char *argv[] = {g_state->notice, option, const_cast<char *>(report), nullptr};
+    ::clone(execNotice, g_spawnStack + sizeof g_spawnStack, CLONE_VM | CLONE_VFORK | SIGCHLD, argv);
 }
 
 void writeReport(int sig, const siginfo_t *info)
@@ -320,7 +328,7 @@ void writeReport(int sig, const siginfo_t *info)
     Text base;
     Text path;
     int report = -1;
-    for (int attempt = 0; attempt < 32 && report < 0; ++attempt, ++ticks) {
+    for (int attempt = 0; attempt < 32 && report < 0; ++attempt) {
         base = Text{};
         base.add(g_state->folder);
         base.add("/TallixMiniDump-");
@@ -332,6 +340,9 @@ void writeReport(int sig, const siginfo_t *info)
         report = createNew(path.c_str());
         if (report < 0 && errno != EEXIST) {
             break;
+        }
+        if (report < 0) {
+            ++ticks; // a report of this name exists: the next millisecond
         }
     }
     if (report >= 0) {
