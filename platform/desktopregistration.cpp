@@ -120,7 +120,7 @@ QString DesktopRegistration::desktopEntry(const QString &executable)
 {
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
-                          "Version=1.5\n"
+                          "Version=1.4\n"
                           "Name=Tallix\n"
                           "GenericName=Adding Machine\n"
                           "Comment=Calculate on a paper tape that stays editable\n"
