@@ -123,6 +123,7 @@ CBackstagePagePrint::CBackstagePagePrint(QWidget *parent) : QWidget(parent)
     auto *stateRow = new QHBoxLayout;
     m_printerState = new QLabel(settings);
     m_printerState->setObjectName(QStringLiteral("printerState"));
+    m_printerState->setWordWrap(true);
     m_properties = new QPushButton(QStringLiteral("Printer Properties"), settings);
     stateRow->addWidget(m_printerState, 1);
     stateRow->addWidget(m_properties);
@@ -296,9 +297,9 @@ void CBackstagePagePrint::updateState()
     const QString name = m_printers->currentData().toString();
     const bool pdf = name.isEmpty();
     m_pdfRow->setVisible(pdf);
-    m_properties->setEnabled(!pdf);
+    m_properties->setVisible(!pdf);
     if (pdf) {
-        m_printerState->setText(QStringLiteral("Writes a PDF file; no printer needed."));
+        m_printerState->setText(QStringLiteral("No printer needed: the pages go to this PDF file."));
     } else {
         const QPrinterInfo info = QPrinterInfo::printerInfo(name);
         m_printerState->setText(info.isNull() ? resourceString(33003) : stateText(info.state()));
