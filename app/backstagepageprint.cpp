@@ -422,9 +422,6 @@ bool CBackstagePagePrint::print()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool ok = renderer.print(*m_printer, job());
     QApplication::restoreOverrideCursor();
-    if (pdfChosen()) {
-        m_printer->setOutputFileName(QString()); // the preview must never write the file
-    }
     if (!ok) {
         if (!renderer.lastError().isEmpty()) {
             CMsgBox::show(renderer.lastError(), CMsgBox::Icon::Error);
