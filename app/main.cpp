@@ -1,12 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/tallixapp.h"
+#include "services/crashreport.h"
 
 #include <QApplication>
 
+#include <cstring>
+
 int main(int argc, char *argv[])
 {
+    // Registering with the desktop or asking the first instance to end needs no window, and works
+    // where there is no display (an installer, a terminal on a server).
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i) {
+        arguments << QString::fromLocal8Bit(argv[i]);
+    }
+    if (tallix::CTallixArgs(arguments).runWithoutUI() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     QApplication application(argc, argv);
+    // A process that crashed starts this program once more to tell the user where its report is.
+    if (argc == 3 && std::strcmp(argv[1], "--crash-notice") == 0) {
+        return tallix::runCrashNotice(QString::fromLocal8Bit(argv[2]));
+    }
     QApplication::setApplicationName(QStringLiteral("Tallix"));
     QApplication::setOrganizationName(QStringLiteral("velmonte Software GmbH"));
     QApplication::setApplicationVersion(QStringLiteral(TALLIX_VERSION));

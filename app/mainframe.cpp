@@ -18,6 +18,7 @@
 #include "resources/icons.h"
 #include "resources/strings.h"
 #include "services/documentlist.h"
+#include "services/mailsender.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
@@ -75,6 +76,7 @@ CMainFrame::CMainFrame(CDocManagerEx &documents, QWidget *parent)
     });
     connect(m_statusBar, &CTallixStatusBar::fontSizeChosen, this, &CMainFrame::setFontSize);
     m_statusBar->setFontSize(config().fontSize);
+    m_mail = new CMailSender(this);
 
     buildCommands();
     buildRibbon();

@@ -21,7 +21,9 @@ class QSystemTrayIcon;
 namespace tallix {
 
 class Backstage;
+class CBackstagePagePrint;
 class CChildFrame;
+class CMailSender;
 class CDocumentListBox;
 class CVariableListDockWindow;
 class CommandTable;
@@ -131,6 +133,17 @@ public:
     /// Every view takes fonts, colours and paper again.
     void redrawViews();
 
+    /// Opens the application menu at its print page (with "Print to PDF" chosen when asked).
+    void openPrintPage(bool pdf = false);
+    /// Prints the active tape on the default printer at once; without a printer the print page opens
+    /// with "Print to PDF" chosen. False when nothing was printed.
+    bool quickPrint();
+    /// The application menu and its print page.
+    Backstage *backstage() const { return m_backstage; }
+    CBackstagePagePrint *printPage() const { return m_printPage; }
+    /// The mail commands' sender.
+    CMailSender &mail() { return *m_mail; }
+
 signals:
     /// The window is closing in order and every document was dealt with.
     void closingDown();
@@ -171,6 +184,9 @@ private:
     TabGroups *m_tabs = nullptr;
     Ribbon *m_ribbon = nullptr;
     Backstage *m_backstage = nullptr;
+    CBackstagePagePrint *m_printPage = nullptr;
+    int m_printPageIndex = -1;
+    CMailSender *m_mail = nullptr;
     CTallixStatusBar *m_statusBar = nullptr;
     QLineEdit *m_searchBox = nullptr;
     QMenu *m_recentMenu = nullptr;

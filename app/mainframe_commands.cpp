@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 // The file, edit, tape and window commands of the main window: one table that the ribbon, the keys
 // and the tests read.
+#include "app/backstage.h"
+#include "app/backstagepageprint.h"
 #include "app/childframe.h"
 #include "app/commands.h"
 #include "app/config.h"
@@ -14,6 +16,7 @@
 #include "platform/textconvert.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
+#include "services/mailsender.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
@@ -26,6 +29,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -70,8 +75,6 @@ void CMainFrame::buildCommands()
         }
         t.add(std::move(command));
     };
-    // Commands whose part of the program comes later are shown, but cannot run yet.
-    auto unavailable = [] { return false; };
 
     // File.
     t.add({Cmd::New, Cmd::New, {QKeySequence(Qt::CTRL | Qt::Key_N)}, u'N', [this] { m_documents.newDocument(); }});
@@ -97,11 +100,21 @@ void CMainFrame::buildCommands()
            u'A',
            [this] { m_documents.saveDocumentAs(activeDocument()); },
            hasDocument});
-    t.add({Cmd::Print, Cmd::Print, {}, u'P', {}, unavailable});
-    t.add({Cmd::QuickPrint, Cmd::QuickPrint, {}, u'Q', {}, unavailable});
-    t.add({Cmd::PrintPreview, Cmd::PrintPreview, {QKeySequence(Qt::CTRL | Qt::Key_P)}, QChar(), {}, unavailable});
-    t.add({Cmd::SendMail, Cmd::SendMail, {}, u'E', {}, unavailable});
-    t.add({Cmd::SendMailWithHtml, Cmd::SendMailWithHtml, {}, u'H', {}, unavailable});
+    t.add({Cmd::Print, Cmd::Print, {}, u'P', [this] { openPrintPage(); }, hasDocument});
+    t.add({Cmd::QuickPrint, Cmd::QuickPrint, {}, u'Q', [this] { quickPrint(); }, hasDocument});
+    t.add({Cmd::PrintPreview,
+           Cmd::PrintPreview,
+           {QKeySequence(Qt::CTRL | Qt::Key_P)},
+           QChar(),
+           [this] { openPrintPage(); },
+           hasDocument});
+    t.add({Cmd::SendMail, Cmd::SendMail, {}, u'E', [this] { m_mail->sendMail(activeDocument(), false); }, hasDocument});
+    t.add({Cmd::SendMailWithHtml,
+           Cmd::SendMailWithHtml,
+           {},
+           u'H',
+           [this] { m_mail->sendMail(activeDocument(), true); },
+           hasDocument});
     t.add({Cmd::ExportCsv, Cmd::ExportCsv, {}, u'V', [this] { exportCsv(); }, hasDocument});
     t.add({Cmd::DocumentsFolder, Cmd::DocumentsFolder, {}, u'D', [this] {
                const QString folder =
@@ -243,6 +256,44 @@ void CMainFrame::buildFrameCommands()
         t.add(std::move(link));
     }
     t.add({Cmd::CompanyLogo, Cmd::CompanyLogo, {}, QChar(), [this] { openLink(Cmd::CompanyLogo); }});
+}
+
+void CMainFrame::openPrintPage(bool pdf)
+{
+    if (!activeView()) {
+        return;
+    }
+    m_commands->refreshStates();
+    m_backstage->setRecentFiles(config().recentFiles());
+    m_backstage->open();
+    m_backstage->showPage(m_printPageIndex);
+    if (pdf) {
+        m_printPage->choosePdf();
+    }
+    m_printPage->refresh();
+}
+
+bool CMainFrame::quickPrint()
+{
+    CTallixView *view = activeView();
+    if (!view) {
+        return false;
+    }
+    const QPrinterInfo printer = QPrinterInfo::defaultPrinter();
+    if (printer.isNull()) {
+        // No printer to print on at once: the tape can still become a PDF file.
+        openPrintPage(true);
+        return false;
+    }
+    QPrinter device(printer, QPrinter::HighResolution);
+    device.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool ok = view->printRenderer().print(device, PrintJob{});
+    QApplication::restoreOverrideCursor();
+    if (!ok && !view->printRenderer().lastError().isEmpty()) {
+        CMsgBox::show(view->printRenderer().lastError(), CMsgBox::Icon::Error);
+    }
+    return ok;
 }
 
 void CMainFrame::exportCsv()

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 // The ribbon and the application button's page, both built from the command table.
 #include "app/backstage.h"
+#include "app/backstagepageprint.h"
 #include "app/commands.h"
 #include "app/config.h"
 #include "app/mainframe.h"
@@ -194,12 +195,10 @@ void CMainFrame::buildApplicationMenu()
         m_backstage->addCommand(t.action(id));
     }
     m_backstage->addSeparator();
-    // The print page is filled by the printing part; until then it offers Quick Print's place.
-    auto *printPage = new QLabel(this);
-    printPage->setObjectName(QStringLiteral("backstagePrint"));
-    printPage->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    printPage->setMargin(24);
-    m_backstage->addPage(resourceString(57607).remove(u'&'), commandIcon(Cmd::Print), printPage);
+    m_printPage = new CBackstagePagePrint(this);
+    m_printPage->setViewProvider([this] { return activeView(); });
+    connect(m_printPage, &CBackstagePagePrint::printed, m_backstage, &Backstage::close);
+    m_printPageIndex = m_backstage->addPage(resourceString(57607).remove(u'&'), commandIcon(Cmd::Print), m_printPage);
     m_backstage->addCommand(t.action(Cmd::QuickPrint));
     m_backstage->addCommand(t.action(Cmd::SendMail));
     m_backstage->addCommand(t.action(Cmd::SendMailWithHtml));

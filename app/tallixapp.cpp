@@ -10,21 +10,27 @@
 #include "app/tabgroups.h"
 #include "app/tallixdoc.h"
 #include "platform/autostart.h"
+#include "platform/desktopregistration.h"
 #include "platform/instancechannel.h"
 #include "platform/powerevents.h"
 #include "platform/settingsstore.h"
+#include "resources/icons.h"
 #include "resources/strings.h"
+#include "services/crashreport.h"
 #include "services/log.h"
 #include "services/recoveryjournal.h"
 #include "services/startuptime.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
+
+#include <cstdio>
 
 #include <unistd.h>
 
@@ -84,20 +90,29 @@ bool CTallixApp::initInstance(const QStringList &arguments)
                    QStringLiteral("Tallix instance successfully created, Logging initiated by startup-parameter"));
     }
     m_config.deskCalc = m_args.deskcalc;
+    if (m_args.minidump) {
+        const Version v = version();
+        const QString staging = makeRecoveryStagingFolder();
+        if (enableCrashDumps(v.major, v.minor, v.build, staging)) {
+            m_recoveryFolder = staging;
+        }
+    }
 
     if (m_args.runWithoutUI()) {
+        int code = 0;
         if (m_args.installAdmin) {
-            // Registering the file type comes with the desktop integration; nothing else to do here.
+            code = registerWithDesktop(true);
         } else if (m_args.installUser) {
             // Nothing to do.
         } else if (m_args.uninstall) {
             Autostart::disable();
+            code = registerWithDesktop(false);
         } else if (m_args.terminate) {
             m_config.load(true);
             sendToFirstInstance(TerminateRequest);
         }
         TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Terminating: runWithoutUI() == true"));
-        m_exitCode = 0;
+        m_exitCode = code;
         return false;
     }
 
@@ -156,6 +171,12 @@ bool CTallixApp::initInstance(const QStringList &arguments)
     }
 
     m_documents = std::make_unique<CDocManagerEx>(nullptr);
+    if (!m_recoveryFolder.isEmpty()) {
+        // From the first document on, unsaved work survives a crash beside its report.
+        m_recovery = std::make_unique<CCrashRecovery>(m_recoveryFolder);
+        connect(m_documents.get(), &CDocManagerEx::documentAdded, m_recovery.get(), &CCrashRecovery::watch);
+        connect(m_documents.get(), &CDocManagerEx::documentClosing, m_recovery.get(), &CCrashRecovery::forget);
+    }
     m_frame = std::make_unique<CMainFrame>(*m_documents);
     m_documents->setHost(m_frame.get());
     m_frame->restoreWindowState();
@@ -335,6 +356,39 @@ bool CTallixApp::sendToFirstInstance(const QString &text)
         QThread::msleep(100);
     }
     return false;
+}
+
+int CTallixApp::registerWithDesktop(bool install)
+{
+    // The administrator registers for every user of the computer, anybody else for themselves.
+    DesktopRegistration registration(::geteuid() == 0);
+    bool ok = false;
+    if (install) {
+        auto pngs = [](IconId id) {
+            QList<DesktopRegistration::Icon> icons;
+            for (const int size : {16, 24, 32, 48, 64, 128}) {
+                QByteArray png;
+                QBuffer buffer(&png);
+                buffer.open(QIODevice::WriteOnly);
+                tallixIcon(id).pixmap(size, size).toImage().save(&buffer, "PNG");
+                icons.append({size, png});
+            }
+            return icons;
+        };
+        ok = registration.registerShell(QCoreApplication::applicationFilePath(), pngs(IconId::Application),
+                                        pngs(IconId::CalculatorDocument));
+    } else {
+        ok = registration.unregisterShell();
+    }
+    TALLIX_LOG("CTallixApp::InitInstance",
+               QStringLiteral("Desktop registration in %1: %2")
+                   .arg(registration.folder(), ok ? QStringLiteral("done") : registration.lastError()));
+    if (!ok) {
+        // No window to show it in: the installer or the terminal that ran this shows the reason.
+        std::fprintf(stderr, "%s\n", registration.lastError().toLocal8Bit().constData());
+        return 1;
+    }
+    return 0;
 }
 
 void CTallixApp::onInstanceText(const QString &text)

@@ -15,6 +15,7 @@
 
 namespace tallix {
 
+class CCrashRecovery;
 class CDocManagerEx;
 class CMainFrame;
 class InstanceLock;
@@ -79,12 +80,15 @@ private:
     void applyTabWidths();
     void reportMissingDocuments();
     void onInstanceText(const QString &text);
+    int registerWithDesktop(bool install);
 
     CConfig m_config;
     CTallixArgs m_args;
     std::unique_ptr<Clipboard> m_clipboard;
     std::unique_ptr<InstanceLock> m_lock;
     std::unique_ptr<InstanceServer> m_server;
+    std::unique_ptr<CCrashRecovery> m_recovery; // copies of unsaved documents for a crash report
+    QString m_recoveryFolder;
     std::unique_ptr<CDocManagerEx> m_documents;
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<RecoveryJournal> m_journal;

@@ -43,6 +43,10 @@ constexpr Entry Strings[] = {
     {1003, u"Please enter a valid number!"},
     {1004, u"Margins (inch)"},
     {1005, u"Margins (centimeter)"},
+    {1006, u"Placeholders in the header and the footer:\r\n&l  the text after it is left-aligned\r\n&c  the text "
+           u"after it is centred\r\n&r  the text after it is right-aligned\r\n&d  the date\r\n&t  the time\r\n&p  the "
+           u"page number\r\n&n  the number of pages\r\n&f  the file name\r\n&g  the path and file name\r\n&u  the user "
+           u"name\r\n&h  the computer name\r\n&&  an ampersand (&)"},
     {1007, u"&cPrinted by &u (Computer: &h) on &d &t&rPage &p/&n"},
     {1008, u"&g"},
     {1009, u"The document contains errors. Print anyway?"},
@@ -145,6 +149,11 @@ constexpr Entry Strings[] = {
     {32944, u"Variables"},
     {32945, u"Functions"},
     {32946, u"Symbols"},
+    {32999, u"Ready"},
+    {33000, u"Printing"},
+    {33001, u"Stopped"},
+    {33002, u"Error"},
+    {33003, u"Not available"},
     {33026, u"Margins, Header and Footer"},
     {33038, u"&Manual"},
     {33041, u"Copy Grand Total"},
@@ -216,6 +225,7 @@ constexpr Entry Strings[] = {
     {40511, u"clear current line"},
     {40601, u"yes"},
     {40602, u"no"},
+    {40705, u"Reset Header and Footer to default"},
     {40708, u"Shortcut (%s + %s + ):"},
     {40712, u"Custom Buttons"},
     {40715, u"Separate Columns"},
@@ -253,6 +263,7 @@ constexpr Entry Strings[] = {
     {57665, u"E&xit"},
     {58114, u">"},
     {58115, u"<"},
+    {58116, u"&Print"},
 };
 
 // Line error messages are numbered from here by their error code.

@@ -7,8 +7,12 @@
 # libcli11-dev and nlohmann-json3-dev: the options and the JSON output of tallix-cli.
 TALLIX_PACKAGES=(cmake ninja-build g++ pkg-config libdfp-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
     nlohmann-json3-dev qt6-base-dev qt6-svg-dev fonts-liberation2 fonts-dejavu-core xdg-utils)
-# The end-to-end tests drive the real window under a virtual X server and take screenshots.
-TALLIX_TEST_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils)
+# The end-to-end tests drive the real window under a virtual X server and take screenshots; printed
+# pages are read back from PDF with pdftotext (poppler-utils); the desktop registration is checked with
+# desktop-file-validate (desktop-file-utils), update-mime-database (shared-mime-info) and gio
+# (libglib2.0-bin), which xdg-mime asks for a file's type.
+TALLIX_TEST_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils poppler-utils desktop-file-utils shared-mime-info
+    libglib2.0-bin)
 # bench/compare-bc.sh compares with bc.
 TALLIX_BENCH_PACKAGES=(bc)
 # The fuzz targets: clang with libFuzzer and the sanitizer runtimes, and llvm-symbolizer for readable

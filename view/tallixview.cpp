@@ -45,7 +45,8 @@ QString watermarkFace()
 
 CTallixView::CTallixView(CTallixDoc *document, ViewServices *services, QWidget *parent)
     : QAbstractScrollArea(parent), m_document(document), m_services(services), m_host(std::make_unique<Host>(*this)),
-      m_keys(std::make_unique<KeyController>(document->core(), m_host.get())), m_caret(new CCaret(viewport()))
+      m_keys(std::make_unique<KeyController>(document->core(), m_host.get())),
+      m_print(std::make_unique<CTallixViewPrint>(document)), m_caret(new CCaret(viewport()))
 {
     installTapeAccessibility();
     setFocusPolicy(Qt::StrongFocus);
@@ -74,6 +75,8 @@ void CTallixView::initialUpdate()
     m_styles.setColors(effectiveTapeColors(config(), dark));
     m_styles.setUndefinedReferenceColor(m_palette.undefinedReference);
     setTapeFont(config().fontName, config().fontSize);
+    m_print->setPrintFontSize(m_fonts.fontSize());
+    m_print->setScreenDpi(viewport()->logicalDpiY());
     updateScrollSizes();
 }
 

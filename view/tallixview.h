@@ -7,6 +7,7 @@
 #include "engine/itemnumbering.h"
 #include "view/paperbackground.h"
 #include "view/tallixfonts.h"
+#include "view/tallixviewprint.h"
 #include "view/tokenstyle.h"
 #include "view/viewpalette.h"
 
@@ -98,6 +99,8 @@ public:
     const TokenStyleTable &styles() const { return m_styles; }
     /// The fixed colours the tape is drawn with now (light, or dark on a dark desktop).
     const ViewPalette &tapePalette() const { return m_palette; }
+    /// The view's print renderer (its print font size starts at the view's font size).
+    CTallixViewPrint &printRenderer() { return *m_print; }
     /// The margins in pixels: x of the text column, y of line 0, and the room kept right of the longest
     /// line and below the last one.
     int leftMargin() const { return m_leftMargin; }
@@ -219,6 +222,7 @@ private:
     std::unique_ptr<Host> m_host;
     std::unique_ptr<KeyController> m_keys;
     CTallixFonts m_fonts;
+    std::unique_ptr<CTallixViewPrint> m_print;
     CCaret *m_caret;
     TokenStyleTable m_styles;
     ViewPalette m_palette = ViewPalette::light();

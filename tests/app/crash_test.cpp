@@ -1,0 +1,152 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+// Crash reports of a child process that crashes on purpose: the report, its signal and stack, and the
+// unsaved document recovered beside it.
+#include "tests/app/apptestutil.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace tallix {
+namespace {
+
+struct CrashCase {
+    const char *mode;
+    const char *signal; // as the report names it
+    bool stack = true;  // the report holds a stack trace naming crashOnPurpose
+    const char *extra = nullptr;
+};
+
+void PrintTo(const CrashCase &c, std::ostream *os)
+{
+    *os << c.mode;
+}
+
+// One child run in a temporary folder of its own.
+class CrashRun
+{
+public:
+    CrashRun() : m_folder(test::homeFolder() + QStringLiteral("/crash-XXXXXX"))
+    {
+        QDir().mkpath(tmp());
+        QDir().mkpath(settings());
+    }
+    QString tmp() const { return m_folder.path() + QStringLiteral("/tmp"); }
+    QString settings() const { return m_folder.path() + QStringLiteral("/settings"); }
+    QString noticeLog() const { return m_folder.path() + QStringLiteral("/notice.log"); }
+
+    /// Runs the child; false when it did not end within two minutes (a hang).
+    bool run(const char *mode, bool minidump)
+    {
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), tmp());
+        env.insert(QStringLiteral("CRASH_NOTICE_LOG"), noticeLog());
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        QStringList args{QString::fromLatin1(mode), settings()};
+        if (minidump) {
+            args << QStringLiteral("minidump");
+        }
+        child.start(QStringLiteral(TALLIX_CRASH_CHILD), args);
+        if (!child.waitForFinished(120000)) {
+            child.kill();
+            child.waitForFinished();
+            return false;
+        }
+        status = child.exitStatus();
+        code = child.exitCode();
+        return true;
+    }
+
+    QStringList reports() const
+    {
+        return QDir(tmp()).entryList({QStringLiteral("TallixMiniDump-*.dmp")}, QDir::Files, QDir::Name);
+    }
+
+    QProcess::ExitStatus status = QProcess::NormalExit;
+    int code = 0; // the signal that ended a crashed process
+
+private:
+    QTemporaryDir m_folder;
+};
+
+class CrashReportTest : public ::testing::TestWithParam<CrashCase>
+{
+};
+
+TEST_P(CrashReportTest, TheReportNamesTheCrashAndTheUnsavedDocumentIsBesideIt)
+{
+    const CrashCase &c = GetParam();
+    CrashRun run;
+    ASSERT_TRUE(run.run(c.mode, true)) << "the crashed process did not end";
+    EXPECT_EQ(run.status, QProcess::CrashExit);
+    // The process ends by the signal that crashed it, as it would without a report.
+    EXPECT_EQ(run.code, QString::fromLatin1(c.signal).section(u' ', 0, 0).toInt());
+    const QStringList reports = run.reports();
+    ASSERT_EQ(reports.size(), 1) << reports.join(u' ').toStdString();
+    EXPECT_TRUE(
+        QRegularExpression(QStringLiteral("^TallixMiniDump-6\\.0\\.7-\\d+\\.dmp$")).match(reports[0]).hasMatch());
+    const QString path = run.tmp() + u'/' + reports[0];
+    const QString report = QString::fromUtf8(test::readFile(path));
+    EXPECT_TRUE(report.startsWith(QStringLiteral("Tallix crash report\nVersion: 6.0.7\n")));
+    EXPECT_TRUE(report.contains(QStringLiteral("\nSignal: %1").arg(QLatin1String(c.signal)))) << report.toStdString();
+    if (c.stack) {
+        EXPECT_TRUE(report.contains(QStringLiteral("\nStack trace:\n")));
+        EXPECT_TRUE(report.contains(QStringLiteral("crashOnPurpose"))) << report.toStdString();
+        EXPECT_TRUE(report.contains(QStringLiteral("\nLoaded modules:\n")));
+        EXPECT_TRUE(report.contains(QStringLiteral("tallix-crash-child"))) << report.toStdString();
+    }
+    if (c.extra) {
+        EXPECT_TRUE(report.contains(QString::fromUtf8(c.extra))) << report.toStdString();
+    }
+
+    // The unsaved document, and only that one, is beside the report in its own file format.
+    const QString base = path.chopped(4);
+    const QString manifest = QString::fromUtf8(test::readFile(base + QStringLiteral("-recovery.txt")));
+    const QString recovered = QFileInfo(base).fileName() + QStringLiteral("-recovery-0.tlx");
+    EXPECT_EQ(manifest, recovered + u'\t' + run.settings() + QStringLiteral("/Budget.tlx\n"));
+    const QByteArray copy = test::readFile(run.tmp() + u'/' + recovered);
+    EXPECT_TRUE(copy.contains("<QRBCalculatorHeader>")) << copy.toStdString();
+    EXPECT_TRUE(copy.contains("12.50 unsaved rent")) << copy.toStdString();
+
+    // The notice program was started with the report.
+    if (c.stack) {
+        QTRY_VERIFY_WITH_TIMEOUT(test::readFile(run.noticeLog()) == QFile::encodeName(path) + '\n', 30000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Signals, CrashReportTest,
+    ::testing::Values(CrashCase{"segv", "11 SIGSEGV", true, "address not mapped"},
+                      CrashCase{"abort", "6 SIGABRT", true}, CrashCase{"fpe", "8 SIGFPE", true, "sent by a process"},
+                      CrashCase{"bus", "7 SIGBUS", true}, CrashCase{"ill", "4 SIGILL", true},
+                      CrashCase{"exception", "6 SIGABRT", true,
+                                "Uncaught C++ exception: std::runtime_error: the ledger is out of balance"},
+                      CrashCase{"overflow", "11 SIGSEGV", false}, CrashCase{"thread", "11 SIGSEGV", true},
+                      // The handler itself crashes after the documents are safe: the process ends at
+                      // once, without a stack trace and without starting over.
+                      CrashCase{"nested", "11 SIGSEGV", false}));
+
+TEST(CrashReport, WithoutTheOptionACrashLeavesNoReport)
+{
+    CrashRun run;
+    ASSERT_TRUE(run.run("segv", false));
+    EXPECT_TRUE(run.reports().isEmpty());
+}
+
+TEST(CrashReport, TwoCrashesLeaveTwoReports)
+{
+    CrashRun run;
+    ASSERT_TRUE(run.run("abort", true));
+    ASSERT_TRUE(run.run("abort", true));
+    EXPECT_EQ(run.reports().size(), 2);
+}
+
+} // namespace
+} // namespace tallix

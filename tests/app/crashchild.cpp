@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+//
+// A process that crashes on purpose for the crash report tests:
+//   tallix-crash-child MODE SETTINGS-FOLDER [minidump]
+// It opens a document with unsaved text, switches crash reports on (with "minidump"), then crashes the
+// way MODE says inside crashOnPurpose. Started as "tallix-crash-child --crash-notice REPORT" (as a
+// crashed process starts its notice program) it writes the report's path to $CRASH_NOTICE_LOG.
+#include "app/config.h"
+#include "app/tallixdoc.h"
+#include "platform/crashhandler.h"
+#include "platform/textconvert.h"
+#include "services/crashreport.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <csignal>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+namespace crashtest {
+
+volatile int g_depth = 0;
+volatile bool g_deeper = true; // never false: the recursion has no end the compiler can see
+
+[[gnu::noinline]] int overflow(int n)
+{
+    volatile char frame[4096];
+    frame[0] = static_cast<char>(n);
+    g_depth = n;
+    return g_deeper ? overflow(n + 1) + frame[0] : 0;
+}
+
+// Every way of dying the tests check; the report names this function in its stack.
+[[gnu::noinline]] void crashOnPurpose(const char *mode)
+{
+    if (std::strcmp(mode, "segv") == 0 || std::strcmp(mode, "nested") == 0) {
+        // A real fault at an address that is never mapped (not null, so no sanitizer steps in first).
+        *reinterpret_cast<volatile int *>(std::uintptr_t{64}) = 1;
+    } else if (std::strcmp(mode, "abort") == 0) {
+        std::abort();
+    } else if (std::strcmp(mode, "fpe") == 0) {
+        std::raise(SIGFPE);
+    } else if (std::strcmp(mode, "bus") == 0) {
+        std::raise(SIGBUS);
+    } else if (std::strcmp(mode, "ill") == 0) {
+        __builtin_trap();
+    } else if (std::strcmp(mode, "exception") == 0) {
+        throw std::runtime_error("the ledger is out of balance");
+    } else if (std::strcmp(mode, "overflow") == 0) {
+        overflow(0);
+    } else if (std::strcmp(mode, "thread") == 0) {
+        std::thread worker([] { crashOnPurpose("segv"); });
+        worker.join();
+    }
+}
+
+void faultInHandler()
+{
+    *reinterpret_cast<volatile int *>(std::uintptr_t{128}) = 2;
+}
+
+} // namespace crashtest
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--crash-notice") == 0) {
+        QFile log(qEnvironmentVariable("CRASH_NOTICE_LOG"));
+        if (log.open(QIODevice::WriteOnly | QIODevice::Append)) {
+            log.write(QByteArray(argv[2]) + '\n');
+        }
+        return 0;
+    }
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: tallix-crash-child MODE SETTINGS-FOLDER [minidump]\n");
+        return 2;
+    }
+    QApplication app(argc, argv);
+    tallix::CConfig settings;
+    settings.load(false, false, QString::fromLocal8Bit(argv[2]));
+    tallix::setConfig(&settings);
+
+    tallix::CTallixDoc unsaved;
+    unsaved.tape().setText(u"+ 12.50 unsaved rent\n+ 7.25 water");
+    unsaved.core().afterChange();
+    unsaved.setPathName(QString::fromLocal8Bit(argv[2]) + QStringLiteral("/Budget.tlx"));
+    unsaved.setModifiedFlag(true);
+    tallix::CTallixDoc saved;
+    saved.tape().setText(u"+ 1");
+    saved.setPathName(QString::fromLocal8Bit(argv[2]) + QStringLiteral("/Saved.tlx"));
+
+    std::unique_ptr<tallix::CCrashRecovery> recovery;
+    if (argc > 3 && std::strcmp(argv[3], "minidump") == 0) {
+        const QString staging = tallix::makeRecoveryStagingFolder();
+        if (!tallix::enableCrashDumps(6, 0, 7, staging)) {
+            return 3;
+        }
+        recovery = std::make_unique<tallix::CCrashRecovery>(staging);
+        recovery->watch(&unsaved);
+        recovery->watch(&saved);
+        recovery->stageNow();
+    }
+    if (std::strcmp(argv[1], "nested") == 0) {
+        tallix::CrashHandler::setFaultHookForTesting(crashtest::faultInHandler);
+    }
+    crashtest::crashOnPurpose(argv[1]);
+    recovery.reset();
+    tallix::setConfig(nullptr);
+    return 0;
+}
