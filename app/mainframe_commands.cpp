@@ -240,7 +240,11 @@ void CMainFrame::buildFrameCommands()
         t.add(std::move(link));
     }
     t.add({Cmd::CompanyLogo, Cmd::CompanyLogo, {}, QChar(), [this] { openLink(Cmd::CompanyLogo); }});
-    t.add({Cmd::ShowUpdateDetails, Cmd::ShowUpdateDetails, {}, QChar(), [this] { showUpdateDetails(); },
+    t.add({Cmd::ShowUpdateDetails,
+           Cmd::ShowUpdateDetails,
+           {},
+           QChar(),
+           [this] { showUpdateDetails(); },
            [this] { return !m_updateInfo.downloadUrl.isEmpty(); }});
 }
 

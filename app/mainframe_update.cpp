@@ -14,8 +14,8 @@
 #include <QAction>
 #include <QDateTime>
 #include <QPushButton>
-#include <QToolButton>
 #include <QToolBar>
+#include <QToolButton>
 
 namespace tallix {
 

@@ -320,8 +320,8 @@ bool CTallixApp::runPendingInstaller()
     // Only the very file that was verified: not replaced, not rewritten, still executable.
     const FileStamp now = FileStamp::of(path);
     if (!now.isFile || now != m_installerStamp || !QFileInfo(path).isExecutable()) {
-        TALLIX_LOG("CTallixApp::ExitInstance", QStringLiteral("Not running %1: it changed since it was verified")
-                                                   .arg(path));
+        TALLIX_LOG("CTallixApp::ExitInstance",
+                   QStringLiteral("Not running %1: it changed since it was verified").arg(path));
         return false;
     }
     TALLIX_LOG("CTallixApp::ExitInstance", QStringLiteral("Running installer %1").arg(path));

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int LeftPadding = 12;
 constexpr int TopPadding = 8;
-constexpr int Gap = 8;           // between the message and each choice
+constexpr int Gap = 8; // between the message and each choice
 constexpr int CloseMarkSize = 16;
 constexpr int CloseMarkInset = 8; // from the top and right edges
 constexpr int BottomPadding = 12;
@@ -37,8 +37,7 @@ QFont panelFont(int points, bool bold, bool underline)
 
 CDocumentMsgPanelBaseAction::CDocumentMsgPanelBaseAction(unsigned captionId, QStringList args)
     : m_captionId(captionId), m_args(std::move(args))
-{
-}
+{}
 
 QString CDocumentMsgPanelBaseAction::caption() const
 {
@@ -48,8 +47,7 @@ QString CDocumentMsgPanelBaseAction::caption() const
 CDocumentMsgPanelExternalChangeAction::CDocumentMsgPanelExternalChangeAction(unsigned captionId, QStringList args,
                                                                              QString path)
     : CDocumentMsgPanelBaseAction(captionId, std::move(args)), m_path(std::move(path))
-{
-}
+{}
 
 CDocumentMsgPanel::CDocumentMsgPanel(QWidget *parent)
     : QWidget(parent), m_closeFont(panelFont(12, true, false)), m_messageFont(panelFont(10, false, false)),

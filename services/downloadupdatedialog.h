@@ -44,8 +44,7 @@ public:
 
     /// A dialog for an update found by a check; language is the interface language (a primary
     /// language id) for the notes; the installer goes to `folder` (the temporary folder by default).
-    CDownloadUpdateDialog(const UpdateInfo &info, int language, QWidget *parent = nullptr,
-                          const QString &folder = {});
+    CDownloadUpdateDialog(const UpdateInfo &info, int language, QWidget *parent = nullptr, const QString &folder = {});
     ~CDownloadUpdateDialog() override;
 
     /// The verified installer once the dialog was accepted.
@@ -64,13 +63,12 @@ public:
 
     /// What "Install Update" does.
     void install();
+    /// What Cancel does: stops the downloads and deletes what arrived of the installer.
+    void reject() override;
 
 signals:
     /// The release notes download ended.
     void notesFinished(bool shown);
-
-protected:
-    void reject() override;
 
 private:
     void onProgress(qint64 received, qint64 total);

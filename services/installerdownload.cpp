@@ -14,8 +14,7 @@ namespace tallix {
 
 InstallerDownload::InstallerDownload(QNetworkAccessManager *network, QObject *parent)
     : QObject(parent), m_network(network)
-{
-}
+{}
 
 InstallerDownload::~InstallerDownload()
 {
@@ -34,8 +33,8 @@ QString InstallerDownload::installerName(const QString &folder, const QString &u
 {
     const QString suffix = QFileInfo(QUrl(url).path()).suffix();
     static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9]{1,12}$"));
-    const QString name = QStringLiteral("TallixSetup-%1").arg(number) +
-                         (plain.match(suffix).hasMatch() ? u'.' + suffix : QString());
+    const QString name =
+        QStringLiteral("TallixSetup-%1").arg(number) + (plain.match(suffix).hasMatch() ? u'.' + suffix : QString());
     return QDir(folder).filePath(name);
 }
 

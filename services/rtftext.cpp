@@ -17,12 +17,35 @@ namespace {
 // Destinations whose content is not text for the reader.
 bool isHiddenDestination(const QByteArray &word)
 {
-    static const char *const hidden[] = {
-        "fonttbl",   "colortbl",    "stylesheet", "info",     "pict",      "header",    "headerl",
-        "headerr",   "headerf",     "footer",     "footerl",  "footerr",   "footerf",   "object",
-        "themedata", "colorschememapping",        "latentstyles",          "datastore", "xmlnstbl",
-        "listtable", "listoverridetable",         "rsidtbl",  "generator", "fldinst",   "filetbl",
-        "revtbl",    "bkmkstart",   "bkmkend",    "nonshppict"};
+    static const char *const hidden[] = {"fonttbl",
+                                         "colortbl",
+                                         "stylesheet",
+                                         "info",
+                                         "pict",
+                                         "header",
+                                         "headerl",
+                                         "headerr",
+                                         "headerf",
+                                         "footer",
+                                         "footerl",
+                                         "footerr",
+                                         "footerf",
+                                         "object",
+                                         "themedata",
+                                         "colorschememapping",
+                                         "latentstyles",
+                                         "datastore",
+                                         "xmlnstbl",
+                                         "listtable",
+                                         "listoverridetable",
+                                         "rsidtbl",
+                                         "generator",
+                                         "fldinst",
+                                         "filetbl",
+                                         "revtbl",
+                                         "bkmkstart",
+                                         "bkmkend",
+                                         "nonshppict"};
     for (const char *name : hidden) {
         if (word == name) {
             return true;
@@ -165,8 +188,7 @@ QString rtfToPlainText(const QByteArray &rtf)
             continue;
         }
         QByteArray word;
-        while (i < size && word.size() < 32 &&
-               ((rtf[i] >= 'a' && rtf[i] <= 'z') || (rtf[i] >= 'A' && rtf[i] <= 'Z'))) {
+        while (i < size && word.size() < 32 && ((rtf[i] >= 'a' && rtf[i] <= 'z') || (rtf[i] >= 'A' && rtf[i] <= 'Z'))) {
             word.append(rtf[i++]);
         }
         bool hasParameter = false;

@@ -55,7 +55,8 @@ void SafeDownload::start(const QUrl &url, qint64 maxBytes, std::function<bool(QB
     m_consumer = std::move(consumer);
     if (!UpdateSource::isAllowed(url)) {
         // Reported once the caller listens.
-        QTimer::singleShot(0, this, [this] { fail(QStringLiteral("the address %1 is not allowed").arg(m_url.toString())); });
+        QTimer::singleShot(0, this,
+                           [this] { fail(QStringLiteral("the address %1 is not allowed").arg(m_url.toString())); });
         return;
     }
     QNetworkRequest request(url);
@@ -75,7 +76,8 @@ void SafeDownload::start(const QUrl &url, qint64 maxBytes, std::function<bool(QB
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
         const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
         if (length.isValid() && length.toLongLong() > m_maxBytes) {
-            fail(QStringLiteral("%1 is larger than the %2 KByte expected").arg(m_url.toString()).arg(m_maxBytes / 1000));
+            fail(
+                QStringLiteral("%1 is larger than the %2 KByte expected").arg(m_url.toString()).arg(m_maxBytes / 1000));
         }
     });
     connect(m_reply, &QNetworkReply::readyRead, this, &SafeDownload::onReadyRead);

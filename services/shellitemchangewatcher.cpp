@@ -40,8 +40,7 @@ void setChangeWatcher(CShellItemChangeWatcher *watcher)
     g_watcher = watcher;
 }
 
-CShellItemChangeWatcher::CShellItemChangeWatcher(QObject *parent)
-    : QObject(parent), m_events(new FolderEvents(this))
+CShellItemChangeWatcher::CShellItemChangeWatcher(QObject *parent) : QObject(parent), m_events(new FolderEvents(this))
 {
     qRegisterMetaType<tallix::ShellChange>();
     qRegisterMetaType<QList<tallix::ShellChange>>();

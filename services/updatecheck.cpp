@@ -18,9 +18,8 @@ namespace {
 QString decodeEntities(QString text)
 {
     static const std::pair<QLatin1StringView, QChar> entities[] = {
-        {QLatin1StringView("&lt;"), u'<'},    {QLatin1StringView("&gt;"), u'>'},
-        {QLatin1StringView("&quot;"), u'"'},  {QLatin1StringView("&apos;"), u'\''},
-        {QLatin1StringView("&amp;"), u'&'}, // last: "&amp;lt;" stays "&lt;"
+        {QLatin1StringView("&lt;"), u'<'},    {QLatin1StringView("&gt;"), u'>'},  {QLatin1StringView("&quot;"), u'"'},
+        {QLatin1StringView("&apos;"), u'\''}, {QLatin1StringView("&amp;"), u'&'}, // last: "&amp;lt;" stays "&lt;"
     };
     for (const auto &[entity, character] : entities) {
         text.replace(entity, QString(character));
@@ -168,8 +167,7 @@ QString allowedAddress(const std::optional<QString> &text)
 
 UpdateCheck::UpdateCheck(const QUrl &description, ProgramVersion own, QObject *parent)
     : QObject(parent), m_description(description), m_own(own), m_network(new QNetworkAccessManager(this))
-{
-}
+{}
 
 UpdateCheck::~UpdateCheck() = default;
 
