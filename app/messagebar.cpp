@@ -17,12 +17,10 @@ MessageBar::MessageBar(const QString &text, const QString &buttonText, QWidget *
 {
     setObjectName(QStringLiteral("messageBar"));
     setAutoFillBackground(true);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(255, 242, 157));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    setPalette(colours);
     setFrameShape(QFrame::NoFrame);
-    setStyleSheet(QStringLiteral("#messageBar { border-bottom: 1px solid #c8b560; }"));
+    // A notice stands out from the window in the colour of a note.
+    setStyleSheet(QStringLiteral("#messageBar { background: #fff4c2; border-top: 1px solid #e6d58a; "
+                                 "border-bottom: 1px solid #e6d58a; } #messageBar QLabel { color: black; }"));
 
     auto *icon = new QLabel(this);
     const int size = style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, this);

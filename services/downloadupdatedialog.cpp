@@ -24,12 +24,14 @@ ReleaseNotesBox::ReleaseNotesBox(QWidget *parent) : QTextEdit(parent)
 {
     setReadOnly(true);
     setObjectName(QStringLiteral("releaseNotes"));
+    // Notes indent their lists with a tab after the bullet.
+    setTabStopDistance(fontMetrics().horizontalAdvance(QStringLiteral("    ")));
 }
 
 void ReleaseNotesBox::showNotes(const QByteArray &bytes)
 {
     if (looksLikeRtf(bytes)) {
-        setPlainText(rtfToPlainText(bytes));
+        setHtml(rtfToHtml(bytes));
         return;
     }
     QStringDecoder utf8(QStringDecoder::Utf8);
@@ -60,7 +62,10 @@ CDownloadUpdateDialog::CDownloadUpdateDialog(const UpdateInfo &info, int languag
     setWindowTitle(resourceString(342));
     setObjectName(QStringLiteral("CDownloadUpdateDialog"));
     auto *layout = new QVBoxLayout(this);
-    auto *heading = new QLabel(QStringLiteral("A new version of Tallix is ready to be installed."), this);
+    auto *heading =
+        new QLabel(info.version.isEmpty() ? QStringLiteral("A new version of Tallix is ready to be installed.")
+                                          : QStringLiteral("Tallix %1 is ready to be installed.").arg(info.version),
+                   this);
     QFont bold = heading->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.15);

@@ -56,14 +56,13 @@ void InstallerDownload::start(const QString &url, const QString &folder)
         m_download = nullptr;
         download->deleteLater();
         if (!ok) {
-            fail(QStringLiteral("The update could not be checked, because its signature could not be downloaded (%1). "
-                                "Nothing was installed.")
+            fail(QStringLiteral("The update was not installed: its signature could not be downloaded (%1), so "
+                                "nothing proves that it comes from the makers of Tallix.")
                      .arg(download->errorText()));
             return;
         }
         if (!m_signature.setSignature(download->data())) {
-            fail(QStringLiteral("The update could not be checked, because its signature is damaged. Nothing was "
-                                "installed."));
+            fail(QStringLiteral("The update was not installed: its signature is damaged."));
             return;
         }
         downloadInstaller();

@@ -6,6 +6,8 @@
 
 #include <QList>
 
+#include <functional>
+
 #include <algorithm>
 
 #include <string>
@@ -57,6 +59,7 @@ bool isHiddenDestination(const QByteArray &word)
 struct Group {
     bool hidden = false;
     int fallbackCount = 1; // characters after \uN that stand in for it (\ucN)
+    RtfFormat format;
 };
 
 constexpr int MaxDepth = 256;
@@ -68,21 +71,40 @@ bool looksLikeRtf(const QByteArray &data)
     return data.trimmed().startsWith("{\\rtf");
 }
 
-QString rtfToPlainText(const QByteArray &rtf)
+namespace {
+
+// Reads the document and hands every piece of visible text, with its format, to `out`.
+void readRtf(const QByteArray &rtf, const std::function<void(const QString &, RtfFormat)> &out)
 {
     QString text;
+    RtfFormat textFormat;
+    // Text of one format is handed on in one piece.
+    auto handOn = [&] {
+        if (!text.isEmpty()) {
+            out(text, textFormat);
+            text.clear();
+        }
+    };
     QList<Group> groups{Group{}};
     int depthBeyond = 0; // groups opened past MaxDepth, all hidden
     int skipFallback = 0;
     bool groupStart = false;
     std::string codePageBytes; // \'hh bytes waiting to be decoded together
+    auto hidden = [&] { return depthBeyond > 0 || groups.back().hidden; };
+    auto append = [&](const QString &piece) {
+        if (!(groups.back().format == textFormat)) {
+            handOn();
+            textFormat = groups.back().format;
+        }
+        text += piece;
+    };
+    // Code-page bytes are decoded together (before any change of group or format).
     auto flushBytes = [&] {
         if (!codePageBytes.empty()) {
-            text += QString::fromStdU16String(decodeAnsi(codePageBytes));
+            append(QString::fromStdU16String(decodeAnsi(codePageBytes)));
             codePageBytes.clear();
         }
     };
-    auto hidden = [&] { return depthBeyond > 0 || groups.back().hidden; };
     auto put = [&](const QString &piece) {
         flushBytes();
         if (skipFallback > 0) {
@@ -90,7 +112,7 @@ QString rtfToPlainText(const QByteArray &rtf)
             return;
         }
         if (!hidden()) {
-            text += piece;
+            append(piece);
         }
     };
 
@@ -230,6 +252,22 @@ QString rtfToPlainText(const QByteArray &rtf)
             put(QString(QChar(0x201C)));
         } else if (word == "rdblquote") {
             put(QString(QChar(0x201D)));
+        } else if ((word == "b" || word == "i" || word == "ul" || word == "ulnone" || word == "plain") &&
+                   depthBeyond == 0) {
+            flushBytes();
+            RtfFormat &format = groups.back().format;
+            const bool on = !hasParameter || parameter != 0;
+            if (word == "b") {
+                format.bold = on;
+            } else if (word == "i") {
+                format.italic = on;
+            } else if (word == "ul") {
+                format.underline = on;
+            } else if (word == "ulnone") {
+                format.underline = false;
+            } else {
+                format = {};
+            }
         } else if (word == "uc" && hasParameter && depthBeyond == 0) {
             groups.back().fallbackCount = static_cast<int>(std::clamp(parameter, 0LL, 10LL));
         } else if (word == "u" && hasParameter) {
@@ -242,7 +280,36 @@ QString rtfToPlainText(const QByteArray &rtf)
         // Every other control word only formats.
     }
     flushBytes();
+    handOn();
+}
+
+} // namespace
+
+QString rtfToPlainText(const QByteArray &rtf)
+{
+    QString text;
+    readRtf(rtf, [&text](const QString &piece, RtfFormat) { text += piece; });
     return text;
+}
+
+QString rtfToHtml(const QByteArray &rtf)
+{
+    QString html = QStringLiteral("<div style=\"white-space: pre-wrap\">");
+    readRtf(rtf, [&html](const QString &piece, RtfFormat format) {
+        QString escaped = piece.toHtmlEscaped();
+        escaped.replace(u'\n', QStringLiteral("<br>"));
+        if (format.underline) {
+            escaped = QStringLiteral("<u>") + escaped + QStringLiteral("</u>");
+        }
+        if (format.italic) {
+            escaped = QStringLiteral("<i>") + escaped + QStringLiteral("</i>");
+        }
+        if (format.bold) {
+            escaped = QStringLiteral("<b>") + escaped + QStringLiteral("</b>");
+        }
+        html += escaped;
+    });
+    return html + QStringLiteral("</div>");
 }
 
 } // namespace tallix

@@ -13,6 +13,18 @@ namespace tallix {
 /// unbalanced or cut off still gives whatever text it holds.
 QString rtfToPlainText(const QByteArray &rtf);
 
+/// How a piece of RTF text is set.
+struct RtfFormat {
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+    bool operator==(const RtfFormat &) const = default;
+};
+
+/// The same text as rich text (Qt's HTML subset): bold, italic and underlined pieces kept, line
+/// breaks and tabs as they are; every character of the text escaped.
+QString rtfToHtml(const QByteArray &rtf);
+
 /// The text begins like an RTF document ("{\rtf").
 bool looksLikeRtf(const QByteArray &data);
 

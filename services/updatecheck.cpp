@@ -184,8 +184,10 @@ bool UpdateCheck::evaluate(const QByteArray &pad, ProgramVersion own, UpdateInfo
     if (!(*version > own)) {
         return false;
     }
+    info.version = *versionText;
     info.downloadUrl = allowedAddress(Pad::field(pad, "Primary_Download_URL"));
     if (info.downloadUrl.isEmpty()) {
+        info.version.clear();
         info.errorText = resourceString(1145);
         return false;
     }

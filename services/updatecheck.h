@@ -31,6 +31,7 @@ struct UpdateInfo {
     QString downloadUrl;
     QString releaseNotesUrl; // "xx" stands for the language code
     QString errorText;
+    QString version; // the version offered, as the release description writes it
 };
 
 /// Reading the release description, a PAD file (an XML file of the Portable Application Description).

@@ -245,6 +245,13 @@ TEST(RtfText, ReleaseNotesInRtfAreShownAsTheirText)
     }
 }
 
+TEST(RtfText, RichTextKeepsBoldItalicAndUnderlinedPiecesAndEscapesTheText)
+{
+    EXPECT_EQ(
+        rtfToHtml("{\\rtf1 a{\\b b\\'e9{\\i c}}\\ul d\\ulnone <e>\\par f}").toStdString(),
+        std::string("<div style=\"white-space: pre-wrap\">a<b>bé</b><b><i>c</i></b><u>d</u>&lt;e&gt;<br>f</div>"));
+}
+
 class UpdateTest : public ::testing::Test
 {
 protected:
@@ -331,6 +338,7 @@ TEST_F(UpdateTest, ChecksAgainstTheServer)
     const auto newer = check("/newer");
     EXPECT_EQ(newer->info().downloadUrl, QStringLiteral("https://example.org/TallixSetup.run"));
     EXPECT_EQ(newer->info().releaseNotesUrl, QStringLiteral("https://example.org/notes-xx.rtf"));
+    EXPECT_EQ(newer->info().version, QStringLiteral("6.1.0"));
 }
 
 TEST_F(UpdateTest, ARedirectIsFollowedOnlyToAnAllowedAddress)
@@ -439,7 +447,7 @@ TEST_F(UpdateTest, TheDialogShowsTheNotesAndInstallsAVerifiedUpdate)
     serveInstaller("/TallixSetup.run", installer, key.sign(installer));
     server.serve("/notes-en.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}Version 6.1\\par Faster tapes.}");
     server.serve("/notes-de.rtf", "{\\rtf1 Neu}");
-    UpdateInfo info{server.url("/TallixSetup.run"), server.url("/notes-xx.rtf"), {}};
+    UpdateInfo info{server.url("/TallixSetup.run"), server.url("/notes-xx.rtf"), {}, {}};
     CDownloadUpdateDialog dialog(info, 12, nullptr, folder->path()); // French: English notes
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Tallix Update Available"));
     EXPECT_FALSE(dialog.progressBar()->isVisibleTo(&dialog));
@@ -465,7 +473,8 @@ TEST_F(UpdateTest, TheDialogReportsABadInstallerAndLeavesNothing)
     SigningKey stranger;
     serveInstaller("/bad.run", installer, stranger.sign(installer));
     server.serve("/notes-en.txt", "<b>not</b> <img src=\"file:///etc/hostname\"> html");
-    CDownloadUpdateDialog dialog({server.url("/bad.run"), server.url("/notes-xx.txt"), {}}, 9, nullptr, folder->path());
+    CDownloadUpdateDialog dialog({server.url("/bad.run"), server.url("/notes-xx.txt"), {}, {}}, 9, nullptr,
+                                 folder->path());
     ASSERT_TRUE(QTest::qWaitFor([&] { return dialog.notesDone(); }, 60000));
     // Shown as rich text, and the picture it points at on the disk is not loaded.
     QString shown = dialog.notesBox()->toPlainText();
@@ -487,7 +496,7 @@ TEST_F(UpdateTest, CancellingADownloadDeletesWhatArrived)
     const QByteArray installer = "#!/bin/sh\n";
     server.serve("/slow.run.sig", key.sign(installer));
     server.serve("/slow.run", {200, {}, true, -1, {}});
-    CDownloadUpdateDialog dialog({server.url("/slow.run"), {}, {}}, 9, nullptr, folder->path());
+    CDownloadUpdateDialog dialog({server.url("/slow.run"), {}, {}, {}}, 9, nullptr, folder->path());
     dialog.install();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !installersLeft().isEmpty(); }, 60000));
     dialog.reject();
