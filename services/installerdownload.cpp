@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QThread>
 #include <QUrl>
 
 namespace tallix {
@@ -18,6 +19,10 @@ InstallerDownload::InstallerDownload(QNetworkAccessManager *network, QObject *pa
 
 InstallerDownload::~InstallerDownload()
 {
+    if (m_verifier) {
+        m_verifier->disconnect(this);
+        m_verifier->wait();
+    }
     if (m_running) {
         if (m_download) {
             m_download->disconnect(this);
@@ -61,7 +66,8 @@ void InstallerDownload::start(const QString &url, const QString &folder)
                      .arg(download->errorText()));
             return;
         }
-        if (!m_signature.setSignature(download->data())) {
+        m_signature = InstallerSignature::parseSignature(download->data());
+        if (m_signature.isEmpty()) {
             fail(QStringLiteral("The update was not installed: its signature is damaged."));
             return;
         }
@@ -106,25 +112,48 @@ void InstallerDownload::downloadInstaller()
             fail(QStringLiteral("The update could not be saved: %1").arg(m_file->errorString()));
             return;
         }
-        if (!m_signature.verify()) {
-            fail(QStringLiteral("The downloaded update is not signed by the makers of Tallix. It was deleted and "
-                                "will not be installed."));
-            return;
-        }
-        // Only now, proven ours, may it run.
-        if (!m_file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
-            fail(QStringLiteral("The update could not be prepared: %1").arg(m_file->errorString()));
-            return;
-        }
-        m_stamp = FileStamp::of(m_path);
-        m_running = false;
-        TALLIX_LOG("InstallerDownload", QStringLiteral("Verified installer %1").arg(m_path));
-        emit finished(true);
+        verifyInstaller();
     });
     m_download->start(QUrl(m_url), MaxInstallerBytes, [this](QByteArrayView piece) {
-        m_signature.addData(piece);
         return m_file->write(piece.data(), piece.size()) == piece.size();
     });
+}
+
+void InstallerDownload::verifyInstaller()
+{
+    // The file is the user's alone (0600) and closed: what is checked is what will run.
+    m_verified = false;
+    m_verifier = QThread::create([this, path = m_path, signature = m_signature] {
+        m_verified = InstallerSignature::verifyFile(path, signature);
+    });
+    m_verifier->setParent(this);
+    connect(m_verifier, &QThread::finished, this, &InstallerDownload::onVerified);
+    m_verifier->start();
+}
+
+void InstallerDownload::onVerified()
+{
+    if (m_verifier) {
+        m_verifier->deleteLater();
+        m_verifier = nullptr;
+    }
+    if (!m_running) {
+        return; // cancelled meanwhile
+    }
+    if (!m_verified) {
+        fail(QStringLiteral("The downloaded update is not signed by the makers of Tallix. It was deleted and "
+                            "will not be installed."));
+        return;
+    }
+    // Only now, proven ours, may it run.
+    if (!m_file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
+        fail(QStringLiteral("The update could not be prepared: %1").arg(m_file->errorString()));
+        return;
+    }
+    m_stamp = FileStamp::of(m_path);
+    m_running = false;
+    TALLIX_LOG("InstallerDownload", QStringLiteral("Verified installer %1").arg(m_path));
+    emit finished(true);
 }
 
 void InstallerDownload::cancel()

@@ -10,9 +10,11 @@
 #include <QPointer>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 
 class QNetworkAccessManager;
+class QThread;
 
 namespace tallix {
 
@@ -21,7 +23,8 @@ class SafeDownload;
 /// Downloads an installer and its signature (the installer's address followed by ".sig") into a new
 /// file of its own, "TallixSetup-N" with the first free number in a folder, readable and writable by
 /// the user alone. Only when every byte arrived and the signature proves the makers signed exactly
-/// these bytes is the file made executable; otherwise it is deleted.
+/// these bytes is the file made executable; otherwise it is deleted. The check runs on a thread of
+/// its own, so that a large installer does not hold up the window.
 class InstallerDownload : public QObject
 {
     Q_OBJECT
@@ -58,12 +61,16 @@ signals:
 
 private:
     void downloadInstaller();
+    void verifyInstaller();
+    void onVerified();
     void fail(const QString &text);
 
     QNetworkAccessManager *m_network; // not owned
     QPointer<SafeDownload> m_download;
-    InstallerSignature m_signature;
+    QByteArray m_signature;
     std::unique_ptr<QFile> m_file;
+    QThread *m_verifier = nullptr; // owned as a child while it runs
+    std::atomic<bool> m_verified{false};
     QString m_url;
     QString m_folder;
     QString m_path;

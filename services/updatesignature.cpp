@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "services/updatesignature.h"
 
+#include <QFile>
 #include <QMutex>
 
 #include <sodium.h>
@@ -28,10 +29,6 @@ bool sodiumReady()
 
 } // namespace
 
-struct InstallerSignature::State {
-    crypto_sign_state sign{};
-};
-
 QByteArray InstallerSignature::trustedPublicKey()
 {
     {
@@ -54,53 +51,48 @@ void InstallerSignature::setTrustedPublicKey(const QByteArray &key)
     g_overrideKey = key;
 }
 
-InstallerSignature::InstallerSignature() : m_state(std::make_unique<State>())
-{
-    if (sodiumReady()) {
-        ::crypto_sign_init(&m_state->sign);
-    }
-}
-
-InstallerSignature::~InstallerSignature()
-{
-    ::sodium_memzero(&m_state->sign, sizeof m_state->sign);
-}
-
-bool InstallerSignature::setSignature(const QByteArray &file)
+QByteArray InstallerSignature::parseSignature(const QByteArray &file)
 {
     if (file.size() == SignatureBytes) {
-        m_signature = file;
-        return true;
+        return file;
     }
     const QByteArray text = file.trimmed();
-    if (text.size() > 200) {
-        return false;
+    if (text.isEmpty() || text.size() > 200) {
+        return {};
     }
     const auto decoded = QByteArray::fromBase64Encoding(text, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded || decoded.decoded.size() != SignatureBytes) {
-        return false;
-    }
-    m_signature = decoded.decoded;
-    return true;
+    return decoded && decoded.decoded.size() == SignatureBytes ? decoded.decoded : QByteArray();
 }
 
-void InstallerSignature::addData(QByteArrayView bytes)
-{
-    if (sodiumReady() && !bytes.isEmpty()) {
-        ::crypto_sign_update(&m_state->sign, reinterpret_cast<const unsigned char *>(bytes.data()),
-                             static_cast<unsigned long long>(bytes.size()));
-    }
-}
-
-bool InstallerSignature::verify()
+bool InstallerSignature::verify(QByteArrayView bytes, const QByteArray &signature)
 {
     const QByteArray key = trustedPublicKey();
-    if (!sodiumReady() || key.size() != PublicKeyBytes || m_signature.size() != SignatureBytes) {
+    if (!sodiumReady() || key.size() != PublicKeyBytes || signature.size() != SignatureBytes) {
         return false;
     }
-    QByteArray signature = m_signature; // the call wants a writable buffer
-    return ::crypto_sign_final_verify(&m_state->sign, reinterpret_cast<unsigned char *>(signature.data()),
-                                      reinterpret_cast<const unsigned char *>(key.constData())) == 0;
+    return ::crypto_sign_verify_detached(reinterpret_cast<const unsigned char *>(signature.constData()),
+                                         reinterpret_cast<const unsigned char *>(bytes.data()),
+                                         static_cast<unsigned long long>(bytes.size()),
+                                         reinterpret_cast<const unsigned char *>(key.constData())) == 0;
+}
+
+bool InstallerSignature::verifyFile(const QString &path, const QByteArray &signature)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return false;
+    }
+    const qint64 size = file.size();
+    if (size == 0) {
+        return verify({}, signature);
+    }
+    const uchar *bytes = file.map(0, size);
+    if (!bytes) {
+        return false;
+    }
+    const bool ok = verify(QByteArrayView(reinterpret_cast<const char *>(bytes), size), signature);
+    file.unmap(const_cast<uchar *>(bytes));
+    return ok;
 }
 
 } // namespace tallix

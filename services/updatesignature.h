@@ -4,14 +4,13 @@
 
 #include <QByteArray>
 #include <QByteArrayView>
-
-#include <memory>
+#include <QString>
 
 namespace tallix {
 
-/// Checks that a downloaded installer was signed by the makers of this program: an Ed25519
-/// signature (libsodium's multi-part form, Ed25519ph over the whole file) made with the secret key
-/// whose public key is compiled into the program. The file's bytes are fed in as they arrive.
+/// Proves that a downloaded installer comes from the makers of this program: an Ed25519 detached
+/// signature of the whole file (as libsodium's crypto_sign_detached or "openssl pkeyutl -sign -rawin"
+/// make it) checked against the public key compiled into the program.
 class InstallerSignature
 {
 public:
@@ -26,24 +25,13 @@ public:
     /// Replaces the compiled-in key for the rest of the process (tests sign with a key of their own).
     static void setTrustedPublicKey(const QByteArray &key);
 
-    InstallerSignature();
-    ~InstallerSignature();
-    InstallerSignature(const InstallerSignature &) = delete;
-    InstallerSignature &operator=(const InstallerSignature &) = delete;
-
-    /// Takes the signature file: the 64 bytes themselves, or their Base64 text; false when it is
-    /// neither.
-    bool setSignature(const QByteArray &file);
-    /// Feeds the next bytes of the installer.
-    void addData(QByteArrayView bytes);
-    /// All bytes were fed: true only when a signature was set, a key is known and the signature
-    /// belongs to exactly these bytes and that key.
-    bool verify();
-
-private:
-    struct State;
-    std::unique_ptr<State> m_state;
-    QByteArray m_signature;
+    /// The signature in a signature file: its 64 bytes, or their Base64 text; empty when it is neither.
+    static QByteArray parseSignature(const QByteArray &file);
+    /// True only when a key is known and `signature` is its signature of exactly these bytes.
+    static bool verify(QByteArrayView bytes, const QByteArray &signature);
+    /// The same for a file's bytes; the file is mapped, not read into memory. False when it cannot be
+    /// read.
+    static bool verifyFile(const QString &path, const QByteArray &signature);
 };
 
 } // namespace tallix

@@ -21,6 +21,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QNetworkAccessManager>
+#include <QProcess>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -59,13 +60,11 @@ struct SigningKey {
     }
     QByteArray sign(const QByteArray &bytes) const
     {
-        crypto_sign_state state;
-        crypto_sign_init(&state);
-        crypto_sign_update(&state, reinterpret_cast<const unsigned char *>(bytes.constData()),
-                           static_cast<unsigned long long>(bytes.size()));
         QByteArray signature(crypto_sign_BYTES, '\0');
-        crypto_sign_final_create(&state, reinterpret_cast<unsigned char *>(signature.data()), nullptr,
-                                 reinterpret_cast<const unsigned char *>(secretKey.constData()));
+        crypto_sign_detached(reinterpret_cast<unsigned char *>(signature.data()), nullptr,
+                             reinterpret_cast<const unsigned char *>(bytes.constData()),
+                             static_cast<unsigned long long>(bytes.size()),
+                             reinterpret_cast<const unsigned char *>(secretKey.constData()));
         return signature;
     }
 };
@@ -404,6 +403,33 @@ TEST_F(UpdateTest, OnlyASignedCompleteInstallerIsKeptAndMadeExecutable)
         }
         EXPECT_TRUE(installersLeft().isEmpty()) << installersLeft().join(u' ').toStdString();
     }
+}
+
+TEST_F(UpdateTest, AnInstallerSignedWithOpensslIsAccepted)
+{
+    // The release process may sign with the standard tool: "openssl pkeyutl -sign -rawin".
+    const QString keyFile = folder->filePath(QStringLiteral("release.pem"));
+    const QByteArray installer = "#!/bin/sh\necho release\n" + QByteArray(100000, '#');
+    test::writeFile(folder->filePath(QStringLiteral("setup")), installer);
+    QProcess openssl;
+    openssl.setWorkingDirectory(folder->path());
+    auto run = [&openssl](const QStringList &arguments) {
+        openssl.start(QStringLiteral("openssl"), arguments);
+        return openssl.waitForFinished(60000) && openssl.exitStatus() == QProcess::NormalExit &&
+               openssl.exitCode() == 0;
+    };
+    if (!run({"genpkey", "-algorithm", "ed25519", "-out", keyFile})) {
+        GTEST_SKIP() << "no openssl with Ed25519 here";
+    }
+    ASSERT_TRUE(run({"pkeyutl", "-sign", "-inkey", keyFile, "-rawin", "-in", "setup", "-out", "setup.sig"}));
+    ASSERT_TRUE(run({"pkey", "-in", keyFile, "-pubout", "-outform", "DER"}));
+    InstallerSignature::setTrustedPublicKey(openssl.readAllStandardOutput().right(32)); // the key ends the DER form
+    serveInstaller("/release.run", installer, test::readFile(folder->filePath(QStringLiteral("setup.sig"))));
+    InstallerDownload download(&network);
+    QSignalSpy done(&download, &InstallerDownload::finished);
+    download.start(server.url("/release.run"), folder->path());
+    ASSERT_TRUE(done.wait(60000));
+    EXPECT_TRUE(done.at(0).at(0).toBool()) << download.errorText().toStdString();
 }
 
 TEST_F(UpdateTest, ABuildWithoutAKeyAcceptsNoInstaller)
