@@ -257,10 +257,11 @@ bool CTallixDoc::saveDocument(const QString &path, bool real)
         ok = tape.save(newFileIdentifier(), toFilePath(target));
         if (ok) {
             m_pathName = target;
-            stopWatching();
             if (real) {
                 m_watchPending = false;
-                startWatching(target);
+                startWatching(target); // counted in the new folder before the old one lets go
+            } else {
+                stopWatching();
             }
         }
     } else {
