@@ -19,10 +19,12 @@
 #include "resources/strings.h"
 #include "services/documentlist.h"
 #include "services/mailsender.h"
+#include "services/shellitemchangewatcher.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -141,6 +143,8 @@ void CMainFrame::addDocumentWindow(CTallixDoc *document, bool activate)
             m_statusBar->setGrandTotal(text);
         }
     });
+    connect(document, &CTallixDoc::messageRequested, this,
+            [this, document](const DocumentMessage &message) { showDocumentMessage(document, message); });
     refreshTitle();
     scheduleStateRefresh();
 }
@@ -306,9 +310,25 @@ bool CMainFrame::find(bool backward, bool fromButton)
 
 void CMainFrame::postStartTasks()
 {
+    if (CShellItemChangeWatcher *watcher = changeWatcher()) {
+        connect(watcher, &CShellItemChangeWatcher::changesArrived, this, &CMainFrame::onShellChanges,
+                Qt::UniqueConnection);
+        watcher->start();
+    }
     if (config().firstStart != 0) {
         config().firstStart = 0;
     }
+    if (config().checkForUpdates &&
+        static_cast<std::uint64_t>(QDateTime::currentSecsSinceEpoch()) >= config().nextUpdateCheckTime) {
+        startUpdateCheck();
+    }
+}
+
+void CMainFrame::closeForExit()
+{
+    m_quitting = true;
+    close();
+    m_quitting = false;
 }
 
 void CMainFrame::closeEvent(QCloseEvent *event)
@@ -325,6 +345,7 @@ void CMainFrame::closeEvent(QCloseEvent *event)
     }
     if (!m_documents.saveAllModified()) {
         event->ignore();
+        emit closeCancelled();
         return;
     }
     m_closing = true;
@@ -348,6 +369,10 @@ void CMainFrame::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // A folder above a document's folder may have been renamed meanwhile: no event tells of that.
+        if (CShellItemChangeWatcher *watcher = changeWatcher()) {
+            watcher->verifyFolders();
+        }
         // When the window becomes active the keyboard goes to the active tape.
         QWidget *focus = QApplication::focusWidget();
         if (CTallixView *view = activeView(); view && (!focus || !isAncestorOf(focus))) {

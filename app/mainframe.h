@@ -6,6 +6,10 @@
 #include "panes/custombuttons.h"
 #include "panes/keypad.h"
 #include "panes/panehost.h"
+#include "platform/filestamp.h"
+#include "services/documentmsgpanel.h"
+#include "services/shellchange.h"
+#include "services/updatecheck.h"
 #include "view/viewservices.h"
 
 #include <QDockWidget>
@@ -17,6 +21,7 @@
 class QLineEdit;
 class QMenu;
 class QSystemTrayIcon;
+class QToolBar;
 
 namespace tallix {
 
@@ -28,6 +33,7 @@ class CDocumentListBox;
 class CVariableListDockWindow;
 class CommandTable;
 class CTallixStatusBar;
+class MessageBar;
 class CTallixView;
 class PaneBar;
 class Ribbon;
@@ -84,6 +90,27 @@ public:
     void handleInstanceText(const QString &text);
     /// Runs the tasks that follow the first showing of the window, once.
     void postStartTasks();
+    /// Closes the window as Exit does (the tray icon does not keep it), asking about unsaved documents.
+    void closeForExit();
+
+    /// Changes of the watched folders: each open document concerned reacts.
+    void onShellChanges(const QList<tallix::ShellChange> &changes);
+    /// One change: the documents at its paths (or in its folder) react.
+    void handleShellChange(const ShellChange &change);
+
+    /// Starts the weekly update check; an update found shows the update bar.
+    void startUpdateCheck();
+    /// The update check running now; null when none.
+    UpdateCheck *runningUpdateCheck() const { return m_updateCheck; }
+    /// An update was found: the bar "An update is available." with "Show Details" at the top of the
+    /// window (shown again when it exists).
+    void showUpdateBar(const UpdateInfo &info);
+    /// The update bar; null until an update was found.
+    MessageBar *updateBar() const { return m_updateMessage; }
+    /// What the last check that found an update knows.
+    const UpdateInfo &updateInfo() const { return m_updateInfo; }
+    /// The download dialog for the update found; a verified installer ends the program to run it.
+    void showUpdateDetails();
 
     /// The search text the find commands use (the ribbon's search box).
     QString searchText() const;
@@ -155,6 +182,10 @@ signals:
     void paneColoursChanged();
     /// The active document changed (null when none is left).
     void activeDocumentChanged(CTallixDoc *document);
+    /// A verified installer waits to be run once the program has ended; the window is closing.
+    void installerReady(const QString &path, const tallix::FileStamp &stamp);
+    /// The user cancelled closing the window (at a question about unsaved changes).
+    void closeCancelled();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -178,6 +209,10 @@ private:
     bool askRestart(const QStringList &parameters);
     void showAbout();
     void openLink(int command);
+    void showDocumentMessage(CTallixDoc *document, const DocumentMessage &message);
+    void onMessageAction(CDocumentMsgPanel *panel, int index);
+    CTallixDoc *documentAt(const QString &path) const;
+    UpdateCheck *newUpdateCheck();
 
     CDocManagerEx &m_documents;
     CommandTable *m_commands = nullptr;
@@ -203,6 +238,10 @@ private:
     QMenu *m_trayMenu = nullptr;
     QPointer<CTallixDoc> m_shownDocument;
     std::function<QString(const QString &)> m_csvPath;
+    QToolBar *m_updateBar = nullptr;
+    MessageBar *m_updateMessage = nullptr;
+    UpdateInfo m_updateInfo;
+    QPointer<UpdateCheck> m_updateCheck;
     bool m_stateRefreshPending = false;
     bool m_firstShown = false;
     bool m_closing = false;

@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -256,6 +257,12 @@ void CMainFrame::buildFrameCommands()
         t.add(std::move(link));
     }
     t.add({Cmd::CompanyLogo, Cmd::CompanyLogo, {}, QChar(), [this] { openLink(Cmd::CompanyLogo); }});
+    t.add({Cmd::ShowUpdateDetails,
+           Cmd::ShowUpdateDetails,
+           {},
+           QChar(),
+           [this] { showUpdateDetails(); },
+           [this] { return !m_updateInfo.downloadUrl.isEmpty(); }});
 }
 
 void CMainFrame::openPrintPage(bool pdf)
@@ -372,8 +379,38 @@ void CMainFrame::showAbout()
     layout->addWidget(text);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QPushButton *check = buttons->addButton(QStringLiteral("Check for Update"), QDialogButtonBox::ActionRole);
+    check->setObjectName(QStringLiteral("checkForUpdate"));
+    bool found = false;
+    connect(check, &QPushButton::clicked, &dialog, [this, &dialog, check, &found] {
+        check->setEnabled(false);
+        check->setText(QStringLiteral("Checking ..."));
+        UpdateCheck *update = newUpdateCheck();
+        update->setParent(&dialog);
+        connect(update, &UpdateCheck::finished, &dialog, [this, &dialog, check, &found, update](bool newer) {
+            update->deleteLater();
+            check->setText(QStringLiteral("Check for Update"));
+            check->setEnabled(true);
+            if (!dialog.isVisible()) {
+                return; // closed meanwhile: the answer is not wanted any more
+            }
+            if (newer) {
+                m_updateInfo = update->info();
+                found = true;
+                dialog.accept();
+            } else if (!update->info().errorText.isEmpty()) {
+                CMsgBox::show(update->info().errorText, CMsgBox::Icon::Error);
+            } else {
+                CMsgBox::show(1044, {}, CMsgBox::Icon::Information);
+            }
+        });
+        update->start();
+    });
     layout->addWidget(buttons);
     dialog.exec();
+    if (found) {
+        showUpdateDetails();
+    }
 }
 
 } // namespace tallix

@@ -19,6 +19,7 @@
 #include "services/crashreport.h"
 #include "services/log.h"
 #include "services/recoveryjournal.h"
+#include "services/shellitemchangewatcher.h"
 #include "services/startuptime.h"
 #include "view/tallixview.h"
 
@@ -55,6 +56,11 @@ CTallixApp::~CTallixApp()
 {
     m_frame.reset();
     m_documents.reset();
+    if (m_watcher) {
+        m_watcher->stop();
+        setChangeWatcher(nullptr);
+        m_watcher.reset();
+    }
     CTallixDoc::setClipboard(nullptr);
     setConfig(nullptr);
 }
@@ -170,6 +176,9 @@ bool CTallixApp::initInstance(const QStringList &arguments)
         m_server->listen();
     }
 
+    // The folder watcher counts the documents from the first one on; it reports once the window runs.
+    m_watcher = std::make_unique<CShellItemChangeWatcher>();
+    setChangeWatcher(m_watcher.get());
     m_documents = std::make_unique<CDocManagerEx>(nullptr);
     if (!m_recoveryFolder.isEmpty()) {
         // From the first document on, unsaved work survives a crash beside its report.
@@ -204,6 +213,8 @@ bool CTallixApp::initInstance(const QStringList &arguments)
         QTimer::singleShot(0, qApp, &QApplication::quit);
     });
     connect(m_frame.get(), &CMainFrame::restartRequested, this, &CTallixApp::requestRestart);
+    connect(m_frame.get(), &CMainFrame::installerReady, this, &CTallixApp::setPendingInstaller);
+    connect(m_frame.get(), &CMainFrame::closeCancelled, this, &CTallixApp::cancelPendingExit);
     connect(m_frame.get(), &CMainFrame::firstShown, this, [this] {
         applyTabWidths();
         if (ownsInstanceLock() && m_server && m_server->isListening()) {
@@ -403,8 +414,47 @@ void CTallixApp::requestRestart(const QStringList &parameters)
     m_restart = true;
     m_restartParameters = parameters;
     if (m_frame) {
-        QTimer::singleShot(0, m_frame.get(), &QWidget::close);
+        QTimer::singleShot(0, m_frame.get(), &CMainFrame::closeForExit);
     }
+}
+
+void CTallixApp::setPendingInstaller(const QString &path, const FileStamp &stamp)
+{
+    m_installer = path;
+    m_installerStamp = stamp;
+    TALLIX_LOG("CTallixApp::setPendingInstaller", QStringLiteral("Installer %1 runs at the end").arg(path));
+    if (m_frame) {
+        QTimer::singleShot(0, m_frame.get(), &CMainFrame::closeForExit);
+    }
+}
+
+void CTallixApp::cancelPendingExit()
+{
+    m_restart = false;
+    m_restartParameters.clear();
+    if (!m_installer.isEmpty()) {
+        // Nothing will run it any more.
+        QFile::remove(m_installer);
+        m_installer.clear();
+        m_installerStamp = {};
+    }
+}
+
+bool CTallixApp::runPendingInstaller()
+{
+    if (m_installer.isEmpty()) {
+        return false;
+    }
+    const QString path = std::exchange(m_installer, {});
+    // Only the very file that was verified: not replaced, not rewritten, still executable.
+    const FileStamp now = FileStamp::of(path);
+    if (!now.isFile || now != m_installerStamp || !QFileInfo(path).isExecutable()) {
+        TALLIX_LOG("CTallixApp::ExitInstance",
+                   QStringLiteral("Not running %1: it changed since it was verified").arg(path));
+        return false;
+    }
+    TALLIX_LOG("CTallixApp::ExitInstance", QStringLiteral("Running installer %1").arg(path));
+    return QProcess::startDetached(path, {});
 }
 
 void CTallixApp::restoreWorkspace()
@@ -547,6 +597,8 @@ int CTallixApp::exitInstance()
     }
     if (m_restart) {
         QProcess::startDetached(QCoreApplication::applicationFilePath(), m_restartParameters);
+    } else {
+        runPendingInstaller();
     }
     if (m_setInstanceRunning) {
         m_config.store().setDword(SettingsKeys::Settings, QStringLiteral("InstanceRunning"), 0);

@@ -4,6 +4,7 @@
 
 #include "app/config.h"
 #include "app/tallixargs.h"
+#include "platform/filestamp.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,6 +24,7 @@ class InstanceServer;
 class PowerEvents;
 class RecoveryJournal;
 class Clipboard;
+class CShellItemChangeWatcher;
 
 /// The program: start-up with its options, one first instance per user that later starts hand their
 /// files to, the main window with the scratchpad or the last workspace, and an orderly end that
@@ -57,6 +59,16 @@ public:
     bool sendToFirstInstance(const QString &text);
     /// Ends the program after the window closed and starts it again with these options.
     void requestRestart(const QStringList &parameters);
+    /// Runs a verified installer once the program has ended (when the file is still the one that was
+    /// verified, unchanged and executable); the window is asked to close.
+    void setPendingInstaller(const QString &path, const FileStamp &stamp);
+    /// The user cancelled the close: no restart and no installer follow (the installer is deleted).
+    void cancelPendingExit();
+    /// The installer waiting for the end; empty when none.
+    QString pendingInstaller() const { return m_installer; }
+    bool restartPending() const { return m_restart; }
+    /// Runs the pending installer when it is still the file that was verified; true when started.
+    bool runPendingInstaller();
 
     CDocManagerEx *documents() const { return m_documents.get(); }
     CMainFrame *mainFrame() const { return m_frame.get(); }
@@ -85,6 +97,7 @@ private:
     CConfig m_config;
     CTallixArgs m_args;
     std::unique_ptr<Clipboard> m_clipboard;
+    std::unique_ptr<CShellItemChangeWatcher> m_watcher;
     std::unique_ptr<InstanceLock> m_lock;
     std::unique_ptr<InstanceServer> m_server;
     std::unique_ptr<CCrashRecovery> m_recovery; // copies of unsaved documents for a crash report
@@ -96,6 +109,8 @@ private:
     PowerEvents *m_power = nullptr;
     QStringList m_missing;
     QStringList m_restartParameters;
+    QString m_installer;
+    FileStamp m_installerStamp;
     bool m_restart = false;
     bool m_setInstanceRunning = false;
     bool m_stateSaved = false;

@@ -7,6 +7,8 @@
 #include "platform/localefacts.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
+#include "services/log.h"
+#include "services/shellitemchangewatcher.h"
 
 #include <QApplication>
 #include <QDir>
@@ -112,10 +114,14 @@ void CTallixDoc::finishOpening(const QString &path)
     m_pathName = path;
     m_core->afterChange();
     markSaved();
+    m_onDisk = true;
+    m_fileStamp = FileStamp::of(path);
+    startWatching(path);
 }
 
 CTallixDoc::~CTallixDoc()
 {
+    stopWatching();
     openDocuments().remove(this);
 }
 
@@ -166,6 +172,8 @@ void CTallixDoc::updateTitle()
         title = QStringLiteral("Variables Tutorial");
     } else {
         if (m_pathName.isEmpty()) {
+            // A new document: its folder is watched once it was saved there.
+            m_watchPending = true;
             setPathName(automaticName());
             return;
         }
@@ -210,6 +218,7 @@ QString CTallixDoc::automaticName()
 
 bool CTallixDoc::onOpenDocument(const QString &path)
 {
+    stopWatching();
     m_core->tape().clear(true);
     const QFileInfo info(path);
     if (!m_core->tape().load(toFilePath(info.absoluteFilePath()))) {
@@ -237,13 +246,23 @@ bool CTallixDoc::saveDocument(const QString &path, bool real)
     TapeCalculator &tape = m_core->tape();
     const QString target = QFileInfo(path).absoluteFilePath();
     const bool samePath = toFilePath(target) == tape.file().path();
+    CShellItemChangeWatcher *watcher = changeWatcher();
     bool ok = true;
     if (!samePath) {
+        if (watcher) {
+            watcher->ignoreChanges(target);
+        }
         m_isScratchpad = false;
         m_openedLossy = false;
         ok = tape.save(newFileIdentifier(), toFilePath(target));
         if (ok) {
             m_pathName = target;
+            if (real) {
+                m_watchPending = false;
+                startWatching(target); // counted in the new folder before the old one lets go
+            } else {
+                stopWatching();
+            }
         }
     } else {
         if (!isModified() && !m_isScratchpad) {
@@ -254,6 +273,18 @@ bool CTallixDoc::saveDocument(const QString &path, bool real)
             if (!config().saveAlways || tape.isEmpty()) {
                 return true;
             }
+        }
+        if (!m_isScratchpad && m_onDisk && m_fileStamp.exists) {
+            const FileStamp current = FileStamp::of(target);
+            if (current.isFile && current != m_fileStamp) {
+                // Someone else wrote the file since this document read or wrote it, and the news has
+                // not reached us yet: their version is not overwritten.
+                handleExternalChange(ExternalChange::Modified);
+                return m_pathName == target || saveDocument(m_pathName, real);
+            }
+        }
+        if (watcher) {
+            watcher->ignoreChanges(target);
         }
         ok = tape.file().saveToCurrentPath();
         if (!ok && tape.file().lastErrorKind() == FileError::LossyText) {
@@ -270,7 +301,14 @@ bool CTallixDoc::saveDocument(const QString &path, bool real)
         }
         if (ok) {
             m_openedLossy = false;
+            if (real && m_watchPending) {
+                m_watchPending = false;
+                startWatching(target);
+            }
         }
+    }
+    if (watcher) {
+        watcher->refreshFileTime(target);
     }
     if (!ok) {
         CMsgBox::show(QStringLiteral("Failed to save document.\n%1")
@@ -278,6 +316,8 @@ bool CTallixDoc::saveDocument(const QString &path, bool real)
                       CMsgBox::Icon::Error);
         return false;
     }
+    m_onDisk = true;
+    m_fileStamp = FileStamp::of(target);
     markSaved();
     return true;
 }
@@ -285,6 +325,7 @@ bool CTallixDoc::saveDocument(const QString &path, bool real)
 void CTallixDoc::onCloseDocument()
 {
     saveDocument(m_pathName, false);
+    stopWatching();
 }
 
 bool CTallixDoc::saveModified()
@@ -338,6 +379,9 @@ void CTallixDoc::loadScratchpad()
     m_core->afterChange();
     markSaved();
     updateTitle();
+    m_onDisk = QFileInfo::exists(m_pathName);
+    m_fileStamp = FileStamp::of(m_pathName);
+    startWatching(m_pathName);
 }
 
 void CTallixDoc::loadTutorial()
@@ -355,6 +399,170 @@ void CTallixDoc::loadTutorial()
     m_core->afterChange();
     markSaved();
     updateTitle();
+}
+
+void CTallixDoc::startWatching(const QString &path)
+{
+    CShellItemChangeWatcher *watcher = changeWatcher();
+    if (!watcher || path.isEmpty() || path == m_watchedPath) {
+        return;
+    }
+    // Counted once per document: the new folder first, so that a folder shared by both paths stays.
+    watcher->watch(path);
+    stopWatching();
+    m_watchedPath = path;
+}
+
+void CTallixDoc::stopWatching()
+{
+    if (!m_watchedPath.isEmpty()) {
+        if (CShellItemChangeWatcher *watcher = changeWatcher()) {
+            watcher->unwatch(m_watchedPath);
+        }
+        m_watchedPath.clear();
+    }
+}
+
+void CTallixDoc::movePath(const QString &path)
+{
+    const bool watched = !m_watchedPath.isEmpty();
+    setPathName(path);
+    if (watched) {
+        startWatching(m_pathName);
+    }
+}
+
+QString CTallixDoc::conflictedCopyName(const QString &path)
+{
+    const QFileInfo info(path);
+    const QString suffix = info.suffix();
+    QString stem = info.absoluteFilePath();
+    if (!suffix.isEmpty()) {
+        stem.chop(suffix.size() + 1);
+    }
+    const QString copy = resourceString(1148);
+    for (int n = 0;; ++n) {
+        QString name = QStringLiteral("%1 (%2%3)").arg(stem, copy, n == 0 ? QString() : QStringLiteral("-%1").arg(n));
+        if (!suffix.isEmpty()) {
+            name += u'.' + suffix;
+        }
+        if (!QFileInfo::exists(name)) {
+            return name;
+        }
+    }
+}
+
+void CTallixDoc::showMessage(DocumentMessage message)
+{
+    m_lastMessage = message;
+    emit messageRequested(m_lastMessage);
+}
+
+void CTallixDoc::handleExternalChange(ExternalChange kind, const QString &first, const QString &second)
+{
+    if (m_isTutorial) {
+        return;
+    }
+    const QString oldTitle = m_title;
+    switch (kind) {
+    case ExternalChange::Modified: {
+        const FileStamp current = FileStamp::of(m_pathName);
+        if (!current.isFile) {
+            // Gone again, or a folder now stands in its place: there is nothing to read.
+            if (m_onDisk) {
+                handleExternalChange(ExternalChange::Deleted);
+            }
+            return;
+        }
+        if (m_onDisk && current == m_fileStamp) {
+            return; // the file is as this document left it
+        }
+        if (!m_core->isModified()) {
+            reloadFromFile();
+        } else if (m_isScratchpad) {
+            // The scratchpad is ours alone: its text stays and is written at the end as always.
+            TALLIX_LOG("CTallixDoc::handleExternalChange",
+                       QStringLiteral("The scratchpad file changed; the open scratchpad keeps its text"));
+        } else {
+            moveToConflictedCopy();
+        }
+        break;
+    }
+    case ExternalChange::Deleted:
+        m_onDisk = false;
+        m_fileStamp = {};
+        m_core->setModified(true);
+        updateTitle();
+        showMessage({1152, {oldTitle}, {std::make_shared<CDocumentMsgPanelBaseAction>(1151)}});
+        break;
+    case ExternalChange::Renamed:
+        if (m_isScratchpad) {
+            // The scratchpad keeps its own file name: it is written there again.
+            handleExternalChange(ExternalChange::Deleted);
+            return;
+        }
+        movePath(first);
+        showMessage({1153, {oldTitle, m_title}, {std::make_shared<CDocumentMsgPanelBaseAction>(1151)}});
+        break;
+    case ExternalChange::FolderRenamed: {
+        // Only a path inside the folder moves; a folder whose name merely begins the same stays.
+        if (first.isEmpty() || !m_pathName.startsWith(first + u'/')) {
+            return;
+        }
+        const QString moved = second + m_pathName.mid(first.size());
+        if (m_watchedPath.startsWith(first + u'/')) {
+            m_watchedPath = second + m_watchedPath.mid(first.size()); // the watcher followed the folder
+        }
+        setPathName(moved);
+        break;
+    }
+    }
+}
+
+void CTallixDoc::reloadFromFile()
+{
+    const QString path = m_pathName;
+    const FileStamp stamp = FileStamp::of(path);
+    // Read on the side first: a file that cannot be read leaves the text on screen as it is.
+    LoadedTape trial = loadTape(path, config().documentSettings());
+    if (!trial.error.isEmpty()) {
+        TALLIX_LOG("CTallixDoc::handleExternalChange",
+                   QStringLiteral("Cannot read the changed file: %1").arg(trial.error));
+        moveToConflictedCopy();
+        return;
+    }
+    trial.core.reset();
+    TapeCalculator &tape = m_core->tape();
+    const TapePosition caret = tape.caret();
+    m_core->beforeChange();
+    if (!tape.load(toFilePath(path))) {
+        moveToConflictedCopy();
+        return;
+    }
+    if (!config().deskCalc && tape.settings().textMode == TextMode::DesktopCalculator) {
+        tape.setTextMode(TextMode::Calculator);
+    }
+    m_openedLossy = tape.file().lossy();
+    tape.setCaret(caret.line, caret.offset);
+    m_core->afterChange();
+    m_onDisk = true;
+    m_fileStamp = stamp;
+    markSaved();
+}
+
+void CTallixDoc::moveToConflictedCopy()
+{
+    const QString oldPath = m_pathName;
+    const QString oldTitle = m_title;
+    movePath(conflictedCopyName(oldPath));
+    m_onDisk = false;
+    m_fileStamp = {};
+    m_core->setModified(true);
+    updateTitle();
+    showMessage({1149,
+                 {oldTitle, m_title},
+                 {std::make_shared<CDocumentMsgPanelExternalChangeAction>(1150, QStringList{oldTitle}, oldPath),
+                  std::make_shared<CDocumentMsgPanelBaseAction>(1151)}});
 }
 
 void CTallixDoc::leaveScratchpad()

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "document/tapedocument.h"
+#include "platform/filestamp.h"
+#include "services/documentmsgpanel.h"
 
 #include <QObject>
 #include <QString>
@@ -20,6 +22,9 @@ struct LoadedTape {
     QString error; // why it could not be read; empty on success
     bool lossy = false;
 };
+
+/// What another program did to a document's file.
+enum class ExternalChange { Modified, Deleted, Renamed, FolderRenamed };
 
 /// One open document: a tape (the window-free TapeDocument) with its file, title and modified mark,
 /// and the two special documents, the scratchpad (always open, saved on close, never asks) and the
@@ -90,6 +95,20 @@ public:
     /// The next free automatic name "Tallix n.tlx" in the documents folder.
     static QString automaticName();
 
+    /// Reacts to another program's change of the file. Modified: reloaded silently when there are no
+    /// unsaved changes (caret kept), otherwise the document moves to "NAME (Conflicted Copy).EXT" and
+    /// says so. Deleted: marked modified, with a message. Renamed (first: the new path): takes the new
+    /// path, with a message. FolderRenamed (first: old folder, second: new folder): a path inside the
+    /// old folder moves into the new one silently. The text on screen is never lost.
+    void handleExternalChange(ExternalChange kind, const QString &first = {}, const QString &second = {});
+    /// The name for a document whose file someone else changed while it had unsaved changes: the first
+    /// of "NAME (Conflicted Copy).EXT", "NAME (Conflicted Copy-1).EXT", ... that names no file.
+    static QString conflictedCopyName(const QString &path);
+    /// The document was read from its file or written to it (a new document is not until saved).
+    bool isOnDisk() const { return m_onDisk; }
+    /// The message shown about the file last; empty (text 0) when none was.
+    const DocumentMessage &lastMessage() const { return m_lastMessage; }
+
     /// The clipboard every document uses (the system clipboard; tests put a memory clipboard here).
     static void setClipboard(Clipboard *clipboard);
 
@@ -102,6 +121,8 @@ signals:
     void grandTotalTextChanged(const QString &text);
     /// The tape's data changed (variables pane, frame title).
     void tapeDataUpdated();
+    /// A message about the file for the panel above the tape.
+    void messageRequested(const tallix::DocumentMessage &message);
 
 private:
     void beep() override;
@@ -114,6 +135,12 @@ private:
     void updateTitle();
     void markSaved();
     void finishOpening(const QString &path);
+    void startWatching(const QString &path);
+    void stopWatching();
+    void movePath(const QString &path);
+    void reloadFromFile();
+    void moveToConflictedCopy();
+    void showMessage(DocumentMessage message);
 
     std::unique_ptr<TapeDocument> m_core; // never replaced: views keep references to it
     QString m_pathName;
@@ -121,8 +148,12 @@ private:
     bool m_isScratchpad = false;
     bool m_isTutorial = false;
     bool m_openedLossy = false;
-    bool m_watchPending = false;
+    bool m_watchPending = false; // a new document: the first save starts watching its folder
     bool m_lastModified = false;
+    bool m_onDisk = false;
+    QString m_watchedPath; // the path whose folder this document counts in the folder watcher
+    FileStamp m_fileStamp; // the file as this document last read or wrote it
+    DocumentMessage m_lastMessage;
 };
 
 } // namespace tallix

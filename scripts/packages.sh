@@ -5,8 +5,9 @@
 # Sourced by scripts/run, scripts/test, scripts/fuzz and the benchmark scripts.
 
 # libcli11-dev and nlohmann-json3-dev: the options and the JSON output of tallix-cli.
+# libsodium-dev: the signatures of downloaded updates.
 TALLIX_PACKAGES=(cmake ninja-build g++ pkg-config libdfp-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev
-    nlohmann-json3-dev qt6-base-dev qt6-svg-dev fonts-liberation2 fonts-dejavu-core xdg-utils)
+    nlohmann-json3-dev qt6-base-dev qt6-svg-dev libsodium-dev fonts-liberation2 fonts-dejavu-core xdg-utils)
 # The end-to-end tests drive the real window under a virtual X server and take screenshots; printed
 # pages are read back from PDF with pdftotext (poppler-utils); the desktop registration is checked with
 # desktop-file-validate (desktop-file-utils), update-mime-database (shared-mime-info) and gio
