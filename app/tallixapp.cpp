@@ -98,10 +98,7 @@ bool CTallixApp::initInstance(const QStringList &arguments)
     m_config.deskCalc = m_args.deskcalc;
     if (m_args.minidump) {
         const Version v = version();
-        const QString staging = makeRecoveryStagingFolder();
-        if (enableCrashDumps(v.major, v.minor, v.build, staging)) {
-            m_recoveryFolder = staging;
-        }
+        enableCrashDumps(v.major, v.minor, v.build);
     }
 
     if (m_args.runWithoutUI()) {
@@ -180,12 +177,6 @@ bool CTallixApp::initInstance(const QStringList &arguments)
     m_watcher = std::make_unique<CShellItemChangeWatcher>();
     setChangeWatcher(m_watcher.get());
     m_documents = std::make_unique<CDocManagerEx>(nullptr);
-    if (!m_recoveryFolder.isEmpty()) {
-        // From the first document on, unsaved work survives a crash beside its report.
-        m_recovery = std::make_unique<CCrashRecovery>(m_recoveryFolder);
-        connect(m_documents.get(), &CDocManagerEx::documentAdded, m_recovery.get(), &CCrashRecovery::watch);
-        connect(m_documents.get(), &CDocManagerEx::documentClosing, m_recovery.get(), &CCrashRecovery::forget);
-    }
     m_frame = std::make_unique<CMainFrame>(*m_documents);
     m_documents->setHost(m_frame.get());
     m_frame->restoreWindowState();

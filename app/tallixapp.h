@@ -16,7 +16,6 @@
 
 namespace tallix {
 
-class CCrashRecovery;
 class CDocManagerEx;
 class CMainFrame;
 class InstanceLock;
@@ -100,8 +99,6 @@ private:
     std::unique_ptr<CShellItemChangeWatcher> m_watcher;
     std::unique_ptr<InstanceLock> m_lock;
     std::unique_ptr<InstanceServer> m_server;
-    std::unique_ptr<CCrashRecovery> m_recovery; // copies of unsaved documents for a crash report
-    QString m_recoveryFolder;
     std::unique_ptr<CDocManagerEx> m_documents;
     std::unique_ptr<CMainFrame> m_frame;
     std::unique_ptr<RecoveryJournal> m_journal;

@@ -36,6 +36,7 @@ constexpr int Signals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
 
 struct Slot {
     std::atomic<int> state{0}; // 0 empty, 1 being changed, 2 ready
+    char file[256] = {};
     char extension[16] = {};
     char name[PathMax] = {};
 };
@@ -45,12 +46,25 @@ struct State {
     char version[64] = {};
     char notice[PathMax] = {};
     char staging[PathMax] = {};
+    std::atomic<int> stagingState{0}; // 0 none, 1 being changed, 2 ready
     char exception[2048] = {};
     std::atomic<bool> hasException{false};
     Slot slots[MaxRecoverySlots];
 };
 
 State *g_state = nullptr;
+bool g_installed = false;
+
+// The state is made by whoever comes first: the handlers, or a recovery journal that starts earlier.
+// Made once, even when a worker thread asks first.
+State *state()
+{
+    static State *const made = [] {
+        g_state = new State;
+        return g_state;
+    }();
+    return made;
+}
 std::atomic<long> g_handlingThread{0};
 void (*g_faultHook)() = nullptr;
 
@@ -213,6 +227,9 @@ bool copyFile(const char *from, const char *to)
 // Puts every registered document beside the report; lists them in the report and in a manifest.
 void recoverDocuments(int report, const Text &base)
 {
+    if (g_state->stagingState.load() != 2) {
+        return;
+    }
     int manifest = -1;
     for (int i = 0; i < MaxRecoverySlots; ++i) {
         Slot &slot = g_state->slots[i];
@@ -222,8 +239,7 @@ void recoverDocuments(int report, const Text &base)
         Text staged;
         staged.add(g_state->staging);
         staged.add("/");
-        staged.add(static_cast<std::uint64_t>(i));
-        staged.add(slot.extension);
+        staged.add(slot.file);
         Text target;
         target.add(base.c_str());
         target.add("-recovery-");
@@ -441,18 +457,16 @@ void onSignal(int sig, siginfo_t *info, void *)
 
 } // namespace
 
-bool install(const std::string &folder, const std::string &version, const std::string &noticeProgram,
-             const std::string &stagingFolder)
+bool install(const std::string &folder, const std::string &version, const std::string &noticeProgram)
 {
-    if (g_state) {
+    if (g_installed) {
         return true;
     }
-    auto *state = new State;
-    copyString(state->folder, sizeof state->folder, folder);
-    copyString(state->version, sizeof state->version, version);
-    copyString(state->notice, sizeof state->notice, noticeProgram);
-    copyString(state->staging, sizeof state->staging, stagingFolder);
-    g_state = state;
+    State *s = state();
+    copyString(s->folder, sizeof s->folder, folder);
+    copyString(s->version, sizeof s->version, version);
+    copyString(s->notice, sizeof s->notice, noticeProgram);
+    g_installed = true;
 
     // The unwinder is loaded on its first use, which allocates: that happens now, not in the handler.
     void *warm[4];
@@ -481,16 +495,25 @@ bool install(const std::string &folder, const std::string &version, const std::s
 
 bool installed()
 {
-    return g_state != nullptr;
+    return g_installed;
 }
 
-void setRecovery(int slot, const std::string &extension, const std::string &originalName)
+void setRecoveryFolder(const std::string &folder)
 {
-    if (!g_state || slot < 0 || slot >= MaxRecoverySlots) {
+    State *s = state();
+    s->stagingState.store(1);
+    copyString(s->staging, sizeof s->staging, folder);
+    s->stagingState.store(folder.empty() ? 0 : 2);
+}
+
+void setRecovery(int slot, const std::string &file, const std::string &extension, const std::string &originalName)
+{
+    if (slot < 0 || slot >= MaxRecoverySlots) {
         return;
     }
-    Slot &s = g_state->slots[slot];
+    Slot &s = state()->slots[slot];
     s.state.store(1);
+    copyString(s.file, sizeof s.file, file);
     copyString(s.extension, sizeof s.extension, extension);
     copyString(s.name, sizeof s.name, originalName);
     s.state.store(2);

@@ -9,8 +9,8 @@ namespace tallix {
 /// The crash report of a dying process: when a fatal signal arrives (SIGSEGV, SIGBUS, SIGFPE, SIGILL,
 /// SIGABRT, and an uncaught C++ exception, which ends in SIGABRT), a report named
 /// "TallixMiniDump-<version>-<milliseconds since boot>.dmp" is written to a folder with the signal,
-/// the stack, the loaded modules and the version; the documents registered for recovery are put beside
-/// it; a notice program may be started with the report's path; then the process ends by the same signal.
+/// the stack, the loaded modules and the version; the documents registered for recovery (the recovery
+/// journal's latest texts) are put beside it; a notice program may be started with the report's path; then the process ends by the same signal.
 /// Everything done after the signal uses async-signal-safe calls only (open, write, link, vfork, execve).
 namespace CrashHandler {
 
@@ -18,16 +18,18 @@ namespace CrashHandler {
 constexpr int MaxRecoverySlots = 256;
 
 /// Installs the handlers once. folder is where reports go; version is written into names and reports;
-/// noticeProgram (may be empty) is started as "noticeProgram --crash-notice REPORT"; stagingFolder
-/// holds the recovery copies ("<slot><extension>"). False when the handlers could not be installed.
-bool install(const std::string &folder, const std::string &version, const std::string &noticeProgram,
-             const std::string &stagingFolder);
+/// noticeProgram (may be empty) is started as "noticeProgram --crash-notice REPORT". False when the
+/// handlers could not be installed.
+bool install(const std::string &folder, const std::string &version, const std::string &noticeProgram);
 /// Whether install succeeded in this process.
 bool installed();
 
-/// Registers the document whose current copy lies in the staging folder as "<slot><extension>", with its
-/// name (a path, or "SCRATCHPAD"/"TUTORIAL") for the recovery manifest. Slots are 0 .. MaxRecoverySlots-1.
-void setRecovery(int slot, const std::string &extension, const std::string &originalName);
+/// The folder the recovery copies lie in (the recovery journal of this session).
+void setRecoveryFolder(const std::string &folder);
+/// Registers the document whose current copy is the file `file` of the recovery folder, put beside the
+/// report with `extension`, and its name (a path, or "SCRATCHPAD") for the recovery manifest. Slots are
+/// 0 .. MaxRecoverySlots-1.
+void setRecovery(int slot, const std::string &file, const std::string &extension, const std::string &originalName);
 /// The slot holds no document any more.
 void clearRecovery(int slot);
 

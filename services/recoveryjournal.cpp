@@ -4,7 +4,9 @@
 
 #include "app/tallixdoc.h"
 #include "document/textimage.h"
+#include "platform/crashhandler.h"
 #include "platform/paths.h"
+#include "platform/textconvert.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -18,6 +20,8 @@
 #include <QUuid>
 
 #include <unistd.h>
+
+#include <algorithm>
 
 namespace tallix {
 
@@ -176,9 +180,9 @@ class WriteTask : public QRunnable
 {
 public:
     WriteTask(RecoveryJournal *journal, QString session, JournalEntry entry, TextImage *snapshot, QString oldText,
-              std::function<void(RecoveryJournal *, TextImage *, JournalEntry, QString)> done)
+              int crashSlot, std::function<void(RecoveryJournal *, TextImage *, JournalEntry, QString)> done)
         : m_journal(journal), m_session(std::move(session)), m_entry(std::move(entry)), m_snapshot(snapshot),
-          m_oldText(std::move(oldText)), m_done(std::move(done))
+          m_oldText(std::move(oldText)), m_crashSlot(crashSlot), m_done(std::move(done))
     {
         setAutoDelete(true);
     }
@@ -198,8 +202,15 @@ public:
             }
         }
         const QByteArray meta = QJsonDocument(metaOf(m_entry)).toJson(QJsonDocument::Indented);
-        if (writeAtomically(dir.filePath(m_entry.id + QStringLiteral(".json")), meta, error) && m_snapshot &&
-            !m_oldText.isEmpty() && m_oldText != m_entry.textFile) {
+        const bool written = writeAtomically(dir.filePath(m_entry.id + QStringLiteral(".json")), meta, error);
+        if (written && m_snapshot) {
+            // A crash report puts the newest text beside itself; it is registered before the old one goes.
+            const QString name = m_entry.scratchpad ? QStringLiteral("SCRATCHPAD")
+                                 : m_entry.path.isEmpty() ? m_entry.title
+                                                          : m_entry.path;
+            CrashHandler::setRecovery(m_crashSlot, toFilePath(m_entry.textFile), ".txt", toFilePath(name));
+        }
+        if (written && m_snapshot && !m_oldText.isEmpty() && m_oldText != m_entry.textFile) {
             // The entry points at the new text: the old one can go.
             QFile::remove(dir.filePath(m_oldText));
         }
@@ -222,6 +233,7 @@ private:
     JournalEntry m_entry;
     TextImage *m_snapshot;
     QString m_oldText;
+    int m_crashSlot;
     std::function<void(RecoveryJournal *, TextImage *, JournalEntry, QString)> m_done;
 };
 
@@ -248,7 +260,9 @@ RecoveryJournal::RecoveryJournal(const QString &folder, QObject *parent) : QObje
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
         report(QStringLiteral("The recovery folder %1 cannot be used.").arg(m_session));
+        return;
     }
+    CrashHandler::setRecoveryFolder(toFilePath(m_session));
 }
 
 RecoveryJournal::~RecoveryJournal()
@@ -275,13 +289,23 @@ void RecoveryJournal::track(CTallixDoc *document)
     }
     Tracked tracked;
     tracked.id = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    QSet<int> usedSlots;
+    for (const Tracked &other : std::as_const(m_tracked)) {
+        usedSlots.insert(other.crashSlot);
+    }
+    for (int slot = 0; slot < CrashHandler::MaxRecoverySlots; ++slot) {
+        if (!usedSlots.contains(slot)) {
+            tracked.crashSlot = slot;
+            break;
+        }
+    }
     m_tracked.insert(document, tracked);
     connect(document, &CTallixDoc::viewUpdate, this, [this](int) { schedule(); });
     connect(document, &CTallixDoc::titleChanged, this, [this] { schedule(); });
     connect(document, &QObject::destroyed, this, [this, document] {
         const auto it = m_tracked.find(document);
         if (it != m_tracked.end()) {
-            remove(it->id);
+            remove(*it);
             m_tracked.erase(it);
         }
     });
@@ -294,7 +318,7 @@ void RecoveryJournal::untrack(CTallixDoc *document)
         return;
     }
     disconnect(document, nullptr, this, nullptr);
-    remove(it->id);
+    remove(*it);
     m_tracked.erase(it);
 }
 
@@ -306,8 +330,10 @@ void RecoveryJournal::schedule()
     }
 }
 
-void RecoveryJournal::remove(const QString &id)
+void RecoveryJournal::remove(const Tracked &tracked)
 {
+    CrashHandler::clearRecovery(tracked.crashSlot);
+    const QString &id = tracked.id;
     QDir dir(m_session);
     dir.remove(id + QStringLiteral(".json"));
     for (const QString &name : dir.entryList({id + QStringLiteral("-*.txt")}, QDir::Files)) {
@@ -326,7 +352,7 @@ void RecoveryJournal::writeDue()
         if (!doc->core().isModified()) {
             // Saved (or never changed): nothing to recover.
             if (tracked.written && !tracked.writing) {
-                remove(tracked.id);
+                remove(tracked);
                 tracked.written = false;
                 tracked.generation = ~std::uint64_t{0};
             }
@@ -393,14 +419,23 @@ void RecoveryJournal::write(CTallixDoc *document, Tracked &tracked)
     }
     CTallixDoc *doc = document;
     m_pool.start(new WriteTask(
-        this, m_session, entry, snapshot, snapshot ? oldText : QString(),
-        [doc](RecoveryJournal *journal, TextImage *image, const JournalEntry &, const QString &error) {
+        this, m_session, entry, snapshot, snapshot ? oldText : QString(), tracked.crashSlot,
+        [doc, slot = tracked.crashSlot](RecoveryJournal *journal, TextImage *image, const JournalEntry &written,
+                                        const QString &error) {
             if (image) {
                 journal->m_inFlight.remove(image);
                 delete image;
             }
             const auto it = journal->m_tracked.find(doc);
-            if (it != journal->m_tracked.end()) {
+            if (it == journal->m_tracked.end()) {
+                // The document went while its journal was written: what was written goes too.
+                Tracked gone;
+                gone.id = written.id;
+                const bool slotTaken = std::any_of(journal->m_tracked.cbegin(), journal->m_tracked.cend(),
+                                                   [slot](const Tracked &t) { return t.crashSlot == slot; });
+                gone.crashSlot = slotTaken ? -1 : slot;
+                journal->remove(gone);
+            } else {
                 it->writing = false;
                 if (!error.isEmpty()) {
                     // Written again at the next change; the user hears of it once.
@@ -438,8 +473,9 @@ void RecoveryJournal::closeSession()
     m_pool.waitForDone();
     QCoreApplication::sendPostedEvents(this);
     for (const Tracked &tracked : std::as_const(m_tracked)) {
-        remove(tracked.id);
+        remove(tracked);
     }
+    CrashHandler::setRecoveryFolder({});
     m_tracked.clear();
     if (m_lock) {
         m_lock->unlock();

@@ -91,6 +91,7 @@ signals:
 private:
     struct Tracked {
         QString id;
+        int crashSlot = -1; // where a crash report finds the latest text; -1 without one
         std::uint64_t generation = ~std::uint64_t{0};
         int caretLine = -1;
         int caretOffset = -1;
@@ -101,7 +102,7 @@ private:
     void schedule();
     void writeDue();
     void write(CTallixDoc *document, Tracked &tracked);
-    void remove(const QString &id);
+    void remove(const Tracked &tracked);
     void report(const QString &message);
 
     QString m_folder;

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 // Crash reports of a child process that crashes on purpose: the report, its signal and stack, and the
 // unsaved document recovered beside it.
+#include "services/recoveryjournal.h"
 #include "tests/app/apptestutil.h"
 
 #include <QProcess>
@@ -106,14 +107,17 @@ TEST_P(CrashReportTest, TheReportNamesTheCrashAndTheUnsavedDocumentIsBesideIt)
         EXPECT_TRUE(report.contains(QString::fromUtf8(c.extra))) << report.toStdString();
     }
 
-    // The unsaved document, and only that one, is beside the report in its own file format.
+    // The unsaved document, and only that one, is beside the report: its text as the recovery journal
+    // holds it, which also offers it at the next start.
     const QString base = path.chopped(4);
     const QString manifest = QString::fromUtf8(test::readFile(base + QStringLiteral("-recovery.txt")));
-    const QString recovered = QFileInfo(base).fileName() + QStringLiteral("-recovery-0.tlx");
+    const QString recovered = QFileInfo(base).fileName() + QStringLiteral("-recovery-0.txt");
     EXPECT_EQ(manifest, recovered + u'\t' + run.settings() + QStringLiteral("/Budget.tlx\n"));
     const QByteArray copy = test::readFile(run.tmp() + u'/' + recovered);
-    EXPECT_TRUE(copy.contains("<QRBCalculatorHeader>")) << copy.toStdString();
-    EXPECT_TRUE(copy.contains("12.50 unsaved rent")) << copy.toStdString();
+    EXPECT_TRUE(copy.contains("12.50 unsaved rent\n+ 7.25 water")) << copy.toStdString();
+    const QList<JournalEntry> journaled = RecoveryJournal::orphans(run.settings() + QStringLiteral("/Recovery"));
+    ASSERT_EQ(journaled.size(), 1);
+    EXPECT_EQ(journaled[0].path, run.settings() + QStringLiteral("/Budget.tlx"));
 
     // The notice program was started with the report.
     if (c.stack) {

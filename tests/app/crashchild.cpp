@@ -11,6 +11,7 @@
 #include "platform/crashhandler.h"
 #include "platform/textconvert.h"
 #include "services/crashreport.h"
+#include "services/recoveryjournal.h"
 
 #include <QApplication>
 #include <QFile>
@@ -93,22 +94,18 @@ int main(int argc, char **argv)
     saved.tape().setText(u"+ 1");
     saved.setPathName(QString::fromLocal8Bit(argv[2]) + QStringLiteral("/Saved.tlx"));
 
-    std::unique_ptr<tallix::CCrashRecovery> recovery;
-    if (argc > 3 && std::strcmp(argv[3], "minidump") == 0) {
-        const QString staging = tallix::makeRecoveryStagingFolder();
-        if (!tallix::enableCrashDumps(6, 0, 7, staging)) {
-            return 3;
-        }
-        recovery = std::make_unique<tallix::CCrashRecovery>(staging);
-        recovery->watch(&unsaved);
-        recovery->watch(&saved);
-        recovery->stageNow();
+    // The unsaved work is journaled as in the program; the report takes it from the journal.
+    tallix::RecoveryJournal journal(QString::fromLocal8Bit(argv[2]) + QStringLiteral("/Recovery"));
+    if (argc > 3 && std::strcmp(argv[3], "minidump") == 0 && !tallix::enableCrashDumps(6, 0, 7)) {
+        return 3;
     }
+    journal.track(&unsaved);
+    journal.track(&saved);
+    journal.flush();
     if (std::strcmp(argv[1], "nested") == 0) {
         tallix::CrashHandler::setFaultHookForTesting(crashtest::faultInHandler);
     }
     crashtest::crashOnPurpose(argv[1]);
-    recovery.reset();
     tallix::setConfig(nullptr);
     return 0;
 }
