@@ -191,10 +191,10 @@ WHOLE_TAPE_BENCHMARK(saveNativeFile);
 struct TypedDocument {
     TapeDocument document;
     tallix::KeyController keys;
-    explicit TypedDocument(std::int64_t lines) : document(settings()), keys(document)
+    explicit TypedDocument(std::int64_t lines, Shape shape = Shape::Blocks) : document(settings()), keys(document)
     {
         // A blank line at the end, where a new calculation can be typed.
-        document.tape().setText(tapeText(Shape::Blocks, lines) + u"\n");
+        document.tape().setText(tapeText(shape, lines) + u"\n");
     }
     static tallix::DocumentSettings settings()
     {
@@ -316,6 +316,55 @@ void undoRedo(benchmark::State &state, bool redo)
 }
 BENCHMARK_CAPTURE(undoRedo, undo, false)->Apply(typingSizes);
 BENCHMARK_CAPTURE(undoRedo, redo, true)->Apply(typingSizes);
+
+// Documents of shape (c), kept between the benchmarks as those of shape (b).
+TypedDocument &typedVariablesDocument(std::int64_t lines)
+{
+    static std::map<std::int64_t, std::unique_ptr<TypedDocument>> documents;
+    auto &d = documents[lines];
+    if (!d) {
+        d = std::make_unique<TypedDocument>(lines, Shape::Variables);
+    }
+    return *d;
+}
+
+// Undo (or redo) of one digit typed into the amount of an entry near the start or at the end of a
+// tape of shape (b) or (c): the cost should follow the change, not the size of the tape.
+void undoKey(benchmark::State &state, Shape shape, double where, bool redo)
+{
+    TypedDocument &d = shape == Shape::Blocks ? typedDocument(state.range(0)) : typedVariablesDocument(state.range(0));
+    auto &tape = d.document.tape();
+    // The third line of a block of ten holds an amount in both shapes ("+ 1.234,56 rent").
+    const std::int32_t line = static_cast<std::int32_t>(where * (tape.lineCount() - 12)) / 10 * 10 + 2;
+    tape.setCaret(line, tape.numberEnd(*tape.lineAt(line)));
+    d.type(u'7');
+    if (redo) {
+        d.document.undo();
+    }
+    for (auto _ : state) {
+        if (redo) {
+            d.document.redo();
+        } else {
+            d.document.undo();
+        }
+        state.PauseTiming();
+        if (redo) {
+            d.document.undo();
+        } else {
+            d.document.redo();
+        }
+        state.ResumeTiming();
+    }
+    if (!redo) {
+        d.document.undo();
+    }
+}
+BENCHMARK_CAPTURE(undoKey, b_start_undo, Shape::Blocks, 0.0, false)->Apply(typingSizes);
+BENCHMARK_CAPTURE(undoKey, b_start_redo, Shape::Blocks, 0.0, true)->Apply(typingSizes);
+BENCHMARK_CAPTURE(undoKey, b_end_undo, Shape::Blocks, 1.0, false)->Apply(typingSizes);
+BENCHMARK_CAPTURE(undoKey, c_start_undo, Shape::Variables, 0.0, false)->Apply(typingSizes);
+BENCHMARK_CAPTURE(undoKey, c_start_redo, Shape::Variables, 0.0, true)->Apply(typingSizes);
+BENCHMARK_CAPTURE(undoKey, c_end_undo, Shape::Variables, 1.0, false)->Apply(typingSizes);
 
 void formatNumber(benchmark::State &state)
 {

@@ -4,6 +4,8 @@
 
 #include "engine/chars.h"
 
+#include <vector>
+
 namespace tallix {
 
 std::string checkInvariants(TapeCalculator &tape)
@@ -72,19 +74,140 @@ std::string checkInvariants(TapeCalculator &tape)
     return tape.checkReferenceIndex();
 }
 
+namespace {
+
+bool sameValue(const Decimal &a, const Decimal &b)
+{
+    return a.sameRepresentation(b) || (a.isNaN() && b.isNaN());
+}
+
+std::vector<LineToken> tokenRuns(const TapeLine &line)
+{
+    std::vector<LineToken> runs;
+    for (std::int32_t i = 0; i < line.tokenCount(); ++i) {
+        const LineToken t = line.token(i);
+        const bool joins = t.kind == TokenKind::Text || t.kind == TokenKind::Whitespace;
+        if (t.length == 0) {
+            continue;
+        }
+        if (joins && !runs.empty() && runs.back().kind == t.kind && runs.back().end() == t.start) {
+            runs.back().length += t.length;
+        } else {
+            runs.push_back(t);
+        }
+    }
+    return runs;
+}
+
+std::string lineDifference(const TapeLine &line, const TapeLine &fresh)
+{
+    if (line.text() != fresh.text()) {
+        return "its text";
+    }
+    if (line.type() != fresh.type()) {
+        return "its type (" + std::to_string(static_cast<int>(line.type())) + " instead of " +
+               std::to_string(static_cast<int>(fresh.type())) + ")";
+    }
+    if (line.error() != fresh.error()) {
+        return "its error (" + std::to_string(static_cast<int>(line.error())) + " instead of " +
+               std::to_string(static_cast<int>(fresh.error())) + ")";
+    }
+    // Only entries, results and definitions have a value; other lines keep whatever they last had.
+    const bool valued = line.type() == LineType::NumberLine || line.type() == LineType::Definition;
+    if (valued && !sameValue(line.value(), fresh.value())) {
+        return "its value (" + line.value().toScientificString() + " instead of " + fresh.value().toScientificString() +
+               ")";
+    }
+    // Typing may leave a comment or a run of blanks in several tokens where reading the text makes one,
+    // and a result's number token holds the signed result where reading it gives the amount as written
+    // (the line's value is the same): tokens are compared as runs of a kind.
+    const std::vector<LineToken> runs = tokenRuns(line);
+    const std::vector<LineToken> freshRuns = tokenRuns(fresh);
+    if (runs.size() != freshRuns.size()) {
+        return "its tokens";
+    }
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const LineToken &a = runs[i];
+        const LineToken &b = freshRuns[i];
+        if (a.start != b.start || a.length != b.length || a.kind != b.kind) {
+            return "its token at " + std::to_string(a.start);
+        }
+    }
+    const std::int32_t percent = line.percentValueToken();
+    const std::int32_t freshPercent = fresh.percentValueToken();
+    if ((percent < 0) != (freshPercent < 0) ||
+        (percent >= 0 && line.tokenStart(percent) != fresh.tokenStart(freshPercent))) {
+        return "its percent value";
+    }
+    return {};
+}
+
+} // namespace
+
+std::string compareWithReparse(TapeCalculator &tape)
+{
+    const TapeSettings &s = tape.settings();
+    TapeCalculator fresh(s.decimalSeparator, s.thousandsSeparator, s.angleInDegrees, s.indianGrouping);
+    fresh.setDecimals(s.decimals);
+    fresh.setFeed(s.feed);
+    fresh.setRoundLines(s.roundLines);
+    fresh.setRoundResults(s.roundResults);
+    fresh.setShowThousandsSeparator(s.showThousandsSeparator);
+    fresh.setInputStyle(s.inputStyle, true);
+    fresh.setTextMode(s.textMode);
+    fresh.setKeepText(true);
+    fresh.setText(tape.text(u"\n"));
+    fresh.setKeepText(false);
+    if (fresh.lineCount() != tape.lineCount()) {
+        return "the tape has " + std::to_string(tape.lineCount()) + " lines, its text read afresh " +
+               std::to_string(fresh.lineCount());
+    }
+    for (std::int32_t k = 0; k < tape.lineCount(); ++k) {
+        if (std::string differs = lineDifference(*tape.lineAt(k), *fresh.lineAt(k)); !differs.empty()) {
+            return "line " + std::to_string(k) + " differs from its text read afresh in " + differs;
+        }
+    }
+    if (tape.variables().size() != fresh.variables().size()) {
+        return "the tape has " + std::to_string(tape.variables().size()) + " variables, its text read afresh " +
+               std::to_string(fresh.variables().size());
+    }
+    for (const auto &[key, variable] : tape.variables()) {
+        const Variable *other = fresh.findVariable(key);
+        if (!other || other->name != variable->name || other->valid != variable->valid ||
+            !sameValue(other->value, variable->value) ||
+            other->definingLine->index() != variable->definingLine->index()) {
+            return "variable " + std::string(key.begin(), key.end()) + " differs from its text read afresh";
+        }
+    }
+    if (tape.grandTotalText() != fresh.grandTotalText()) {
+        return "the grand total differs from the text read afresh";
+    }
+    return {};
+}
+
 std::string checkUndoRedo(TapeDocument &document)
 {
     if (!document.canUndo()) {
         return {};
     }
     const std::u16string before = document.tape().text(u"\n");
+    // A restore leaves the lines it does not touch as they are: the tape is what its text gives after
+    // the step when it was before it (typing may leave a line otherwise than reading it would).
+    const bool asRead = compareWithReparse(document.tape()).empty();
     document.undo();
     if (std::string broken = checkInvariants(document.tape()); !broken.empty()) {
         return "after undo: " + broken;
     }
+    if (std::string differs = asRead ? compareWithReparse(document.tape()) : std::string(); !differs.empty()) {
+        return "after undo: " + differs;
+    }
+    const bool undoneAsRead = compareWithReparse(document.tape()).empty();
     document.redo();
     if (std::string broken = checkInvariants(document.tape()); !broken.empty()) {
         return "after redo: " + broken;
+    }
+    if (std::string differs = undoneAsRead ? compareWithReparse(document.tape()) : std::string(); !differs.empty()) {
+        return "after redo: " + differs;
     }
     if (document.tape().text(u"\n") != before) {
         return "undo then redo changed the text";

@@ -70,6 +70,12 @@ public:
     void appendText(std::u16string &out, std::u16string_view separator) const;
     /// Replaces the whole tape by the text (lines split at CR, LF, CR LF and LF CR) and recalculates.
     void setText(std::u16string_view text);
+    /// While keepText is on: makes the lines those of the image, changing only the lines that differ and
+    /// recalculating only what depends on them, so that the tape is what setText of the image's text
+    /// would give. The selection is cleared and the caret goes to (0, 0). False, with the tape as it was
+    /// or partly restored, when that cannot be done in part (text editor mode, a definition among the
+    /// lines that differ): the caller then restores the whole text.
+    bool restoreText(const TextImage &image);
     /// Inserts text at the caret without typing rules: tabs fill to the next multiple of 4 of the
     /// inserted piece, line breaks split lines. The caret ends after the text; nothing is recalculated.
     void insertRawText(std::u16string_view text);

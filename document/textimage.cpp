@@ -217,4 +217,76 @@ std::int32_t TextImage::longestLine() const
     return -1;
 }
 
+namespace {
+
+bool sameText(const SharedText &a, const SharedText &b)
+{
+    return a.sharesWith(b) || a.view() == b.view();
+}
+
+} // namespace
+
+std::int32_t TextImage::commonPrefix(const TextImage &a, const TextImage &b)
+{
+    std::size_t ca = 0;
+    std::size_t cb = 0;
+    std::size_t oa = 0; // lines of chunk ca already compared
+    std::size_t ob = 0;
+    std::int32_t n = 0;
+    while (ca < a.m_chunks.size() && cb < b.m_chunks.size()) {
+        const Chunk &x = *a.m_chunks[ca];
+        const Chunk &y = *b.m_chunks[cb];
+        if (oa == 0 && ob == 0 && &x == &y) {
+            n += static_cast<std::int32_t>(x.lines.size());
+            ++ca;
+            ++cb;
+        } else if (oa == x.lines.size()) {
+            ++ca;
+            oa = 0;
+        } else if (ob == y.lines.size()) {
+            ++cb;
+            ob = 0;
+        } else if (sameText(x.lines[oa], y.lines[ob])) {
+            ++n;
+            ++oa;
+            ++ob;
+        } else {
+            break;
+        }
+    }
+    return n;
+}
+
+std::int32_t TextImage::commonSuffix(const TextImage &a, const TextImage &b, std::int32_t limit)
+{
+    std::size_t ca = a.m_chunks.size(); // the chunk compared is ca - 1
+    std::size_t cb = b.m_chunks.size();
+    std::size_t ra = 0; // lines at the end of chunk ca - 1 already compared
+    std::size_t rb = 0;
+    std::int32_t n = 0;
+    while (n < limit && ca > 0 && cb > 0) {
+        const Chunk &x = *a.m_chunks[ca - 1];
+        const Chunk &y = *b.m_chunks[cb - 1];
+        const auto whole = static_cast<std::int32_t>(x.lines.size());
+        if (ra == 0 && rb == 0 && &x == &y && n + whole <= limit) {
+            n += whole;
+            --ca;
+            --cb;
+        } else if (ra == x.lines.size()) {
+            --ca;
+            ra = 0;
+        } else if (rb == y.lines.size()) {
+            --cb;
+            rb = 0;
+        } else if (sameText(x.lines[x.lines.size() - 1 - ra], y.lines[y.lines.size() - 1 - rb])) {
+            ++n;
+            ++ra;
+            ++rb;
+        } else {
+            break;
+        }
+    }
+    return n;
+}
+
 } // namespace tallix

@@ -4,6 +4,7 @@
 
 #include "engine/sharedtext.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,6 +33,26 @@ public:
     /// The length of the longest line, and the first line of that length (-1 without lines).
     std::int32_t longestLength() const;
     std::int32_t longestLine() const;
+    /// Calls f(text) for every line from first to last - 1, in order (one walk over the chunks).
+    template <typename F> void forEachLine(std::int32_t first, std::int32_t last, F f) const
+    {
+        std::int32_t base = 0;
+        for (const auto &chunk : m_chunks) {
+            const auto size = static_cast<std::int32_t>(chunk->lines.size());
+            for (std::int32_t k = std::max(first, base); k < std::min(last, base + size); ++k) {
+                f(chunk->lines[static_cast<std::size_t>(k - base)].view());
+            }
+            base += size;
+            if (base >= last) {
+                return;
+            }
+        }
+    }
+    /// How many lines at the start two images have in common. Chunks they share are passed over
+    /// whole, so that an image and a snapshot taken from it compare in time of their differences.
+    static std::int32_t commonPrefix(const TextImage &a, const TextImage &b);
+    /// How many lines at the end two images have in common, at most `limit`.
+    static std::int32_t commonSuffix(const TextImage &a, const TextImage &b, std::int32_t limit);
 
 private:
     static constexpr std::size_t ChunkLines = 256;

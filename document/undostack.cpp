@@ -22,9 +22,12 @@ std::unique_ptr<UndoSnapshot> UndoStack::capture() const
 
 void UndoStack::restore(const UndoSnapshot &s)
 {
-    // The tape is rebuilt and recalculated, but its text comes back exactly as it was.
+    // The lines that differ are restored and what depends on them recalculated, but the text comes back
+    // exactly as it was; a change that reaches further rebuilds the whole tape.
     m_owner.setKeepText(true);
-    m_owner.setText(s.text.text(u"\n"));
+    if (!m_owner.restoreText(s.text)) {
+        m_owner.setText(s.text.text(u"\n"));
+    }
     m_owner.setKeepText(false);
     m_owner.setCaret(s.caretLine, s.caretOffset, false);
     if (s.selection) {

@@ -454,6 +454,43 @@ void Tape::removeLine(std::int32_t i)
     }
 }
 
+void Tape::removeLines(std::int32_t i, std::int32_t count)
+{
+    i = std::clamp(i, 0, lineCount());
+    count = std::min(count, lineCount() - i);
+    if (count <= 0) {
+        return;
+    }
+    const auto first = m_lines.begin() + i;
+    if (std::any_of(first, first + count, [](const auto &line) { return line->variable() != nullptr; })) {
+        // A variable's removal may change and even add lines: one line at a time.
+        for (std::int32_t k = 0; k < count && i < lineCount(); ++k) {
+            removeLine(i);
+        }
+        return;
+    }
+    for (std::int32_t k = i; k < i + count; ++k) {
+        TapeLine &line = *m_lines[static_cast<std::size_t>(k)];
+        line.setIndex(i); // each is removed at i, as one after another would be
+        noteRemoved(line);
+    }
+    m_lines.erase(first, first + count);
+    renumberFrom(i);
+    recount(i - 1);
+    recount(i);
+    if (m_caretLine >= i + count) {
+        m_caretLine -= count;
+    } else if (m_caretLine >= i) {
+        m_caretLine = 0; // callers put the caret where it belongs
+    }
+    if (lineCount() == 0) {
+        appendLine();
+    }
+    if (m_caretLine >= lineCount()) {
+        m_caretLine = lineCount() - 1;
+    }
+}
+
 void Tape::destroyAllVariables()
 {
     m_pendingPropagations.clear();

@@ -82,6 +82,9 @@ public:
     /// Removes and destroys the line at i; nothing for an index outside the tape. Removing the only
     /// line leaves one empty line.
     void removeLine(std::int32_t i);
+    /// Removes and destroys `count` lines from i in one go (clamped to the tape), as removeLine would
+    /// one after another; a tape left without lines gets one empty line.
+    void removeLines(std::int32_t i, std::int32_t count);
     /// The type of the line at i, or none outside the tape.
     std::optional<LineType> typeAt(std::int32_t i) const;
     bool isNumberLineAt(std::int32_t i) const { return typeAt(i) == LineType::NumberLine; }
@@ -168,6 +171,15 @@ public:
     /// Recalculates after the line at `index` stopped being a number line or divider.
     void recalculateBelow(std::int32_t index);
     void recalculateAll();
+    /// While keepText is on, after lines first..last - 1 were replaced: parses every line near them
+    /// again (except definitions) and evaluates exactly the calculations that recalculateAll would
+    /// evaluate among them, so that the tape is what a restore of the whole text would give, in time
+    /// of the calculations touched rather than of the tape. Line `last` is parsed again too.
+    void recalculateKeptAround(std::int32_t first, std::int32_t last);
+    /// recalculateAll starts calculations only at the lines it stops at; this line is surely one of
+    /// them, whatever lies above (line 0, a line below two that are no entries, or the line after the
+    /// result of a calculation of three or more entries).
+    bool isRecalculationStop(std::int32_t index) const;
     /// Error 12 for a block that starts with another operator than + or -.
     bool checkBlockStart(TapeLine &line, std::int32_t index);
     /// Errors 9 (percent without a value above) and 15 (stronger operator below).
@@ -240,6 +252,8 @@ protected:
     void destroyAllLines();
     void setCaretLineIndex(std::int32_t line) { m_caretLine = line; }
     void invalidateDividerCache();
+    /// Forgets the variable removed last (re-entering its definition then starts a new variable).
+    void forgetRemovedVariable() { m_removedLineIndex = -1; }
 
     TapeSettings m_settings;
     std::int32_t m_caretLine = 0;

@@ -376,6 +376,55 @@ void Tape::recalculateAll()
     }
 }
 
+bool Tape::isRecalculationStop(std::int32_t k) const
+{
+    // recalculateAll jumps from a calculation it evaluated to two lines below its end. No jump passes
+    // a line below two that are no entries; and a calculation of three entries or more above a
+    // divider is always evaluated (the walk reaches it at its first or second line), so the walk
+    // lands two lines below that divider.
+    auto entry = [&](std::int32_t i) { return i >= 0 && isNumberLineAt(i); };
+    if (k <= 0 || (!entry(k - 1) && !entry(k - 2))) {
+        return true;
+    }
+    return k >= 5 && isDividerAt(k - 2) && entry(k - 3) && entry(k - 4) && entry(k - 5);
+}
+
+void Tape::recalculateKeptAround(std::int32_t first, std::int32_t last)
+{
+    const std::int32_t count = lineCount();
+    std::int32_t start = std::clamp(first, 0, count - 1);
+    while (!isRecalculationStop(start)) {
+        --start;
+    }
+    // From a stop two lines below the last changed line on, the walk finds the lines as they were.
+    std::int32_t end = std::clamp(last + 2, start, count - 1);
+    while (end < count - 1 && !isRecalculationStop(end)) {
+        ++end;
+    }
+    // As restoring the whole text would: every line parsed afresh (definitions stay as they are,
+    // with the variables they hold), then the calculations evaluated in recalculateAll's order.
+    const bool bulk = m_bulkOperation;
+    m_bulkOperation = true;
+    // A stop's own line keeps what the calculations below it gave it (a first line's error).
+    const std::int32_t parsedEnd = end >= count - 1 ? count : end;
+    for (std::int32_t k = start; k < parsedEnd; ++k) {
+        TapeLine &line = *lineAt(k);
+        if (line.type() != LineType::Definition && !line.variable()) {
+            line.parse();
+        }
+    }
+    m_bulkOperation = bulk;
+    std::int32_t k = start;
+    while (k < end && k < lineCount() - 1) {
+        if (isNumberLineAt(k) && isNumberLineAt(k + 1)) {
+            const std::int32_t next = recalculateFrom(k);
+            k = next > k ? next : k + 1;
+        } else {
+            ++k;
+        }
+    }
+}
+
 bool Tape::setOperator(TapeLine &line, char16_t c)
 {
     if (!isOperatorCharacter(c)) {

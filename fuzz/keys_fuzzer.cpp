@@ -2,7 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 //
 // Random key sequences, in every mode and style, through the document's key handling. After every
-// key the tape's invariants hold; undo then redo restores the same text.
+// key the tape's invariants hold; after every undo and redo from a tape that is what its text gives,
+// the tape is still what its text restored afresh gives; undo then redo restores the same text.
 #include "document/invariants.h"
 #include "document/keycontroller.h"
 #include "document/tapedocument.h"
@@ -132,11 +133,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 // Commands and buttons now and then.
                 switch (b % 8) {
                 case 0:
-                    document.undo();
+                case 1: {
+                    const bool asRead = compareWithReparse(document.tape()).empty();
+                    if (b % 8 == 0) {
+                        document.undo();
+                    } else {
+                        document.redo();
+                    }
+                    // Undo restores only the lines that differ: the tape must be what its whole text
+                    // restored afresh gives whenever it was before (typing may leave a line otherwise
+                    // than reading it would, and a restore leaves the lines it does not touch).
+                    const std::string differs = asRead ? compareWithReparse(document.tape()) : std::string();
+                    if (!differs.empty()) {
+                        std::fprintf(stderr, "after %s: %s\n", b % 8 == 0 ? "undo" : "redo", differs.c_str());
+                        std::abort();
+                    }
                     break;
-                case 1:
-                    document.redo();
-                    break;
+                }
                 case 2:
                     document.pasteClipboard();
                     break;

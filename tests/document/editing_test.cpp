@@ -337,6 +337,67 @@ TEST_F(Editing, UndoThenRedoGivesBackTheSameText)
     EXPECT_EQ(checkInvariants(tape()), "");
 }
 
+// Undo and redo restore only the lines that differ and recalculate what depends on them; after every
+// step the tape must be exactly what its whole text, restored afresh, gives.
+struct UndoCase {
+    const char16_t *tape;
+    const char16_t *keys;
+};
+
+const UndoCase UndoCases[] = {
+    // A digit near the start of subtotals that chain through the tape.
+    {u"+ 1\n+ 2\n+ 3\n---\n+ 6\n+ 4\n+ 5\n---\n+ 15\n+ 1\n---\n+ 16\n* 2\n+ 1\n---\n+ 33",
+     u"{Click 1,3}7{Click 5,3}9{Click 12,3}5"},
+    // Enter completes a calculation (lines come), Backspace joins lines (lines go).
+    {u"+ 1\n+ 2\n\n+ 3\n+ 4", u"{Click 1,3}{Enter}{Click 0,3}{Backspace}{Backspace}{End}{Enter}"},
+    // A block whose start gets a stronger operator, a percent line, a division by zero.
+    {u"+ 10\n+ 20\n---\n+ 30\n+ 5\n\n+ 100\n+ 3\n---\n+ 103",
+     u"{Click 3,0}*{Click 4,3}%{Click 7,0}/{Click 7,3}{Backspace}0{Click 7,3}{Backspace}"},
+    // A divider removed and typed again, text between calculations.
+    {u"+ 1\n+ 2\n---\n+ 3\n+ 4\n---\n+ 7\nnotes\n+ 8\n+ 9",
+     u"{Click 2,0}{Delete}{Click 7,5} more{Click 9,3}{Enter}{Click 5,0}{Delete}"},
+    // Two-line calculations right below a result, which a whole restore leaves as they stand.
+    {u"+ 1\n+ 2\n---\n+ 3\n/ 0\n---\n+ 0\n+ 1\n+ 1\n---\n+ 2", u"{Click 4,2}{Backspace}2{Click 7,3}0{Click 8,0}*"},
+    // Definitions and references (restored in full), and everything cut and pasted back.
+    {u"Rate = 19\n+ 100\n* Rate%\n---\n+ 19 = Tax\n+ Tax\n+ 1",
+     u"{Click 0,8}5{Click 6,3}2{Ctrl+A}{Ctrl+X}{Ctrl+V}{Click 5,2}{Backspace}"},
+};
+
+TEST_F(Editing, EveryUndoAndRedoGivesWhatTheWholeTextGives)
+{
+    // Typing may leave a line otherwise than reading its text would (a percent line's value, say); a
+    // restore leaves the lines it does not touch as they are, so the comparison holds whenever the
+    // tape before the step was what its text gives.
+    for (const UndoCase &c : UndoCases) {
+        SCOPED_TRACE(narrow(c.tape));
+        tape().undoStack().clearAll();
+        tape().setText(c.tape);
+        type(c.keys);
+        std::vector<std::u16string> texts{tape().text(u"\n")};
+        int compared = 0;
+        auto step = [&](bool undo) {
+            const bool asRead = compareWithReparse(tape()).empty();
+            undo ? m_document.undo() : m_document.redo();
+            ASSERT_EQ(checkInvariants(tape()), "");
+            if (asRead) {
+                ++compared;
+                ASSERT_EQ(compareWithReparse(tape()), "") << (undo ? "after undo " : "after redo ") << texts.size();
+            }
+        };
+        while (m_document.canUndo()) {
+            step(true);
+            texts.push_back(tape().text(u"\n"));
+        }
+        texts.pop_back();
+        while (m_document.canRedo()) {
+            step(false);
+            EXPECT_EQ(narrow(tape().text(u"\n")), narrow(texts.back()));
+            texts.pop_back();
+        }
+        EXPECT_GT(compared, 2);
+    }
+}
+
 TEST(KeyScript, UnknownKeysAreErrors)
 {
     std::vector<KeyAction> actions;

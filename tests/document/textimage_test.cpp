@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace tallix {
@@ -52,6 +53,58 @@ TEST(TextImage, CopiesAreIndependent)
     EXPECT_EQ(copy.line(0), u"0");
     EXPECT_EQ(image.line(499), u"changed");
     EXPECT_EQ(copy.lineCount(), 1000);
+}
+
+TEST(TextImage, FindsTheLinesTwoImagesHaveInCommon)
+{
+    TextImage base;
+    for (int i = 0; i < 2000; ++i) {
+        base.append(SharedText(number(i)));
+    }
+    struct Case {
+        const char *what;
+        void (*change)(TextImage &);
+        std::int32_t prefix;
+        std::int32_t suffix;
+    };
+    const Case cases[] = {
+        {"nothing changed", [](TextImage &) {}, 2000, 0},
+        {"one line changed", [](TextImage &i) { i.set(700, SharedText(u"x")); }, 700, 1299},
+        {"the same text again", [](TextImage &i) { i.set(700, SharedText(u"700")); }, 2000, 0},
+        {"a line inserted", [](TextImage &i) { i.insert(300, SharedText(u"new")); }, 300, 1700},
+        {"a line erased", [](TextImage &i) { i.erase(1999); }, 1999, 0},
+        {"first and last changed",
+         [](TextImage &i) {
+             i.set(0, SharedText(u"a"));
+             i.set(1999, SharedText(u"b"));
+         },
+         0, 0},
+        {"many lines inserted in one chunk",
+         [](TextImage &i) {
+             for (int k = 0; k < 600; ++k) {
+                 i.insert(10, SharedText(u"n"));
+             }
+         },
+         10, 1990},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        TextImage changed = base;
+        c.change(changed);
+        const std::int32_t prefix = TextImage::commonPrefix(base, changed);
+        EXPECT_EQ(prefix, c.prefix);
+        EXPECT_EQ(TextImage::commonPrefix(changed, base), prefix);
+        const std::int32_t limit = std::min(base.lineCount(), changed.lineCount()) - prefix;
+        EXPECT_EQ(TextImage::commonSuffix(base, changed, limit), c.suffix);
+        EXPECT_EQ(TextImage::commonSuffix(changed, base, limit), c.suffix);
+    }
+    // Images built apart compare by their texts.
+    TextImage apart;
+    for (int i = 0; i < 2000; ++i) {
+        apart.append(SharedText(number(i == 1500 ? -1 : i)));
+    }
+    EXPECT_EQ(TextImage::commonPrefix(base, apart), 1500);
+    EXPECT_EQ(TextImage::commonSuffix(base, apart, 500), 499);
 }
 
 TEST(TextImage, FollowsTheTape)
