@@ -155,6 +155,7 @@ std::string compareWithReparse(TapeCalculator &tape)
     fresh.setShowThousandsSeparator(s.showThousandsSeparator);
     fresh.setInputStyle(s.inputStyle, true);
     fresh.setTextMode(s.textMode);
+    fresh.clear(true); // as a restore starts: one empty line, whatever the mode made of it
     fresh.setKeepText(true);
     fresh.setText(tape.text(u"\n"));
     fresh.setKeepText(false);

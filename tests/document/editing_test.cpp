@@ -398,6 +398,15 @@ TEST_F(Editing, EveryUndoAndRedoGivesWhatTheWholeTextGives)
     }
 }
 
+TEST_F(Editing, UndoToAnEmptyTextEditorTapeIsWhatItsTextGives)
+{
+    tape().setTextMode(TextMode::TextEditor);
+    type(u"a");
+    m_document.undo();
+    EXPECT_EQ(tape().text(u"\n"), u"");
+    EXPECT_EQ(compareWithReparse(tape()), "");
+}
+
 TEST(KeyScript, UnknownKeysAreErrors)
 {
     std::vector<KeyAction> actions;
