@@ -39,7 +39,10 @@ Rate = 84
 + 0 = Invoice
 TAPE
 "$cli" "$work/budget.txt" --save "$HOME/Documents/Budget.tlx" >/dev/null
-printf '1\n' >"$HOME/Documents/Receipts.tlx"
+mkdir -p "$HOME/Documents/Tallix"
+for name in Receipts Travel "Car costs"; do
+    printf '+ 12.50\n+ 7.25\n' >"$HOME/Documents/Tallix/$name.tlx"
+done
 
 # The settings file of a returning user with one more line.
 with_setting() {
@@ -52,6 +55,8 @@ cp "$settings" "$work/settings.base"
 # Starts Tallix with the budget, waits for its window and photographs it.
 shoot_window() {
     local out=$1
+    # The server starts afresh when its last client leaves; wait until it takes clients again.
+    wait_for "xdpyinfo >/dev/null 2>&1" 100
     "$tallix" "$HOME/Documents/Budget.tlx" &
     local app=$!
     local win
@@ -77,5 +82,6 @@ done
 
 # The panes, each drawn by the program's own window under the same server.
 with_setting ""
+wait_for "xdpyinfo >/dev/null 2>&1" 100
 "$paneshots" "$HOME/Documents/Budget.tlx" "$here" || fail "the panes were not drawn"
 finish

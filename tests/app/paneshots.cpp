@@ -88,11 +88,13 @@ int main(int argc, char *argv[])
         return 1;
     }
     CMainFrame *frame = app.mainFrame();
+    settle(500);
+    // The keypad in its usual single column, with the custom buttons below its keys.
+    bool ok = shoot(frame->keypadPane(), folder, "keypad");
+    ok = shoot(frame->variablesPane(), folder, "variables") && ok;
     frame->commands().run(Cmd::SeparateColumns);
     settle(500);
-    bool ok = shoot(frame->keypadPane(), folder, "keypad");
     ok = shoot(frame->customButtonsPane(), folder, "custom-buttons") && ok;
-    ok = shoot(frame->variablesPane(), folder, "variables") && ok;
     // The document list shares its place with the variables.
     QSignalSpy refreshed(frame->documentList(), &CDocumentListBox::refreshed);
     frame->documentsPane()->raise();
