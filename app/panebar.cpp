@@ -145,6 +145,9 @@ void PaneBar::setCollapsed(QDockWidget *pane, bool collapsed)
         delete action;
         pane->setFloating(false);
         pane->show();
+        // A pane that shares its place with another comes back as the tab in front; otherwise it
+        // would count as shown while lying outside the window.
+        pane->raise();
         setVisible(!m_tabs.isEmpty());
     }
 }

@@ -74,6 +74,7 @@ void TapeCalculator::setCalculating(bool on)
 
 void TapeCalculator::reformatAll()
 {
+    ++m_layoutPasses;
     const std::int32_t lengthBefore = currentLine() ? currentLine()->length() : 0;
     reparseAll();
     if (m_settings.calculating) {

@@ -45,6 +45,8 @@ public:
     /// Parses every line again and, when calculating, recalculates and refreshes the dividers;
     /// the caret keeps its place relative to the end of its line.
     void reformatAll();
+    /// How often the whole tape has been laid out anew (reformatAll) since it was made.
+    std::uint64_t layoutPasses() const { return m_layoutPasses; }
     /// Writes new separators into every number and percent hint, then stores them.
     void replaceSeparators(char16_t newDecimal, char16_t newThousands);
     /// Gives every divider the standard length (dividers of '=' or shorter than five dashes stay).
@@ -213,6 +215,7 @@ private:
     UndoStack m_undo{*this};
     TapeFile m_file{*this};
     std::int32_t m_caretOffset = 0;
+    std::uint64_t m_layoutPasses = 0;
     TapePosition m_anchor;
     TapePosition m_selectionEnd;
     mutable std::u16string m_selectedText; // the last text handed out by selectedText

@@ -102,6 +102,36 @@ TEST_F(MainFrameTest, FormatCommandsChangeTheSettingAndEveryDocument)
     EXPECT_FALSE(frame.commands().isChecked(32804));
 }
 
+TEST_F(MainFrameTest, EveryDecimalsAndIndentationCommandLaysEachTapeOutOnce)
+{
+    type(*doc, QStringLiteral("1.5+2\n"));
+    ASSERT_TRUE(run(Cmd::TabGroups2));
+    QCoreApplication::processEvents();
+    // A format command re-lays each open tape once, however many windows show tapes.
+    auto check = [&](int command, std::int32_t TapeSettings::*field, int value) {
+        SCOPED_TRACE(command);
+        const std::uint64_t docBefore = doc->tape().layoutPasses();
+        const std::uint64_t padBefore = pad->tape().layoutPasses();
+        ASSERT_TRUE(run(command));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(doc->tape().settings().*field, value);
+        EXPECT_EQ(pad->tape().settings().*field, value);
+        EXPECT_EQ(doc->tape().layoutPasses() - docBefore, 1u);
+        EXPECT_EQ(pad->tape().layoutPasses() - padBefore, 1u);
+        frame.commands().refreshStates();
+        EXPECT_TRUE(frame.commands().isChecked(command));
+    };
+    for (int n = 0; n <= 8; ++n) {
+        check(Cmd::DecimalsFirst + n, &TapeSettings::decimals, n);
+        EXPECT_EQ(config().decimals, n);
+    }
+    EXPECT_TRUE(line(*doc, 3).endsWith(QStringLiteral("3.50000000"))) << line(*doc, 3).toStdString();
+    for (int n = 6; n <= 16; ++n) {
+        check(Cmd::IndentationFirst + n - 6, &TapeSettings::feed, n);
+        EXPECT_EQ(config().feed, n);
+    }
+}
+
 TEST_F(MainFrameTest, RoundingModesSetBothFlags)
 {
     run(Cmd::RoundAll);

@@ -22,7 +22,9 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QProcess>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -49,6 +51,24 @@ QString typedTape(const char16_t *script)
         runKeyAction(action, document, controller);
     }
     return toQString(document.tape().text(u"\n"));
+}
+
+// The tape tallix-cli prints for the same keys, with the separators and decimals of the settings.
+QString cliTape(const QString &script)
+{
+    const DocumentSettings s = config().documentSettings();
+    QProcess cli;
+    cli.start(QStringLiteral(TALLIX_CLI),
+              {QStringLiteral("--decimal-separator"), QString(QChar(s.decimalSeparator)),
+               QStringLiteral("--thousands-separator"), QString(QChar(s.thousandsSeparator)),
+               QStringLiteral("--decimals"), QString::number(s.decimals), QStringLiteral("--keys"), script});
+    EXPECT_TRUE(cli.waitForFinished(60000));
+    EXPECT_EQ(cli.exitCode(), 0) << cli.readAllStandardError().toStdString();
+    QString printed = QString::fromUtf8(cli.readAllStandardOutput());
+    if (printed.endsWith(u'\n')) {
+        printed.chop(1);
+    }
+    return printed;
 }
 
 class PanesTest : public ::testing::Test
@@ -105,6 +125,50 @@ TEST_F(PanesTest, KeypadKeysTypeWhatTheKeyboardTypes)
         }
         memoryValue() = Decimal();
         EXPECT_EQ(tapeText(*doc), typedTape(c.script));
+    }
+}
+
+TEST_F(PanesTest, EveryKeypadKeyTypesWhatTallixCliTypesForTheSameKeys)
+{
+    const QString point(QChar(config().documentSettings().decimalSeparator));
+    const struct {
+        const char *name;
+        QStringList keys;
+        QString script;
+    } cases[] = {
+        {"every digit and the point",
+         {"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", point, "5", "="},
+         QStringLiteral("1234567890.5{Enter}")},
+        {"divide and subtract", {"9", "6", "/", "4", "-", "3", "="}, QStringLiteral("96{KP/}4{KP-}3{Enter}")},
+        {"multiply and power",
+         {"3", CNumPad::MultiplyCaption, "4", "=", "2", CNumPad::PowerCaption, "1", "0", "="},
+         QStringLiteral("3{KP*}4{Enter}2^10{Enter}")},
+        {"add a percentage", {"2", "0", "0", "+", "1", "9", "%", "="}, QStringLiteral("200{KP+}19%{Enter}")},
+        {"corrections",
+         {"7", "8", CNumPad::BackspaceCaption, "9", "CE", "5", "=", "AC", "6"},
+         QStringLiteral("78{Backspace}9{CE}5{Enter}{AC}6")},
+        {"memory",
+         {"4", "=", "M+", "M+", "M-", "MR", "=", "MC", "MR"},
+         QStringLiteral("4{Enter}{M+}{M+}{M-}{MR}{Enter}{MC}{MR}")},
+    };
+    QSet<QString> pressed;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        doc->core().allClear();
+        memoryValue() = Decimal();
+        frame.activateDocument(doc);
+        for (const QString &key : c.keys) {
+            press(key);
+            pressed.insert(key);
+        }
+        memoryValue() = Decimal();
+        EXPECT_EQ(tapeText(*doc), cliTape(c.script));
+    }
+    // The table reaches every key of the pad.
+    for (int cell = 0; cell < 28; ++cell) {
+        if (CNumPadButton *key = frame.keypad()->keyAt(cell)) {
+            EXPECT_TRUE(pressed.contains(key->text())) << key->text().toStdString();
+        }
     }
 }
 
@@ -243,9 +307,10 @@ TEST_F(PanesTest, TheVariablesPaneListsInsertsAndRepaintsOnlyOnChange)
     EXPECT_EQ(pane->list()->entries()[0].name, QStringLiteral("Rate"));
     EXPECT_EQ(pane->list()->entries()[1].valueText, QStringLiteral("100.00"));
 
-    // Typing that changes no variable paints nothing.
+    // Typing that changes no variable paints nothing (the list itself is painted when asked).
     pane->list()->viewport()->repaint();
     const int paints = pane->list()->paintCount();
+    ASSERT_GT(paints, 0);
     for (QChar ch : QStringLiteral("just a comment")) {
         doc->core().typeText(std::u16string(1, ch.unicode()), false);
     }
@@ -263,6 +328,89 @@ TEST_F(PanesTest, TheVariablesPaneListsInsertsAndRepaintsOnlyOnChange)
     QTest::mouseClick(pane->list()->viewport(), Qt::LeftButton, {}, QPoint(20, item / 2));
     ASSERT_EQ(profile.boxes.size(), 1u);
     EXPECT_EQ(profile.boxes[0].text, QStringLiteral("Variables can only be inserted below the definition line."));
+}
+
+TEST_F(PanesTest, EditedButtonsTakeTheirShortcutAlongAndSurviveARestart)
+{
+    // A third button with F3, then the first one edited: renamed, and given F3 too.
+    CustomButtonDialog add(config().customButtonCount());
+    add.captionEdit()->setText(QStringLiteral("Net"));
+    add.textEdit()->setText(QStringLiteral("/1.19"));
+    add.enterBox()->setChecked(false);
+    add.shortcutList()->setCurrentIndex(3); // F3
+    ASSERT_TRUE(add.store());
+    CustomButtonDialog edit(0);
+    EXPECT_EQ(edit.captionEdit()->text(), QStringLiteral("+TAX"));
+    edit.captionEdit()->setText(QStringLiteral("+VAT"));
+    edit.shortcutList()->setCurrentIndex(3);
+    ASSERT_TRUE(edit.store());
+    EXPECT_EQ(config().shortcutOfButton(0), 114);
+    EXPECT_EQ(config().shortcutOfButton(2), 0); // a shortcut belongs to one button only
+
+    // The next start reads the same buttons, and a pane built from them shows them.
+    CConfig next;
+    next.load(false, false, profile.folder->path());
+    ASSERT_EQ(next.customButtonCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(next.customButtonCaption(i), config().customButtonCaption(i));
+        EXPECT_EQ(next.customButtonStoredText(i), config().customButtonStoredText(i));
+        EXPECT_EQ(next.customButtonEnter(i), config().customButtonEnter(i));
+        EXPECT_EQ(next.shortcutOfButton(i), config().shortcutOfButton(i));
+    }
+    EXPECT_EQ(next.customButtonCaption(0), QStringLiteral("+VAT"));
+    EXPECT_EQ(next.customButtonStoredText(2), QStringLiteral("/1.19"));
+    setConfig(&next);
+    {
+        CNumPad restarted(&frame, true);
+        QStringList captions;
+        for (CCustomButton *button : restarted.customButtons()->buttons()) {
+            captions.append(button->text());
+        }
+        EXPECT_EQ(captions, (QStringList{QStringLiteral("+VAT"), QStringLiteral("-TAX"), QStringLiteral("Net")}));
+    }
+    setConfig(profile.config.get());
+}
+
+TEST_F(PanesTest, ThePencilGoesToTheDefinitionAndAChangedValueRepaints)
+{
+    frame.activateDocument(doc);
+    for (QChar ch : QStringLiteral("Rate = 19\rBase = 100\r+ Base\r")) {
+        doc->core().typeText(std::u16string(1, ch.unicode()), false);
+    }
+    QCoreApplication::processEvents();
+    CVariableListBox *list = frame.variables()->list();
+    ASSERT_TRUE(list->isVisible());
+    // The pane that came back with the first variable lies in the window, in front of its neighbour.
+    ASSERT_FALSE(list->viewport()->visibleRegion().isEmpty());
+    ASSERT_EQ(list->entries().size(), 2);
+    const int h = list->itemHeight();
+    const int pencil = list->viewport()->width() - list->pencilAreaWidth() / 2;
+    const struct {
+        int row;
+        TapePosition caret; // behind the definition's expression
+    } cases[] = {{1, {1, 10}}, {0, {0, 9}}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(pencil, c.row * h + h / 2));
+        EXPECT_EQ(doc->tape().caret(), c.caret);
+    }
+    // Nothing typed by the pencil.
+    EXPECT_EQ(toQString(doc->tape().lineAt(0)->text()), QStringLiteral("Rate = 19"));
+
+    // A new value repaints the list; a space behind it changes no value and paints nothing.
+    int paints = list->paintCount();
+    list->viewport()->repaint();
+    ASSERT_EQ(list->paintCount(), paints + 1);
+    paints = list->paintCount();
+    doc->core().typeText(u"5", false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->entries()[0].valueText, QStringLiteral("195.00"));
+    EXPECT_GT(list->paintCount(), paints);
+    paints = list->paintCount();
+    doc->core().typeText(u" ", false);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(list->paintCount(), paints);
 }
 
 TEST_F(PanesTest, AnEmptyScratchpadShowsTheTutorialLink)

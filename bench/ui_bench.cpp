@@ -1,0 +1,201 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// SPDX-FileCopyrightText: 2026 Tallix developers
+//
+// Speed of the main window on the offscreen platform: switching between the tabs of two documents, a
+// format setting toggled through the command table on a long tape and every window redrawn, and the
+// variables pane following a typed key on a tape of 10,000 variables.
+#include "app/commands.h"
+#include "app/config.h"
+#include "app/docmanager.h"
+#include "app/mainframe.h"
+#include "app/tallixdoc.h"
+#include "bench/tapes.h"
+#include "panes/variables.h"
+#include "platform/localefacts.h"
+#include "view/tallixview.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+namespace {
+
+using namespace tallix;
+
+// The main window with a document of each given tape; made once per benchmark.
+class Window
+{
+public:
+    Window()
+    {
+        m_documents.setHost(m_frame.get());
+        m_frame->resize(1100, 760);
+        m_frame->show();
+        QApplication::processEvents();
+    }
+    ~Window()
+    {
+        m_documents.closeAllDocuments();
+        m_frame.reset();
+        QApplication::processEvents();
+    }
+    Window(const Window &) = delete;
+    Window &operator=(const Window &) = delete;
+
+    CTallixDoc *open(const std::u16string &text)
+    {
+        CTallixDoc *doc = m_documents.newDocument();
+        doc->tape().setText(text);
+        doc->tape().setCaret(0, 0);
+        doc->core().afterChange();
+        QApplication::processEvents();
+        return doc;
+    }
+    CMainFrame &frame() { return *m_frame; }
+
+private:
+    CDocManagerEx m_documents{nullptr};
+    std::unique_ptr<CMainFrame> m_frame = std::make_unique<CMainFrame>(m_documents);
+};
+
+// Every pending event handled, every pending paint done.
+void settle()
+{
+    QApplication::processEvents();
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
+void BM_switchTabs(benchmark::State &state)
+{
+    Window window;
+    CTallixDoc *first = window.open(bench::makeTape(bench::Shape::Blocks, state.range(0)));
+    CTallixDoc *second = window.open(bench::makeTape(bench::Shape::Variables, state.range(0)));
+    bool toFirst = true;
+    for (auto _ : state) {
+        window.frame().activateDocument(toFirst ? first : second);
+        settle();
+        toFirst = !toFirst;
+    }
+}
+
+// Two decimals or three, then Thousandseparator yes or no: each run re-lays every open tape and
+// redraws its window. The counter says how often the tape was laid out per toggle.
+void toggleFormat(benchmark::State &state, int commandA, int commandB)
+{
+    Window window;
+    CTallixDoc *doc = window.open(bench::makeTape(bench::Shape::Blocks, state.range(0)));
+    window.frame().activateDocument(doc);
+    settle();
+    const std::uint64_t layoutsBefore = doc->tape().layoutPasses();
+    bool a = true;
+    for (auto _ : state) {
+        window.frame().commands().run(a ? commandA : commandB);
+        settle();
+        a = !a;
+    }
+    state.counters["layouts_per_toggle"] =
+        static_cast<double>(doc->tape().layoutPasses() - layoutsBefore) / static_cast<double>(state.iterations());
+}
+
+void BM_toggleDecimals(benchmark::State &state)
+{
+    toggleFormat(state, Cmd::DecimalsFirst + 3, Cmd::DecimalsFirst + 2);
+}
+
+void BM_toggleThousandsSeparator(benchmark::State &state)
+{
+    toggleFormat(state, Cmd::ThousandsSeparator, Cmd::ThousandsSeparator);
+}
+
+// A digit and the Backspace that takes it away, typed at the end of a tape of `range(0)` variables,
+// through to the repainted window; the counter is the share of that spent bringing the variables pane up
+// to date.
+void BM_variablesPaneAfterKey(benchmark::State &state)
+{
+    Window window;
+    // Two variables in every ten lines.
+    CTallixDoc *doc = window.open(bench::makeTape(bench::Shape::Variables, state.range(0) * 5));
+    window.frame().activateDocument(doc);
+    settle();
+    CTallixView *view = window.frame().activeView();
+    TapeCalculator &tape = doc->tape();
+    tape.setCaret(tape.lineCount() - 1, 0);
+    doc->core().onCaretLineChanged();
+    view->setScrollCaretIntoView();
+    view->updateCaret();
+    settle();
+    if (window.frame().variables()->list()->entries().size() < state.range(0)) {
+        state.SkipWithError("the tape has too few variables");
+        return;
+    }
+    bool digit = true;
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, digit ? Qt::Key_5 : Qt::Key_Backspace, Qt::NoModifier,
+                        digit ? QStringLiteral("5") : QStringLiteral("\b"));
+        QApplication::sendEvent(view, &press);
+        settle();
+        digit = !digit;
+    }
+}
+
+// The pane alone: what it does when told that the tape changed, here without any change to a variable.
+void BM_variablesPaneRefresh(benchmark::State &state)
+{
+    Window window;
+    CTallixDoc *doc = window.open(bench::makeTape(bench::Shape::Variables, state.range(0) * 5));
+    window.frame().activateDocument(doc);
+    settle();
+    CVariableListDockWindow *pane = window.frame().variables();
+    for (auto _ : state) {
+        pane->refreshVariables(false);
+        settle();
+    }
+}
+
+BENCHMARK(BM_switchTabs)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_toggleDecimals)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_toggleThousandsSeparator)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_variablesPaneAfterKey)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_variablesPaneRefresh)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+// The settings and files of the benchmark live in a temporary folder, never in the user's profile.
+std::string privateFolder()
+{
+    std::string pattern = (std::filesystem::temp_directory_path() / "tallix-ui-bench-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) {
+        std::abort();
+    }
+    return pattern;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const std::string folder = privateFolder();
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    ::setenv("TALLIX_CONFIG_DIR", folder.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
+    ::setenv("HOME", folder.c_str(), 1);
+    QApplication app(argc, argv);
+    // The generated tapes write amounts with a decimal comma.
+    setUserLocaleForTesting(LocaleFacts{u',', u'.', 2, true, 9});
+    CConfig config;
+    config.load(false, false, QString::fromStdString(folder));
+    setConfig(&config);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    setConfig(nullptr);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder, ignored);
+    return 0;
+}
