@@ -4,6 +4,7 @@
 #include "app/commands.h"
 #include "app/config.h"
 #include "app/looks.h"
+#include "resources/commandicons.h"
 #include "app/mainframe.h"
 #include "app/ribbon.h"
 #include "resources/icons.h"
@@ -46,6 +47,7 @@ void CMainFrame::updateTrayIcon()
 void CMainFrame::applyLook()
 {
     const int look = config().applicationLook;
+    setDarkFrame(look == Cmd::LookBlack);
     setStyleSheet(frameStyleSheet(look));
     // The standard look shows the application button's picture only.
     QToolButton *button = m_ribbon->applicationButton();

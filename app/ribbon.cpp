@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/ribbon.h"
 
+#include "resources/commandicons.h"
+
 #include <QAction>
+#include <QActionEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,10 +22,33 @@ namespace {
 
 constexpr int PageHeight = 92;
 
+// A button on the ribbon: its picture stands on the frame's colour, so its ink follows the look.
+class FrameButton : public QToolButton
+{
+public:
+    using QToolButton::QToolButton;
+
+    void setFrameAction(QAction *action)
+    {
+        setDefaultAction(action);
+        setIcon(frameIcon(action->icon()));
+    }
+
+protected:
+    void actionEvent(QActionEvent *event) override
+    {
+        QToolButton::actionEvent(event);
+        // A changed action gives the button its plain icon back.
+        if (event->type() == QEvent::ActionChanged && defaultAction() && event->action() == defaultAction()) {
+            setIcon(frameIcon(defaultAction()->icon()));
+        }
+    }
+};
+
 QToolButton *makeButton(QAction *action, QWidget *parent, bool large)
 {
-    auto *button = new QToolButton(parent);
-    button->setDefaultAction(action);
+    auto *button = new FrameButton(parent);
+    button->setFrameAction(action);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     if (large) {
@@ -205,8 +231,8 @@ int Ribbon::currentCategory() const
 
 void Ribbon::addQuickAccess(QAction *action)
 {
-    auto *button = new QToolButton(this);
-    button->setDefaultAction(action);
+    auto *button = new FrameButton(this);
+    button->setFrameAction(action);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setIconSize(QSize(16, 16));
@@ -218,8 +244,8 @@ void Ribbon::addQuickAccess(QAction *action)
 
 void Ribbon::addTabRowButton(QAction *action)
 {
-    auto *button = new QToolButton(this);
-    button->setDefaultAction(action);
+    auto *button = new FrameButton(this);
+    button->setFrameAction(action);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setIconSize(QSize(16, 16));

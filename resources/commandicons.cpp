@@ -4,9 +4,12 @@
 
 #include <QHash>
 #include <QIconEngine>
+#include <QImage>
 #include <QPainter>
 #include <QPixmap>
 #include <QSvgRenderer>
+
+#include <cstdlib>
 
 namespace tallix {
 
@@ -273,6 +276,88 @@ QIcon commandIcon(int command)
     }
     cache.insert(command, icon);
     return icon;
+}
+
+namespace {
+
+bool g_darkFrame = false;
+
+// The ink of the icons, and what it becomes on a dark frame.
+const QColor FrameInk(0x3B, 0x4A, 0x5A);
+const QColor LightInk(0xE6, 0xEA, 0xEF);
+
+QPixmap lightened(const QPixmap &pixmap)
+{
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = row[x];
+            // Ink and its anti-aliased edges keep their coverage; every other colour stays.
+            if (qAlpha(c) != 0 && std::abs(qRed(c) - FrameInk.red()) < 12 && std::abs(qGreen(c) - FrameInk.green()) < 12 &&
+                std::abs(qBlue(c) - FrameInk.blue()) < 12) {
+                row[x] = qRgba(LightInk.red(), LightInk.green(), LightInk.blue(), qAlpha(c));
+            }
+        }
+    }
+    QPixmap out = QPixmap::fromImage(image);
+    out.setDevicePixelRatio(pixmap.devicePixelRatio());
+    return out;
+}
+
+class FrameIconEngine : public QIconEngine
+{
+public:
+    explicit FrameIconEngine(QIcon icon) : m_icon(std::move(icon)) {}
+
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        QPixmap image = pixmap(rect.size() * ratio, mode, state);
+        image.setDevicePixelRatio(ratio);
+        painter->drawPixmap(rect, image);
+    }
+
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        const QPixmap plain = m_icon.pixmap(size, 1.0, mode, state);
+        if (!g_darkFrame || plain.isNull()) {
+            return plain;
+        }
+        const auto it = m_light.constFind(plain.cacheKey());
+        if (it != m_light.constEnd()) {
+            return *it;
+        }
+        const QPixmap light = lightened(plain);
+        m_light.insert(plain.cacheKey(), light);
+        return light;
+    }
+
+    QIconEngine *clone() const override { return new FrameIconEngine(m_icon); }
+
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return m_icon.availableSizes(mode, state);
+    }
+
+private:
+    QIcon m_icon;
+    QHash<qint64, QPixmap> m_light;
+};
+
+} // namespace
+
+QIcon frameIcon(const QIcon &icon)
+{
+    if (icon.isNull()) {
+        return icon;
+    }
+    return QIcon(new FrameIconEngine(icon));
+}
+
+void setDarkFrame(bool dark)
+{
+    g_darkFrame = dark;
 }
 
 QIcon colourSwatch(const QColor &colour)

@@ -19,6 +19,12 @@ enum : int {
 /// command without one.
 QIcon commandIcon(int command);
 
+/// The same icon, with its dark ink drawn light while the frame around it is dark (the Black look): for
+/// the buttons of the ribbon and its rows, which stand on the frame's colour.
+QIcon frameIcon(const QIcon &icon);
+/// Says whether the frame is dark; frame icons follow from their next paint.
+void setDarkFrame(bool dark);
+
 /// A small square of a colour with a frame, for the colour choices.
 QIcon colourSwatch(const QColor &colour);
 
