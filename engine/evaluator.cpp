@@ -303,6 +303,50 @@ bool evaluate(std::span<const EvalToken> chain, bool angleInDegrees, int decimal
     return result(stoppedOnError, values, chain.empty() ? nullptr : chain.front().line, decimals, out);
 }
 
+namespace {
+
+// A tape evaluates one calculation after another: the vectors of the last one, emptied, serve the
+// next, so that a chain of many small calculations allocates nothing.
+struct SpareChainVectors {
+    std::vector<EvalToken> values;
+    std::vector<EvalToken> operators;
+    std::vector<std::pair<TapeLine *, Decimal>> percentChanges;
+    bool lent = false;
+};
+thread_local SpareChainVectors spareChainVectors;
+
+} // namespace
+
+ChainEvaluator::ChainEvaluator()
+{
+    SpareChainVectors &spare = spareChainVectors;
+    if (!spare.lent) {
+        spare.lent = true;
+        m_heldSpare = true;
+        m_values.swap(spare.values);
+        m_operators.swap(spare.operators);
+        m_percentChanges.swap(spare.percentChanges);
+    }
+}
+
+ChainEvaluator::~ChainEvaluator()
+{
+    if (m_heldSpare) {
+        // A chain of a million lines leaves large vectors: only modest ones are kept.
+        constexpr std::size_t Kept = 1024;
+        SpareChainVectors &spare = spareChainVectors;
+        m_values.clear();
+        m_operators.clear();
+        m_percentChanges.clear();
+        if (m_values.capacity() <= Kept && m_operators.capacity() <= Kept && m_percentChanges.capacity() <= Kept) {
+            m_values.swap(spare.values);
+            m_operators.swap(spare.operators);
+            m_percentChanges.swap(spare.percentChanges);
+        }
+        spare.lent = false;
+    }
+}
+
 void ChainEvaluator::apply(const EvalToken &op)
 {
     if (m_values.size() < 2) {

@@ -43,6 +43,11 @@ bool evaluate(std::span<const EvalToken> chain, bool angleInDegrees, int decimal
 class ChainEvaluator
 {
 public:
+    ChainEvaluator();
+    ~ChainEvaluator();
+    ChainEvaluator(const ChainEvaluator &) = delete;
+    ChainEvaluator &operator=(const ChainEvaluator &) = delete;
+
     void push(const EvalToken &token);
 
     /// Writes what the evaluation found to the lines and returns what `evaluate` returns for the
@@ -60,6 +65,7 @@ private:
     bool m_empty = true;
     bool m_stopped = false;
     bool m_missingOperand = false;
+    bool m_heldSpare = false; // the vectors are the thread's spare ones, handed back at the end
 };
 
 /// Operator precedence of a token: function 4, brackets 5, ';' 0, '^' 3, '*' '/' 2, '+' '-' 1, else -1.

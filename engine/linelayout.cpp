@@ -51,6 +51,68 @@ std::uint32_t Tape::layoutStamp()
     return m_layoutStamp;
 }
 
+std::int32_t Tape::paddingBefore(std::u16string_view shown) const
+{
+    // The width of the decimals shown sets the column the number is right-aligned in.
+    std::int32_t width = m_settings.decimals;
+    const auto separator = shown.rfind(m_settings.decimalSeparator);
+    const auto decimalsShown =
+        separator == std::u16string_view::npos ? 0 : static_cast<std::int32_t>(shown.size() - separator - 1);
+    if (decimalsShown > width) {
+        width = m_settings.decimals == 0 ? decimalsShown + 1 : decimalsShown;
+    }
+    const auto numberLength = static_cast<std::int32_t>(shown.size());
+    return std::clamp(m_settings.feed + width - numberLength + 2, 0, MaxPadding);
+}
+
+bool Tape::writeLaidOutResult(TapeLine &line, const Decimal &v)
+{
+    // A result line laid out as an entry (space, operator, padding, number, then anything else) whose
+    // operator already shows the sign: writeResult followed by the layout would put the value in as a
+    // result is written (rounded when results are) and lay it out again as an entry is shown. Here the
+    // number and its padding are written at once, as the layout leaves them.
+    if (line.type() != LineType::NumberLine || line.m_laidOut != (layoutStamp() | 1U) ||
+        line.m_percentValueToken >= 0 || line.tokenCount() < 4 || line.tokenKind(0) != TokenKind::Whitespace ||
+        line.tokenKind(1) != TokenKind::Operator || line.tokenKind(2) != TokenKind::Whitespace ||
+        line.tokenKind(3) != TokenKind::Number) {
+        return false;
+    }
+    Decimal value = resultValue(v);
+    const std::u16string_view op = line.tokenText(1);
+    if (op.size() != 1 || op.front() != (value.isNegative() ? u'-' : u'+')) {
+        return false; // the operator changes: the line is parsed again on the way
+    }
+    static thread_local std::u16string text;
+    text.clear();
+    appendValue(text, value, m_settings.roundLines, true);
+    const std::uint32_t stamp = line.m_laidOut;
+    line.setValue(value);
+    if (text == line.tokenText(3)) {
+        // The text stays; writeResult would still have changed it on the way when the result as
+        // written differs from the number as shown.
+        if (m_settings.roundResults != m_settings.roundLines &&
+            formatValue(value, m_settings.roundResults, true) != line.tokenText(3)) {
+            line.textChanged();
+            markModified();
+        }
+    } else {
+        const std::int32_t padding = paddingBefore(text);
+        const std::int32_t start = line.tokenStart(2);
+        const std::int32_t oldLength = line.m_tokens.length(2) + line.m_tokens.length(3);
+        const auto newLength = static_cast<std::int32_t>(text.size()) + padding;
+        text.insert(0, paddingSpaces(padding));
+        line.m_text.replace(static_cast<std::size_t>(start), static_cast<std::size_t>(oldLength), text);
+        line.m_tokens.setSpan(2, start, padding);
+        line.m_tokens.setSpan(3, start + padding, newLength - padding);
+        line.m_tokens.shiftStarts(4, newLength - oldLength);
+        line.textChanged();
+        markModified();
+    }
+    line.m_tokens.setValue(3, value);
+    line.m_laidOut = stamp;
+    return true;
+}
+
 void Tape::reformatLine(TapeLine &line, bool followsDivider)
 {
     const std::uint32_t stamp = layoutStamp() | (followsDivider ? 1U : 0U);
@@ -143,15 +205,8 @@ bool Tape::layOutEntry(TapeLine &line, bool followsDivider)
         text[numberStart] = u' '; // a result shows its sign as the operator
     }
     const std::u16string_view shown = std::u16string_view(text).substr(numberStart);
-    std::int32_t width = m_settings.decimals;
-    const auto separator = shown.rfind(m_settings.decimalSeparator);
-    const auto decimalsShown =
-        separator == std::u16string_view::npos ? 0 : static_cast<std::int32_t>(shown.size() - separator - 1);
-    if (decimalsShown > width) {
-        width = m_settings.decimals == 0 ? decimalsShown + 1 : decimalsShown;
-    }
     const auto numberLength = static_cast<std::int32_t>(shown.size());
-    const std::int32_t padding = std::clamp(m_settings.feed + width - numberLength + 2, 0, MaxPadding);
+    const std::int32_t padding = paddingBefore(shown);
     text.insert(numberStart, paddingSpaces(padding));
     tokens[2].length = padding;
     LineToken laidNumber = numberToken;

@@ -338,20 +338,6 @@ void Tape::renumberFrom(std::int32_t index)
     }
 }
 
-TapeLine *Tape::lineAt(std::int32_t i) const
-{
-    if (i < 0 || i >= lineCount()) {
-        return nullptr;
-    }
-    return m_lines[static_cast<std::size_t>(i)].get();
-}
-
-std::optional<LineType> Tape::typeAt(std::int32_t i) const
-{
-    const TapeLine *line = lineAt(i);
-    return line ? std::optional<LineType>(line->type()) : std::nullopt;
-}
-
 bool Tape::isResultAssignmentAt(std::int32_t i) const
 {
     const TapeLine *line = lineAt(i);

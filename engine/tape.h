@@ -66,7 +66,10 @@ public:
     // Lines.
     std::int32_t lineCount() const { return static_cast<std::int32_t>(m_lines.size()); }
     /// The line at i, null outside 0..lineCount()-1.
-    TapeLine *lineAt(std::int32_t i) const;
+    TapeLine *lineAt(std::int32_t i) const
+    {
+        return i < 0 || i >= lineCount() ? nullptr : m_lines[static_cast<std::size_t>(i)].get();
+    }
     TapeLine *appendLine();
     /// Makes room for this many lines in all (loading a text of known size).
     void reserveLines(std::int32_t count);
@@ -86,7 +89,11 @@ public:
     /// one after another; a tape left without lines gets one empty line.
     void removeLines(std::int32_t i, std::int32_t count);
     /// The type of the line at i, or none outside the tape.
-    std::optional<LineType> typeAt(std::int32_t i) const;
+    std::optional<LineType> typeAt(std::int32_t i) const
+    {
+        const TapeLine *line = lineAt(i);
+        return line ? std::optional<LineType>(line->type()) : std::nullopt;
+    }
     bool isNumberLineAt(std::int32_t i) const { return typeAt(i) == LineType::NumberLine; }
     bool isDividerAt(std::int32_t i) const { return typeAt(i) == LineType::Divider; }
     /// A line directly below a divider (where a calculation writes its result).
@@ -290,6 +297,14 @@ private:
     // the common entry (operator, number, comment) built in one go.
     std::uint32_t layoutStamp();
     bool layOutEntry(TapeLine &line, bool followsDivider);
+    /// The spaces in front of a number laid out as `shown` that right-align it in the column.
+    std::int32_t paddingBefore(std::u16string_view shown) const;
+    /// A result written into a line below a divider that stays laid out: writeResult, the operator
+    /// and reformatLine in one step, the value formatted once. False, with nothing changed, for a
+    /// line that needs the general way.
+    bool writeLaidOutResult(TapeLine &line, const Decimal &value);
+    /// A result as written: rounded when results are, never a negative zero.
+    Decimal resultValue(const Decimal &value) const;
     void layOutTokenByToken(TapeLine &line, bool followsDivider);
     void insertIntoMap(Variable &variable);
     void eraseFromMap(Variable &variable);

@@ -152,6 +152,8 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
 
     std::int32_t k = s;
     bool previousWasNumber = false;
+    const bool layOut = !dryRun && !m_keepText;
+    const std::uint32_t stamp = layOut ? layoutStamp() : 0;
     for (; k < lineCount(); ++k) {
         TapeLine &line = *lineAt(k);
         const bool number = line.type() == LineType::NumberLine;
@@ -217,8 +219,9 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
                 }
             }
         }
-        if (!dryRun && !m_keepText && !(k == m_caretLine && !m_reformatCaretLine)) {
-            reformatLine(line, resultLine);
+        if (layOut && !(k == m_caretLine && !m_reformatCaretLine) &&
+            line.m_laidOut != (stamp | (resultLine ? 1U : 0U))) {
+            reformatLine(line, resultLine); // the stamp shows the lines laid out already, as reformatLine would
         }
         previousWasNumber = number;
     }
@@ -271,6 +274,13 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
     }
     if (isDividerAt(e) && (isNumberLineAt(t) || isResultAssignmentAt(t))) {
         receiving = lineAt(t);
+        if (writeLaidOutResult(*receiving, result)) {
+            receiving->setError(failed ? LineError::InvalidCalculation : LineError::None);
+            m_lastResultChanged = receiving->text() != textBefore.view() ||
+                                  !receiving->value().sameRepresentation(valueBefore) ||
+                                  receiving->error() != errorBefore;
+            return t + 1;
+        }
         writeResult(*receiving, result);
     } else if (m_enterPending) {
         receiving = insertLineWithText(t, u"");
@@ -447,12 +457,18 @@ bool Tape::setOperator(TapeLine &line, char16_t c)
     return true;
 }
 
-void Tape::writeResult(TapeLine &line, const Decimal &v)
+Decimal Tape::resultValue(const Decimal &v) const
 {
     Decimal value = m_settings.roundResults ? roundDecimals(v, m_settings.decimals) : v;
     if (value.isZero() && value.isNegative()) {
         value = value.negated();
     }
+    return value;
+}
+
+void Tape::writeResult(TapeLine &line, const Decimal &v)
+{
+    const Decimal value = resultValue(v);
     line.setValue(value);
     const std::int32_t f = line.firstSignificant();
     if (f < 0 || line.tokenKind(f) != TokenKind::Operator || !isOperatorCharacter(line.operatorChar())) {

@@ -275,9 +275,16 @@ std::int32_t TapeLine::previousOfKind(std::int32_t i, TokenKind kind) const
 
 char16_t TapeLine::operatorChar() const
 {
-    const std::int32_t f = firstSignificant();
-    if (f >= 0 && m_tokens.kind(f) == TokenKind::Operator && m_tokens.length(f) > 0) {
-        return m_text.view()[static_cast<std::size_t>(m_tokens.start(f))];
+    // Every calculated line asks this on every evaluation: the first significant token is looked for
+    // here rather than through firstSignificant.
+    const std::int32_t count = m_tokens.size();
+    for (std::int32_t i = 0; i < count; ++i) {
+        const TokenKind kind = m_tokens.kind(i);
+        if (isSignificant(kind)) {
+            return kind == TokenKind::Operator && m_tokens.length(i) > 0
+                       ? m_text.view()[static_cast<std::size_t>(m_tokens.start(i))]
+                       : u' ';
+        }
     }
     return u' ';
 }

@@ -333,5 +333,140 @@ TEST(TapeEvaluation, LinePrecedence)
     EXPECT_EQ(tape.linePrecedence(*tape.lineAt(5)), -1);
 }
 
+// An edit near the start of chained subtotals rewrites every result below it: each is laid out in
+// its column, shows its sign as the operator and keeps its comment, whatever the rounding settings.
+struct ChainCase {
+    const char *name;
+    std::vector<std::u16string_view> lines;
+    bool roundLines;
+    bool roundResults;
+    std::int32_t editLine;
+    std::u16string_view editText;
+    std::vector<std::u16string_view> expected; // the tape after the edit
+    bool modified;                             // the edit left the tape modified
+};
+
+class ChainedResults : public ::testing::TestWithParam<ChainCase>
+{
+};
+
+TEST_P(ChainedResults, FollowAnEdit)
+{
+    const ChainCase &c = GetParam();
+    TestTape tape;
+    tape.setRoundLines(c.roundLines);
+    tape.setRoundResults(c.roundResults);
+    tape.load(c.lines);
+    tape.setModified(false);
+    tape.edit(c.editLine, c.editText);
+    ASSERT_EQ(tape.lineCount(), static_cast<std::int32_t>(c.expected.size())) << c.name;
+    for (std::int32_t k = 0; k < tape.lineCount(); ++k) {
+        const TapeLine &line = *tape.lineAt(k);
+        EXPECT_EQ(line.text(), c.expected[static_cast<std::size_t>(k)]) << c.name << ", line " << k;
+        if (tape.isResultLine(k)) {
+            // What a result line holds is what parsing its text again gives.
+            TestTape fresh;
+            fresh.setRoundLines(c.roundLines);
+            fresh.setRoundResults(c.roundResults);
+            fresh.load({line.text()});
+            const TapeLine &parsed = *fresh.lineAt(0);
+            ASSERT_EQ(line.tokenCount(), parsed.tokenCount()) << c.name << ", line " << k;
+            for (std::int32_t i = 0; i < line.tokenCount(); ++i) {
+                EXPECT_EQ(line.tokenKind(i), parsed.tokenKind(i)) << c.name << ", line " << k << ", token " << i;
+                EXPECT_EQ(line.tokenStart(i), parsed.tokenStart(i)) << c.name << ", line " << k << ", token " << i;
+            }
+            EXPECT_EQ(line.operatorChar(), line.value().isNegative() ? u'-' : u'+') << c.name << ", line " << k;
+            EXPECT_EQ(tape.formattedText(line, true), line.text()) << c.name << ", line " << k;
+        }
+    }
+    EXPECT_EQ(tape.isModified(), c.modified) << c.name;
+    EXPECT_EQ(tape.grandTotal().toScientificString(), tape.grandTotalRecounted().toScientificString()) << c.name;
+}
+
+const ChainCase chainCases[] = {
+    {"results grow a digit",
+     {u"+ 5", u"+ 4", u"-----", u"+ 0", u"+ 1", u"-----", u"+ 0"},
+     false,
+     true,
+     0,
+     u"+ 95",
+     {u" +         95,00", u" +          4,00", u" ----", u" +         99,00", u" +          1,00", u" ----",
+      u" +        100,00"},
+     true},
+    {"results shrink",
+     {u"+ 995", u"+ 4", u"-----", u"+ 0", u"+ 1", u"-----", u"+ 0"},
+     false,
+     true,
+     0,
+     u"+ 5",
+     {u" +          5,00", u" +          4,00", u" ----", u" +          9,00", u" +          1,00", u" ----",
+      u" +         10,00"},
+     true},
+    {"result turns negative and back",
+     {u"+ 5", u"- 4", u"-----", u"+ 0", u"+ 10", u"-----", u"+ 0", u"- 30", u"-----", u"+ 0"},
+     false,
+     true,
+     1,
+     u"- 6",
+     {u" +          5,00", u" -          6,00", u" ----", u" -          1,00", u" +         10,00", u" ----",
+      u" +          9,00", u" -         30,00", u" ----", u" -         21,00"},
+     true},
+    {"comment after a result",
+     {u"+ 1", u"+ 2", u"-----", u"+ 0 subtotal", u"+ 4", u"-----", u"+ 0 total"},
+     false,
+     true,
+     0,
+     u"+ 1000",
+     {u" +      1.000,00", u" +          2,00", u" ----", u" +      1.002,00 subtotal", u" +          4,00", u" ----",
+      u" +      1.006,00 total"},
+     true},
+    {"results as exact as they come",
+     {u"+ 1", u"/ 3", u"-----", u"+ 0", u"+ 1", u"-----", u"+ 0"},
+     false,
+     false,
+     0,
+     u"+ 2",
+     {u" +          2,00", u" /          3,00", u" ----", u" +          0,6666666666666666666666666666666667",
+      u" +          1,00", u" ----", u" +          1,666666666666666666666666666666667"},
+     true},
+    {"entries and results rounded",
+     {u"+ 1", u"/ 3", u"-----", u"+ 0", u"+ 1", u"-----", u"+ 0"},
+     true,
+     true,
+     0,
+     u"+ 2",
+     {u" +          2,00", u" /          3,00", u" ----", u" +          0,67", u" +          1,00", u" ----",
+      u" +          1,67"},
+     true},
+    {"result shown rounded, written exact",
+     {u"+ 1", u"/ 3", u"-----", u"+ 0", u"+ 1", u"-----", u"+ 0"},
+     true,
+     false,
+     0,
+     u" +          1,00",
+     {u" +          1,00", u" /          3,00", u" ----", u" +          0,33", u" +          1,00", u" ----",
+      u" +          1,33"},
+     true},
+    {"results that stay",
+     {u"+ 5", u"+ 4", u"-----", u"+ 0", u"+ 1", u"-----", u"+ 0"},
+     false,
+     true,
+     0,
+     u" +          5,00",
+     {u" +          5,00", u" +          4,00", u" ----", u" +          9,00", u" +          1,00", u" ----",
+      u" +         10,00"},
+     false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tapes, ChainedResults, ::testing::ValuesIn(chainCases), [](const auto &testInfo) {
+    std::string name = testInfo.param.name;
+    for (char &ch : name) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) {
+            ch = '_';
+        }
+    }
+    return name;
+});
+
 } // namespace
 } // namespace tallix
