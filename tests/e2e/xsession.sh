@@ -34,8 +34,9 @@ wait_for() {
     return 1
 }
 
-# The server picks a display number nobody uses and says which.
-Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+# The server picks a display number nobody uses and says which; it stays as it is when the last
+# program leaves (a killed Tallix must not take the display down with a reset).
+Xvfb -displayfd 3 -screen 0 1280x900x24 -nolisten tcp -noreset 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 wait_for '[ -s "$work/display" ]' 100
 export DISPLAY=":$(head -n 1 "$work/display")"
 wait_for "xdpyinfo >/dev/null 2>&1" 100 || {
