@@ -4,6 +4,8 @@
 // Restoring a kept text (undo and redo) by changing only the lines that differ.
 #include "document/tapecalculator.h"
 
+#include "engine/chars.h"
+
 #include <algorithm>
 
 namespace tallix {
@@ -19,22 +21,23 @@ bool TapeCalculator::restoreText(const TextImage &target)
         TextImage::commonSuffix(m_image, target, std::min(m_image.lineCount(), target.lineCount()) - prefix);
     const std::int32_t oldEnd = lineCount() - suffix;        // lines prefix .. oldEnd - 1 go
     const std::int32_t newEnd = target.lineCount() - suffix; // the image's lines prefix .. newEnd - 1 come
-    // A definition reaches every line below it that uses its name: such a change is restored in full.
-    for (std::int32_t k = prefix; k < oldEnd; ++k) {
-        if (lineAt(k)->type() == LineType::Definition || lineAt(k)->variable()) {
-            return false;
-        }
+    if (namesClashed()) {
+        return false; // some line may define a variable the registry does not list: read it all
     }
     std::vector<std::u16string_view> texts;
     texts.reserve(static_cast<std::size_t>(newEnd - prefix));
-    bool defines = false;
-    target.forEachLine(prefix, newEnd, [&](std::u16string_view text) {
-        defines = defines || text.find(u'=') != std::u16string_view::npos;
-        texts.push_back(text);
-    });
-    if (defines) {
-        return false;
-    }
+    target.forEachLine(prefix, newEnd, [&](std::u16string_view text) { texts.push_back(text); });
+    // The names defined among the lines that go and among those that come: every line below that uses
+    // one of them is worked out again once the lines are in place.
+    std::vector<std::u16string> names;
+    auto noteNames = [&](std::int32_t from, std::int32_t to) {
+        for (std::int32_t k = from; k < to; ++k) {
+            if (const Variable *variable = lineAt(k)->variable()) {
+                names.push_back(lowerCaseName(variable->name));
+            }
+        }
+    };
+    noteNames(prefix, oldEnd);
     // A definition below the change whose line above stops or starts being a divider is read anew.
     const bool belowFollowedDivider = isDividerAt(oldEnd - 1);
 
@@ -45,7 +48,10 @@ bool TapeCalculator::restoreText(const TextImage &target)
     const std::int32_t replaced = std::min(oldEnd, newEnd) - prefix;
     removeLines(prefix + replaced, oldEnd - newEnd);
     for (std::int32_t k = 0; k < replaced; ++k) {
-        lineAt(prefix + k)->setText(texts[static_cast<std::size_t>(k)]);
+        // As a line read afresh: a value only where parsing gives one.
+        TapeLine &line = *lineAt(prefix + k);
+        line.setValue(Decimal());
+        line.setText(texts[static_cast<std::size_t>(k)]);
     }
     if (newEnd > oldEnd) {
         std::vector<std::unique_ptr<TapeLine>> lines;
@@ -63,7 +69,15 @@ bool TapeCalculator::restoreText(const TextImage &target)
     if (below && below->type() == LineType::Definition && isDividerAt(newEnd - 1) != belowFollowedDivider) {
         return false;
     }
+    if (namesClashed()) {
+        return false; // a definition that came met another of its name
+    }
+    noteNames(prefix, newEnd);
     recalculateKeptAround(prefix, newEnd);
+    if (!names.empty()) {
+        recalculateKeptReferrers(std::move(names));
+    }
+    forgetRemovedVariable();
     setCaretLineIndex(0);
     m_caretOffset = 0;
     return true;

@@ -483,6 +483,7 @@ void Tape::destroyAllVariables()
     m_variables.clear();
     m_registered.clear();
     m_freeSuffix.clear();
+    m_namesClashed = false;
     for (auto &line : m_lines) {
         line->m_variable.reset();
     }
@@ -497,6 +498,7 @@ void Tape::destroyAllLines()
     m_variables.clear();
     m_registered.clear();
     m_freeSuffix.clear();
+    m_namesClashed = false;
     m_referrers.clear();
     m_referencesOf.clear();
     m_grandTotal = Decimal();
@@ -559,7 +561,8 @@ void Tape::eraseFromMap(Variable &variable)
 void Tape::insertIntoMap(Variable &variable)
 {
     std::u16string key = lowerCaseName(variable.name);
-    if (m_variables.count(key) != 0) {
+    if (const auto listed = m_variables.find(key); listed != m_variables.end()) {
+        m_namesClashed = m_namesClashed || listed->second != &variable;
         return;
     }
     eraseFromMap(variable);

@@ -182,11 +182,16 @@ public:
     /// again (except definitions) and evaluates exactly the calculations that recalculateAll would
     /// evaluate among them, so that the tape is what a restore of the whole text would give, in time
     /// of the calculations touched rather than of the tape. Line `last` is parsed again too.
-    void recalculateKeptAround(std::int32_t first, std::int32_t last);
+    /// Returns the line where it stopped: lines from there on were left as they were.
+    std::int32_t recalculateKeptAround(std::int32_t first, std::int32_t last);
     /// recalculateAll starts calculations only at the lines it stops at; this line is surely one of
     /// them, whatever lies above (line 0, a line below two that are no entries, or the line after the
     /// result of a calculation of three or more entries).
     bool isRecalculationStop(std::int32_t index) const;
+    /// While keepText is on, after the definitions of these names (lower-cased) were replaced: every
+    /// line that refers to one of them is worked out again as reading the whole text would, and so are
+    /// the definitions built on them, line after line down the tape, with the calculations around.
+    void recalculateKeptReferrers(std::vector<std::u16string> names);
     /// Error 12 for a block that starts with another operator than + or -.
     bool checkBlockStart(TapeLine &line, std::int32_t index);
     /// Errors 9 (percent without a value above) and 15 (stronger operator below).
@@ -237,6 +242,9 @@ public:
     using VariableMap = std::map<std::u16string, Variable *, std::less<>>;
     /// The registry, keyed by lower-cased name, in name order.
     const VariableMap &variables() const { return m_variables; }
+    /// Some definition met a name another variable was listed under since the variables were last
+    /// destroyed: a line may then define a variable the registry does not list.
+    bool namesClashed() const { return m_namesClashed; }
     /// Empty when every variable reference on the tape is in the index of references, else what is
     /// missing (for the invariant checks of tests and fuzzers).
     std::string checkReferenceIndex() const;
@@ -331,6 +339,7 @@ private:
     std::int32_t m_recalculating = 0;
     bool m_draining = false;
     bool m_lastResultChanged = false; // the last block evaluation changed its receiving line
+    bool m_namesClashed = false;      // see namesClashed()
 
     Decimal m_grandTotal;     // the sum of the counted values, while m_totalExact
     bool m_totalExact = true; // no sum or difference so far needed rounding (or met NaN or infinity)

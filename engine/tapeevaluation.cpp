@@ -8,6 +8,8 @@
 #include "engine/tape.h"
 
 #include <algorithm>
+#include <queue>
+#include <set>
 
 namespace tallix {
 
@@ -399,7 +401,7 @@ bool Tape::isRecalculationStop(std::int32_t k) const
     return k >= 5 && isDividerAt(k - 2) && entry(k - 3) && entry(k - 4) && entry(k - 5);
 }
 
-void Tape::recalculateKeptAround(std::int32_t first, std::int32_t last)
+std::int32_t Tape::recalculateKeptAround(std::int32_t first, std::int32_t last)
 {
     const std::int32_t count = lineCount();
     std::int32_t start = std::clamp(first, 0, count - 1);
@@ -431,6 +433,48 @@ void Tape::recalculateKeptAround(std::int32_t first, std::int32_t last)
             k = next > k ? next : k + 1;
         } else {
             ++k;
+        }
+    }
+    return end;
+}
+
+void Tape::recalculateKeptReferrers(std::vector<std::u16string> names)
+{
+    // A variable reaches only the lines below its definition, and a definition reads only variables
+    // defined above it: taken from the top down, every line is worked out after all it depends on.
+    std::set<std::u16string, std::less<>> followed;
+    std::priority_queue<std::int32_t, std::vector<std::int32_t>, std::greater<>> waiting;
+    auto follow = [&](std::u16string name, std::int32_t below) {
+        for (std::int32_t k : referringLines(name, below)) {
+            waiting.push(k);
+        }
+        followed.insert(std::move(name));
+    };
+    for (std::u16string &name : names) {
+        if (followed.count(name) == 0) {
+            follow(std::move(name), -1);
+        }
+    }
+    std::int32_t last = -1;        // the line taken last
+    std::int32_t worked = -1;      // the lines up to here were worked out after every definition above
+    while (!waiting.empty()) {
+        const std::int32_t k = waiting.top();
+        waiting.pop();
+        TapeLine *line = lineAt(k);
+        if (k == last || !line) {
+            continue;
+        }
+        last = k;
+        Variable *variable = line->variable();
+        if (variable && variable->definingLine == line) {
+            evaluateVariable(*variable);
+            worked = std::min(worked, k);
+            if (std::u16string name = lowerCaseName(variable->name); followed.count(name) == 0) {
+                follow(std::move(name), k);
+            }
+        } else if (k >= worked) {
+            // The calculations around the line, with every line between the stops around it.
+            worked = recalculateKeptAround(k, k + 1);
         }
     }
 }

@@ -358,9 +358,20 @@ const UndoCase UndoCases[] = {
      u"{Click 2,0}{Delete}{Click 7,5} more{Click 9,3}{Enter}{Click 5,0}{Delete}"},
     // Two-line calculations right below a result, which a whole restore leaves as they stand.
     {u"+ 1\n+ 2\n---\n+ 3\n/ 0\n---\n+ 0\n+ 1\n+ 1\n---\n+ 2", u"{Click 4,2}{Backspace}2{Click 7,3}0{Click 8,0}*"},
-    // Definitions and references (restored in full), and everything cut and pasted back.
+    // Definitions and references, and everything cut and pasted back.
     {u"Rate = 19\n+ 100\n* Rate%\n---\n+ 19 = Tax\n+ Tax\n+ 1",
      u"{Click 0,8}5{Click 6,3}2{Ctrl+A}{Ctrl+X}{Ctrl+V}{Click 5,2}{Backspace}"},
+    // A value that passes through a definition built on another, a named result and the lines below.
+    {u"A = 2\nB = A * 3\n+ B\n+ A\n---\n+ 8 = Total\n+ Total\n+ 1\n---\n+ 9\nC = Total + B",
+     u"{Click 0,4}5{Click 1,8}{Backspace}4{Click 5,3}1{Click 2,3}{Backspace}A"},
+    // Names typed, renamed, removed and defined twice; a reference above its definition.
+    {u"+ Later\n+ 1\nPrice = 10\n+ Price\n+ 1\n---\n+ 11\nLater = 3",
+     u"{Click 2,5}s{Click 2,0}{Delete}{Click 7,0}{Delete}{Delete}{Enter}Price = 4{Enter}{Click 2,0}{Backspace}"},
+    // A name defined again below its first definition, which steps aside.
+    {u"X = 1\n+ X\n+ 1", u"{Click 2,3}{End}{Enter}X = 2{Enter}+ X{Enter}{Click 0,4}{Backspace}7"},
+    // A definition whose line above becomes a divider, and a named result that loses its divider.
+    {u"+ 1\n+ 2\n---\n+ 3 = Sum\n+ Sum\n+ 4\nK = Sum * 2\n+ K",
+     u"{Click 2,1}{Delete}{Click 2,0}-{Click 6,6}{Backspace}9"},
 };
 
 TEST_F(Editing, EveryUndoAndRedoGivesWhatTheWholeTextGives)
