@@ -287,32 +287,31 @@ void enterCompletesCalculation(benchmark::State &state)
 }
 BENCHMARK(enterCompletesCalculation)->Apply(typingSizes);
 
-// Undo of one typed key at the end of the tape, and redo of it.
-void undoRedo(benchmark::State &state, bool redo)
+// One digit typed at the caret, then its undo (or its redo after an undo) timed again and again;
+// the document is left as it was.
+void timeUndoOfKey(benchmark::State &state, TypedDocument &d, bool redo)
 {
-    TypedDocument &d = typedDocument(state.range(0));
-    d.caretAtEndOf(d.document.tape().lineCount() - 3);
     d.type(u'7');
     if (redo) {
         d.document.undo();
     }
     for (auto _ : state) {
-        if (redo) {
-            d.document.redo();
-        } else {
-            d.document.undo();
-        }
+        redo ? d.document.redo() : d.document.undo();
         state.PauseTiming();
-        if (redo) {
-            d.document.undo();
-        } else {
-            d.document.redo();
-        }
+        redo ? d.document.undo() : d.document.redo();
         state.ResumeTiming();
     }
     if (!redo) {
         d.document.undo();
     }
+}
+
+// Undo of one typed key at the end of the tape, and redo of it.
+void undoRedo(benchmark::State &state, bool redo)
+{
+    TypedDocument &d = typedDocument(state.range(0));
+    d.caretAtEndOf(d.document.tape().lineCount() - 3);
+    timeUndoOfKey(state, d, redo);
 }
 BENCHMARK_CAPTURE(undoRedo, undo, false)->Apply(typingSizes);
 BENCHMARK_CAPTURE(undoRedo, redo, true)->Apply(typingSizes);
@@ -328,43 +327,31 @@ TypedDocument &typedVariablesDocument(std::int64_t lines)
     return *d;
 }
 
-// Undo (or redo) of one digit typed into the amount of an entry near the start or at the end of a
-// tape of shape (b) or (c): the cost should follow the change, not the size of the tape.
-void undoKey(benchmark::State &state, Shape shape, double where, bool redo)
+// Undo (or redo) of one digit typed at the end of the number of a line near the start, in the middle or
+// at the end of a tape of shape (b) or (c): the cost should follow the change, not the size of the tape. Line 2 of
+// a block of ten holds an amount in both shapes ("+ 1.234,56 rent"), line 1 of shape (c) a definition
+// ("Rate0 = 19") that the block uses.
+void undoKey(benchmark::State &state, Shape shape, double where, std::int32_t lineInBlock, bool redo)
 {
     TypedDocument &d = shape == Shape::Blocks ? typedDocument(state.range(0)) : typedVariablesDocument(state.range(0));
     auto &tape = d.document.tape();
-    // The third line of a block of ten holds an amount in both shapes ("+ 1.234,56 rent").
-    const std::int32_t line = static_cast<std::int32_t>(where * (tape.lineCount() - 12)) / 10 * 10 + 2;
-    tape.setCaret(line, tape.numberEnd(*tape.lineAt(line)));
-    d.type(u'7');
-    if (redo) {
-        d.document.undo();
+    const std::int32_t line = static_cast<std::int32_t>(where * (tape.lineCount() - 12)) / 10 * 10 + lineInBlock;
+    if (tape.isNumberLineAt(line)) {
+        tape.setCaret(line, tape.numberEnd(*tape.lineAt(line)));
+    } else {
+        d.caretAtEndOf(line);
     }
-    for (auto _ : state) {
-        if (redo) {
-            d.document.redo();
-        } else {
-            d.document.undo();
-        }
-        state.PauseTiming();
-        if (redo) {
-            d.document.undo();
-        } else {
-            d.document.redo();
-        }
-        state.ResumeTiming();
-    }
-    if (!redo) {
-        d.document.undo();
-    }
+    timeUndoOfKey(state, d, redo);
 }
-BENCHMARK_CAPTURE(undoKey, b_start_undo, Shape::Blocks, 0.0, false)->Apply(typingSizes);
-BENCHMARK_CAPTURE(undoKey, b_start_redo, Shape::Blocks, 0.0, true)->Apply(typingSizes);
-BENCHMARK_CAPTURE(undoKey, b_end_undo, Shape::Blocks, 1.0, false)->Apply(typingSizes);
-BENCHMARK_CAPTURE(undoKey, c_start_undo, Shape::Variables, 0.0, false)->Apply(typingSizes);
-BENCHMARK_CAPTURE(undoKey, c_start_redo, Shape::Variables, 0.0, true)->Apply(typingSizes);
-BENCHMARK_CAPTURE(undoKey, c_end_undo, Shape::Variables, 1.0, false)->Apply(typingSizes);
+BENCHMARK_CAPTURE(undoKey, b_start_undo, Shape::Blocks, 0.0, 2, false)->Apply(typingSizes);
+BENCHMARK_CAPTURE(undoKey, b_start_redo, Shape::Blocks, 0.0, 2, true)->Apply(typingSizes);
+BENCHMARK_CAPTURE(undoKey, b_end_undo, Shape::Blocks, 1.0, 2, false)->Apply(typingSizes);
+BENCHMARK_CAPTURE(undoKey, c_start_undo, Shape::Variables, 0.0, 2, false)->Apply(typingSizes);
+BENCHMARK_CAPTURE(undoKey, c_start_redo, Shape::Variables, 0.0, 2, true)->Apply(typingSizes);
+BENCHMARK_CAPTURE(undoKey, c_end_undo, Shape::Variables, 1.0, 2, false)->Apply(typingSizes);
+BENCHMARK_CAPTURE(undoKey, c_end_redo, Shape::Variables, 1.0, 2, true)->Apply(typingSizes);
+BENCHMARK_CAPTURE(undoKey, c_definition_undo, Shape::Variables, 0.5, 1, false)->Apply(typingSizes);
+BENCHMARK_CAPTURE(undoKey, c_definition_redo, Shape::Variables, 0.5, 1, true)->Apply(typingSizes);
 
 void formatNumber(benchmark::State &state)
 {
