@@ -31,7 +31,8 @@ bool TapeCalculator::restoreText(const TextImage &target)
     // one of them is worked out again once the lines are in place.
     std::vector<std::u16string> names;
     auto noteNames = [&](std::int32_t from, std::int32_t to) {
-        for (std::int32_t k = from; k < to; ++k) {
+        // Without a clash every variable a line defines is listed: no list, no definitions.
+        for (std::int32_t k = from; k < to && !variables().empty(); ++k) {
             if (const Variable *variable = lineAt(k)->variable()) {
                 names.push_back(lowerCaseName(variable->name));
             }
