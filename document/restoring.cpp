@@ -49,10 +49,14 @@ bool TapeCalculator::restoreText(const TextImage &target)
     const std::int32_t replaced = std::min(oldEnd, newEnd) - prefix;
     removeLines(prefix + replaced, oldEnd - newEnd);
     for (std::int32_t k = 0; k < replaced; ++k) {
-        // As a line read afresh: a value only where parsing gives one.
         TapeLine &line = *lineAt(prefix + k);
+        const std::u16string_view text = texts[static_cast<std::size_t>(k)];
+        if (line.text() == text && line.type() != LineType::Definition && !line.variable()) {
+            continue; // parsed again below with the lines around it
+        }
+        // As a line read afresh: a value only where parsing gives one.
         line.setValue(Decimal());
-        line.setText(texts[static_cast<std::size_t>(k)]);
+        line.setText(text);
     }
     if (newEnd > oldEnd) {
         std::vector<std::unique_ptr<TapeLine>> lines;
