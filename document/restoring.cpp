@@ -78,9 +78,9 @@ bool TapeCalculator::restoreText(const TextImage &target)
         return false; // a definition that came met another of its name
     }
     noteNames(prefix, newEnd);
-    recalculateKeptAround(prefix, newEnd);
+    const std::int32_t worked = recalculateKeptAround(prefix, newEnd);
     if (!names.empty()) {
-        recalculateKeptReferrers(std::move(names));
+        recalculateKeptReferrers(std::move(names), worked);
     }
     forgetRemovedVariable();
     setCaretLineIndex(0);

@@ -191,7 +191,9 @@ public:
     /// While keepText is on, after the definitions of these names (lower-cased) were replaced: every
     /// line that refers to one of them is worked out again as reading the whole text would, and so are
     /// the definitions built on them, line after line down the tape, with the calculations around.
-    void recalculateKeptReferrers(std::vector<std::u16string> names);
+    /// Lines above `worked` were worked out with the variables as they are (recalculateKeptAround's
+    /// end): they are done again only below a definition whose value this changes.
+    void recalculateKeptReferrers(std::vector<std::u16string> names, std::int32_t worked);
     /// Error 12 for a block that starts with another operator than + or -.
     bool checkBlockStart(TapeLine &line, std::int32_t index);
     /// Errors 9 (percent without a value above) and 15 (stronger operator below).

@@ -438,7 +438,7 @@ std::int32_t Tape::recalculateKeptAround(std::int32_t first, std::int32_t last)
     return end;
 }
 
-void Tape::recalculateKeptReferrers(std::vector<std::u16string> names)
+void Tape::recalculateKeptReferrers(std::vector<std::u16string> names, std::int32_t worked)
 {
     // A variable reaches only the lines below its definition, and a definition reads only variables
     // defined above it: taken from the top down, every line is worked out after all it depends on.
@@ -455,8 +455,7 @@ void Tape::recalculateKeptReferrers(std::vector<std::u16string> names)
             follow(std::move(name), -1);
         }
     }
-    std::int32_t last = -1;        // the line taken last
-    std::int32_t worked = -1;      // the lines up to here were worked out after every definition above
+    std::int32_t last = -1; // the line taken last
     while (!waiting.empty()) {
         const std::int32_t k = waiting.top();
         waiting.pop();
@@ -467,8 +466,14 @@ void Tape::recalculateKeptReferrers(std::vector<std::u16string> names)
         last = k;
         Variable *variable = line->variable();
         if (variable && variable->definingLine == line) {
+            const Decimal before = variable->value;
+            const bool wasValid = variable->valid;
+            const LineError errorBefore = line->error();
             evaluateVariable(*variable);
-            worked = std::min(worked, k);
+            if (variable->valid != wasValid || !variable->value.sameRepresentation(before) ||
+                line->error() != errorBefore) {
+                worked = std::min(worked, k); // the lines below that use it were worked out with the old value
+            }
             if (std::u16string name = lowerCaseName(variable->name); followed.count(name) == 0) {
                 follow(std::move(name), k);
             }

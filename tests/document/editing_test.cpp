@@ -367,6 +367,8 @@ const UndoCase UndoCases[] = {
     // Names typed, renamed, removed and defined twice; a reference above its definition.
     {u"+ Later\n+ 1\nPrice = 10\n+ Price\n+ 1\n---\n+ 11\nLater = 3",
      u"{Click 2,5}s{Click 2,0}{Delete}{Click 7,0}{Delete}{Delete}{Enter}Price = 4{Enter}{Click 2,0}{Backspace}"},
+    // Definitions right below the change, inside the calculations worked out around it.
+    {u"A = 1\n+ A\nB = A * 2\n+ B\n---\n+ 4\nC = B + 1\n+ C", u"{Click 0,4}5{Click 0,5}{Backspace}{Click 2,8}3"},
     // A name defined again below its first definition, which steps aside.
     {u"X = 1\n+ X\n+ 1", u"{Click 2,3}{End}{Enter}X = 2{Enter}+ X{Enter}{Click 0,4}{Backspace}7"},
     // A definition whose line above becomes a divider, and a named result that loses its divider.
