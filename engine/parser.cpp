@@ -662,6 +662,9 @@ void TapeLine::parseLine()
 
     if (m_text.empty()) {
         resetTokens();
+        if (!m_value.sameRepresentation(Decimal())) {
+            setValue(Decimal());
+        }
         if (oldType == LineType::NumberLine || oldType == LineType::Divider) {
             if (m_owner) {
                 m_owner->recalculateBelow(m_index);
@@ -696,8 +699,12 @@ void TapeLine::parseLine()
 
     if (m_type == LineType::NumberLine) {
         evaluateLineValue(*this);
-    } else if ((oldType == LineType::NumberLine || oldType == LineType::Divider) && m_type != LineType::Definition) {
-        if (m_owner) {
+    } else {
+        if (!m_value.sameRepresentation(Decimal())) {
+            setValue(Decimal()); // as a line read afresh: no value left from what it was before
+        }
+        if ((oldType == LineType::NumberLine || oldType == LineType::Divider) && m_type != LineType::Definition &&
+            m_owner) {
             m_owner->recalculateBelow(m_index);
         }
     }

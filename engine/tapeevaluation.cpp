@@ -518,11 +518,11 @@ Decimal Tape::resultValue(const Decimal &v) const
 void Tape::writeResult(TapeLine &line, const Decimal &v)
 {
     const Decimal value = resultValue(v);
-    line.setValue(value);
     const std::int32_t f = line.firstSignificant();
     if (f < 0 || line.tokenKind(f) != TokenKind::Operator || !isOperatorCharacter(line.operatorChar())) {
-        setOperator(line, value.isNegative() ? u'-' : u'+');
+        setOperator(line, value.isNegative() ? u'-' : u'+'); // parses the line, which has no value yet
     }
+    line.setValue(value);
     const std::u16string text = formatValue(value, m_settings.roundResults, true);
     const SharedText before = line.sharedText();
     const std::int32_t op = line.firstSignificant();

@@ -145,6 +145,19 @@ TEST(TapeEvaluation, ResultLineShowsSignAsOperator)
     EXPECT_EQ(tape.lineAt(3)->value().toScientificString(), "4.00");
 }
 
+TEST(TapeEvaluation, ALineThatStopsBeingAnEntryKeepsNoValue)
+{
+    // As the same text read afresh: only entries and results carry a value.
+    const char16_t *const texts[] = {u"Notes", u"x = 5", u"----------", u"", u"+ 7 = Seven"};
+    for (const char16_t *text : texts) {
+        SCOPED_TRACE(std::u16string(text).size());
+        TestTape tape;
+        tape.load({u"+ 2", u"+ 3"});
+        tape.edit(0, text);
+        EXPECT_TRUE(tape.lineAt(0)->value().sameRepresentation(Decimal()));
+    }
+}
+
 TEST(TapeEvaluation, SeparateCalculationsStayApart)
 {
     TestTape tape;
