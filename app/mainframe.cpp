@@ -368,6 +368,9 @@ void CMainFrame::showEvent(QShowEvent *event)
 void CMainFrame::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitPaneTabs();
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         // A folder above a document's folder may have been renamed meanwhile: no event tells of that.
         if (CShellItemChangeWatcher *watcher = changeWatcher()) {

@@ -21,6 +21,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -288,6 +289,45 @@ TEST_F(MainFrameTest, PaneSettingsAreWrittenAtOnce)
     EXPECT_TRUE(frame.isPaneAutoHidden(frame.variablesPane()));
     frame.setPaneAutoHidden(frame.variablesPane(), false);
     EXPECT_TRUE(frame.variablesPane()->isVisible());
+}
+
+// The tab bar under the panes that share the variables pane's place.
+QTabBar *paneTabs(CMainFrame &frame)
+{
+    for (QTabBar *bar : frame.findChildren<QTabBar *>(Qt::FindDirectChildrenOnly)) {
+        if (bar->isVisible() && bar->count() == 2) {
+            return bar;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(MainFrameTest, PaneTabsShowTheirWholeTitlesInEveryLookAndFontSize)
+{
+    frame.setPaneAutoHidden(frame.variablesPane(), false);
+    const QFont desktop = QApplication::font();
+    for (int points : {0, 11, 14}) { // 0: the font the test starts with
+        QFont font = desktop;
+        if (points > 0) {
+            font.setPointSize(points);
+        }
+        QApplication::setFont(font);
+        for (int look : {Cmd::LookStandard, Cmd::LookBlue, Cmd::LookBlack, Cmd::LookSilver}) {
+            SCOPED_TRACE(testing::Message() << "look " << look << ", " << points << " pt");
+            ASSERT_TRUE(run(look));
+            QCoreApplication::processEvents();
+            QTabBar *tabs = paneTabs(frame);
+            ASSERT_NE(tabs, nullptr);
+            for (int i = 0; i < tabs->count(); ++i) {
+                const QString title = tabs->tabText(i);
+                SCOPED_TRACE(title.toStdString());
+                // The whole title and the tab's padding, inside the bar.
+                EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(title) + 12);
+                EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i)));
+            }
+        }
+    }
+    QApplication::setFont(desktop);
 }
 
 TEST_F(MainFrameTest, TheStatusBarFollowsTheActiveDocumentAndCopiesOnClick)
