@@ -208,7 +208,10 @@ void CMainFrame::createPanes()
     m_keypad = new CNumPad(this, !separate, m_keypadPane);
     m_keypad->setMinimumWidth(width);
     m_keypadPane->setWidget(m_keypad);
-    addDockWidget(Qt::RightDockWidgetArea, m_keypadPane);
+    // The keypad column stands at the window's edge, right of what the area holds already; the custom
+    // buttons, when apart, under the keypad in the same column. (Split from the variables pane, the
+    // keypad would land inside the variables' tab once the documents share it.)
+    addDockWidget(Qt::RightDockWidgetArea, m_keypadPane, Qt::Horizontal);
     m_customButtonsPane = nullptr;
     m_customButtons = nullptr;
     if (separate) {
@@ -217,9 +220,6 @@ void CMainFrame::createPanes()
         m_customButtons->setMinimumWidth(width);
         m_customButtonsPane->setWidget(m_customButtons);
         splitDockWidget(m_keypadPane, m_customButtonsPane, Qt::Vertical);
-    }
-    if (m_variablesPane) {
-        splitDockWidget(m_variablesPane, m_keypadPane, Qt::Horizontal);
     }
 }
 
