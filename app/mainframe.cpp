@@ -127,9 +127,13 @@ void CMainFrame::addDocumentWindow(CTallixDoc *document, bool activate)
             refreshTitle();
         }
     });
-    connect(document, &CTallixDoc::viewUpdate, this, [this, document](int) {
+    connect(document, &CTallixDoc::viewUpdate, this, [this, document](int hint) {
         if (document == activeDocument()) {
             refreshStatusBar();
+            // New number settings give the variables new values and texts.
+            if (hint == static_cast<int>(UpdateHint::SettingsApplied) && m_variables) {
+                m_variables->refreshVariables(false);
+            }
         }
         scheduleStateRefresh();
     });

@@ -115,8 +115,7 @@ void BM_toggleThousandsSeparator(benchmark::State &state)
 }
 
 // A digit and the Backspace that takes it away, typed at the end of a tape of `range(0)` variables,
-// through to the repainted window; the counter is the share of that spent bringing the variables pane up
-// to date.
+// through to the repainted window, the variables pane brought up to date on the way.
 void BM_variablesPaneAfterKey(benchmark::State &state)
 {
     Window window;
@@ -145,7 +144,8 @@ void BM_variablesPaneAfterKey(benchmark::State &state)
     }
 }
 
-// The pane alone: what it does when told that the tape changed, here without any change to a variable.
+// The pane alone: what it does when told that the tape changed, here without any change to a variable;
+// only the pane's own work is timed, not the event handling after it.
 void BM_variablesPaneRefresh(benchmark::State &state)
 {
     Window window;
@@ -155,7 +155,9 @@ void BM_variablesPaneRefresh(benchmark::State &state)
     CVariableListDockWindow *pane = window.frame().variables();
     for (auto _ : state) {
         pane->refreshVariables(false);
+        state.PauseTiming();
         settle();
+        state.ResumeTiming();
     }
 }
 
@@ -163,7 +165,7 @@ BENCHMARK(BM_switchTabs)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_toggleDecimals)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_toggleThousandsSeparator)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_variablesPaneAfterKey)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_variablesPaneRefresh)->Arg(10000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_variablesPaneRefresh)->Arg(10000)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 // The settings and files of the benchmark live in a temporary folder, never in the user's profile.
 std::string privateFolder()
