@@ -70,7 +70,7 @@ QToolButton#paneTab:hover { background: %7; }
 QLabel#ribbonKeyTip { background: #FFFFE1; color: #000000; border: 1px solid #767676; border-radius: 2px; font-size: 8pt; padding: 0 2px; }
 QMainWindow::separator { background: %2; width: 4px; height: 4px; }
 QMainWindow > QTabBar { background: %2; }
-QMainWindow > QTabBar::tab { color: %4; background: %1; border: 1px solid %6; border-top: none; padding: 3px 6px; min-width: 0; }
+QMainWindow > QTabBar::tab { color: %4; background: %1; border: 1px solid %6; border-top: none; padding: 3px %11px; min-width: 0; }
 QMainWindow > QTabBar::tab:selected { background: %3; }
 QMainWindow > QTabBar::tab:hover:!selected { background: %7; }
 )");
@@ -78,7 +78,7 @@ QMainWindow > QTabBar::tab:hover:!selected { background: %7; }
         .arg(QLatin1String(l.background), QLatin1String(l.backgroundLow), QLatin1String(l.page), QLatin1String(l.text),
              QLatin1String(l.subtleText), QLatin1String(l.border), QLatin1String(l.hover), QLatin1String(l.pressed),
              QLatin1String(l.accent))
-        .arg(QLatin1String(l.accentText));
+        .arg(QLatin1String(l.accentText), QString::number(PaneTabSide - 1));
 }
 
 } // namespace tallix

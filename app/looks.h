@@ -20,6 +20,10 @@ struct Look {
     const char *accentText;
 };
 
+/// What a tab of panes sharing one place adds to its title's width at each side (padding and border), in
+/// pixels, in every look.
+constexpr int PaneTabSide = 7;
+
 /// The look of an "ApplicationLook" value: 215 blue, 216 black, 217 silver, anything else standard.
 const Look &lookOf(int applicationLook);
 

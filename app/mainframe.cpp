@@ -127,9 +127,13 @@ void CMainFrame::addDocumentWindow(CTallixDoc *document, bool activate)
             refreshTitle();
         }
     });
-    connect(document, &CTallixDoc::viewUpdate, this, [this, document](int) {
+    connect(document, &CTallixDoc::viewUpdate, this, [this, document](int hint) {
         if (document == activeDocument()) {
             refreshStatusBar();
+            // New number settings give the variables new values and texts.
+            if (hint == static_cast<int>(UpdateHint::SettingsApplied) && m_variables) {
+                m_variables->refreshVariables(false);
+            }
         }
         scheduleStateRefresh();
     });
@@ -368,6 +372,9 @@ void CMainFrame::showEvent(QShowEvent *event)
 void CMainFrame::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::FontChange) {
+        fitPaneTabs();
+    }
     if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
         // A folder above a document's folder may have been renamed meanwhile: no event tells of that.
         if (CShellItemChangeWatcher *watcher = changeWatcher()) {

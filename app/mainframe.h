@@ -201,6 +201,7 @@ private:
     void buildApplicationMenu();
     void buildPanes();
     void createPanes();
+    void fitPaneTabs();
     void refreshRecentMenu();
     void refreshTitle();
     void refreshStatusBar();

@@ -3,6 +3,7 @@
 // The tab groups and the tool panes at the right edge of the main window.
 #include "app/childframe.h"
 #include "app/config.h"
+#include "app/looks.h"
 #include "app/mainframe.h"
 #include "app/panebar.h"
 #include "app/ribbon.h"
@@ -207,7 +208,10 @@ void CMainFrame::createPanes()
     m_keypad = new CNumPad(this, !separate, m_keypadPane);
     m_keypad->setMinimumWidth(width);
     m_keypadPane->setWidget(m_keypad);
-    addDockWidget(Qt::RightDockWidgetArea, m_keypadPane);
+    // The keypad column stands at the window's edge, right of what the area holds already; the custom
+    // buttons, when apart, under the keypad in the same column. (Split from the variables pane, the
+    // keypad would land inside the variables' tab once the documents share it.)
+    addDockWidget(Qt::RightDockWidgetArea, m_keypadPane, Qt::Horizontal);
     m_customButtonsPane = nullptr;
     m_customButtons = nullptr;
     if (separate) {
@@ -216,9 +220,6 @@ void CMainFrame::createPanes()
         m_customButtons->setMinimumWidth(width);
         m_customButtonsPane->setWidget(m_customButtons);
         splitDockWidget(m_keypadPane, m_customButtonsPane, Qt::Vertical);
-    }
-    if (m_variablesPane) {
-        splitDockWidget(m_variablesPane, m_keypadPane, Qt::Horizontal);
     }
 }
 
@@ -275,9 +276,10 @@ void CMainFrame::resetPaneLayout()
         docks.append(m_keypadPane);
         widths.append(width);
     }
+    fitPaneTabs();
     if (m_variablesPane) {
         docks.append(m_variablesPane);
-        widths.append(160);
+        widths.append(std::max(160, m_variables->minimumWidth()));
     }
     resizeDocks(docks, widths, Qt::Horizontal);
     if (m_keypadPane && m_customButtonsPane) {
@@ -296,6 +298,24 @@ void CMainFrame::resetPaneLayout()
     if (m_variablesPane && c.hiddenVariables) {
         m_paneBar->setCollapsed(m_variablesPane, true);
     }
+}
+
+void CMainFrame::fitPaneTabs()
+{
+    // The variables and the documents share one place under two tabs: the place is kept wide enough
+    // for both tabs to show their whole titles in the window's font.
+    if (!m_variablesPane || !m_documentsPane) {
+        return;
+    }
+    const QFontMetrics metrics(font());
+    int tabs = 0;
+    for (const QDockWidget *pane : {m_variablesPane, m_documentsPane}) {
+        // A pixel more than the title measures: widths are rounded when the tab bar lays them out.
+        tabs += metrics.horizontalAdvance(pane->windowTitle()) + 2 * PaneTabSide + 1;
+    }
+    const int width = std::max(100, tabs);
+    m_variables->setMinimumWidth(width);
+    m_documentList->setMinimumWidth(width);
 }
 
 void CMainFrame::setPaneAutoHidden(QDockWidget *pane, bool hidden)

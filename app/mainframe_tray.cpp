@@ -4,9 +4,9 @@
 #include "app/commands.h"
 #include "app/config.h"
 #include "app/looks.h"
-#include "resources/commandicons.h"
 #include "app/mainframe.h"
 #include "app/ribbon.h"
+#include "resources/commandicons.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
 
@@ -49,6 +49,7 @@ void CMainFrame::applyLook()
     const int look = config().applicationLook;
     setDarkFrame(look == Cmd::LookBlack);
     setStyleSheet(frameStyleSheet(look));
+    fitPaneTabs();
     // The standard look shows the application button's picture only.
     QToolButton *button = m_ribbon->applicationButton();
     if (look == Cmd::LookStandard) {

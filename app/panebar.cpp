@@ -48,8 +48,9 @@ protected:
     }
 };
 
-// A pin: upright while the pane stays, lying when it collapses.
-QIcon pinIcon(bool collapsed)
+// A pin: upright while the pane stays, lying when it collapses; drawn in the title's ink, so that it
+// shows on the dark title bars of the Black look as on the light ones.
+QIcon pinIcon(bool collapsed, const QColor &ink)
 {
     QPixmap pixmap(16, 16);
     pixmap.fill(Qt::transparent);
@@ -59,8 +60,9 @@ QIcon pinIcon(bool collapsed)
         p.translate(16, 0);
         p.rotate(90);
     }
-    p.setPen(QPen(QColor(0x3B, 0x4A, 0x5A), 1.3));
-    p.setBrush(QColor(0xFF, 0xFF, 0xFF));
+    const bool darkInk = ink.lightness() < 128;
+    p.setPen(QPen(darkInk ? QColor(0x3B, 0x4A, 0x5A) : ink, 1.3));
+    p.setBrush(darkInk ? QColor(0xFF, 0xFF, 0xFF) : QColor(Qt::transparent));
     p.drawRect(QRectF(2.5, 5.5, 7, 5));
     p.drawLine(QPointF(9.5, 4), QPointF(9.5, 12));
     p.drawLine(QPointF(9.5, 8), QPointF(14, 8));
@@ -80,7 +82,7 @@ PaneTitleBar::PaneTitleBar(QDockWidget *pane, QWidget *parent)
     title->setObjectName(QStringLiteral("paneTitleText"));
     connect(pane, &QDockWidget::windowTitleChanged, title, &QLabel::setText);
     layout->addWidget(title, 1);
-    m_pin->setIcon(pinIcon(false));
+    m_pin->setIcon(pinIcon(false, palette().color(QPalette::WindowText)));
     m_pin->setAutoRaise(true);
     m_pin->setFocusPolicy(Qt::NoFocus);
     m_pin->setToolTip(QStringLiteral("Auto Hide"));
@@ -96,7 +98,9 @@ QSize PaneTitleBar::sizeHint() const
 void PaneTitleBar::paintEvent(QPaintEvent *event)
 {
     QFrame::paintEvent(event);
-    m_pin->setIcon(pinIcon(m_pane->isFloating()));
+    const auto *title = findChild<QLabel *>(QStringLiteral("paneTitleText"));
+    const QColor ink = title ? title->palette().color(QPalette::WindowText) : palette().color(QPalette::WindowText);
+    m_pin->setIcon(pinIcon(m_pane->isFloating(), ink));
 }
 
 PaneBar::PaneBar(QMainWindow *window) : QToolBar(window), m_window(window)

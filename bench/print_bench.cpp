@@ -4,10 +4,9 @@
 // Speed of printing on the offscreen platform, for A4 paper at 1,200 dots per inch (what a PDF gets):
 // laying out every page of a tape, what the print page's preview does before it shows the first page,
 // drawing one page, and, for comparison, Qt's print preview widget, which draws every page first.
-#include "app/config.h"
 #include "app/tallixdoc.h"
+#include "bench/qtbench.h"
 #include "bench/tapes.h"
-#include "platform/localefacts.h"
 #include "view/tallixviewprint.h"
 
 #include <benchmark/benchmark.h>
@@ -18,11 +17,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
-#include <string>
 #include <utility>
 
 namespace {
@@ -148,35 +144,10 @@ BENCHMARK(BM_previewFirstPage)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMill
 BENCHMARK(BM_drawPage)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_qtPrintPreviewWidget)->Arg(10000)->Arg(100000)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-std::string privateFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tallix-print-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        std::abort();
-    }
-    return pattern;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const std::string folder = privateFolder();
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ::setenv("TALLIX_CONFIG_DIR", folder.c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-    ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-    QApplication app(argc, argv);
-    // The generated tapes write amounts with a decimal comma.
-    setUserLocaleForTesting(LocaleFacts{u',', u'.', 2, true, 9});
-    CConfig config;
-    setConfig(&config);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_tapes.clear();
-    setConfig(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    return 0;
+    return tallix::bench::runQtBenchmarks(argc, argv, "tallix-print-bench", tallix::bench::BenchSettings::Defaults,
+                                          [] { g_tapes.clear(); });
 }

@@ -5,13 +5,12 @@
 // format setting toggled through the command table on a long tape and every window redrawn, and the
 // variables pane following a typed key on a tape of 10,000 variables.
 #include "app/commands.h"
-#include "app/config.h"
 #include "app/docmanager.h"
 #include "app/mainframe.h"
 #include "app/tallixdoc.h"
+#include "bench/qtbench.h"
 #include "bench/tapes.h"
 #include "panes/variables.h"
-#include "platform/localefacts.h"
 #include "view/tallixview.h"
 
 #include <benchmark/benchmark.h>
@@ -19,8 +18,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -115,8 +112,7 @@ void BM_toggleThousandsSeparator(benchmark::State &state)
 }
 
 // A digit and the Backspace that takes it away, typed at the end of a tape of `range(0)` variables,
-// through to the repainted window; the counter is the share of that spent bringing the variables pane up
-// to date.
+// through to the repainted window, the variables pane brought up to date on the way.
 void BM_variablesPaneAfterKey(benchmark::State &state)
 {
     Window window;
@@ -145,7 +141,8 @@ void BM_variablesPaneAfterKey(benchmark::State &state)
     }
 }
 
-// The pane alone: what it does when told that the tape changed, here without any change to a variable.
+// The pane alone: what it does when told that the tape changed, here without any change to a variable;
+// only the pane's own work is timed, not the event handling after it.
 void BM_variablesPaneRefresh(benchmark::State &state)
 {
     Window window;
@@ -155,7 +152,9 @@ void BM_variablesPaneRefresh(benchmark::State &state)
     CVariableListDockWindow *pane = window.frame().variables();
     for (auto _ : state) {
         pane->refreshVariables(false);
+        state.PauseTiming();
         settle();
+        state.ResumeTiming();
     }
 }
 
@@ -163,39 +162,11 @@ BENCHMARK(BM_switchTabs)->Arg(1000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_toggleDecimals)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_toggleThousandsSeparator)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_variablesPaneAfterKey)->Arg(10000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_variablesPaneRefresh)->Arg(10000)->Unit(benchmark::kMillisecond);
-
-// The settings and files of the benchmark live in a temporary folder, never in the user's profile.
-std::string privateFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tallix-ui-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        std::abort();
-    }
-    return pattern;
-}
+BENCHMARK(BM_variablesPaneRefresh)->Arg(10000)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const std::string folder = privateFolder();
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ::setenv("TALLIX_CONFIG_DIR", folder.c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-    ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-    ::setenv("HOME", folder.c_str(), 1);
-    QApplication app(argc, argv);
-    // The generated tapes write amounts with a decimal comma.
-    setUserLocaleForTesting(LocaleFacts{u',', u'.', 2, true, 9});
-    CConfig config;
-    config.load(false, false, QString::fromStdString(folder));
-    setConfig(&config);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    setConfig(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    return 0;
+    return tallix::bench::runQtBenchmarks(argc, argv, "tallix-ui-bench", tallix::bench::BenchSettings::FreshProfile);
 }

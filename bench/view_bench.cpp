@@ -4,11 +4,10 @@
 // Speed of the tape view on the offscreen platform: one window of tape painted at 1,000 and 1,000,000
 // lines, a page scrolled and repainted, and one key typed at the end of a long tape through to the
 // repainted window. Painting must not depend on the length of the tape.
-#include "app/config.h"
 #include "app/tallixdoc.h"
+#include "bench/qtbench.h"
 #include "bench/tapes.h"
 #include "document/textimage.h"
-#include "platform/localefacts.h"
 #include "view/tallixview.h"
 
 #include <benchmark/benchmark.h>
@@ -18,11 +17,8 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 
-#include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
-#include <string>
 #include <utility>
 
 namespace {
@@ -179,36 +175,10 @@ BENCHMARK(BM_scrollPage)->Arg(1000000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_typeKeyAtEnd)->Arg(100000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_repaintAfterKeyAtEnd)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-// The settings and files of the benchmark live in a temporary folder, never in the user's profile.
-std::string privateFolder()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "tallix-view-bench-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        std::abort();
-    }
-    return pattern;
-}
-
 } // namespace
 
 int main(int argc, char **argv)
 {
-    const std::string folder = privateFolder();
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    ::setenv("TALLIX_CONFIG_DIR", folder.c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
-    ::setenv("XDG_DATA_HOME", folder.c_str(), 1);
-    QApplication app(argc, argv);
-    // The generated tapes write amounts with a decimal comma.
-    setUserLocaleForTesting(LocaleFacts{u',', u'.', 2, true, 9});
-    CConfig config;
-    setConfig(&config);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    g_tapes.clear();
-    setConfig(nullptr);
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-    return 0;
+    return tallix::bench::runQtBenchmarks(argc, argv, "tallix-view-bench", tallix::bench::BenchSettings::Defaults,
+                                          [] { g_tapes.clear(); });
 }

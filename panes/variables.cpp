@@ -20,6 +20,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <tuple>
 
 namespace tallix {
 
@@ -127,6 +128,31 @@ bool CVariableListBox::setEntries(QVector<VariableEntry> entries)
     updateScrollRange();
     viewport()->update();
     return true;
+}
+
+bool CVariableListBox::replaceEntriesFrom(qsizetype from, QVector<VariableEntry> tail)
+{
+    from = std::clamp<qsizetype>(from, 0, m_entries.size());
+    if (m_entries.size() - from == tail.size() && std::equal(tail.begin(), tail.end(), m_entries.begin() + from)) {
+        return false;
+    }
+    m_entries.resize(from);
+    m_entries.append(std::move(tail));
+    if (m_hovered >= m_entries.size()) {
+        m_hovered = -1;
+    }
+    m_pressed = -1;
+    updateScrollRange();
+    viewport()->update();
+    return true;
+}
+
+void CVariableListBox::setShortcutSlot(qsizetype item, int slot)
+{
+    if (item >= 0 && item < m_entries.size() && m_entries[item].shortcutSlot != slot) {
+        m_entries[item].shortcutSlot = slot;
+        viewport()->update();
+    }
 }
 
 void CVariableListBox::updateScrollRange()
@@ -292,20 +318,38 @@ CVariableListDockWindow::CVariableListDockWindow(PaneHost *host, QWidget *parent
     m_list->hide();
 }
 
+namespace {
+
+VariableEntry entryOf(const Variable &variable, const TapeSettings &s)
+{
+    VariableEntry e;
+    e.definitionLine = variable.definingLine ? variable.definingLine->index() : -1;
+    e.name = toQString(variable.name);
+    e.valueText = toQString(formatNumber(variable.value, s.roundLines, s.decimals, s.decimalSeparator,
+                                         s.groupingCharacter(), false, s.indianGrouping));
+    e.shortcutSlot = variable.shortcutSlot;
+    return e;
+}
+
+bool sameSettings(const TapeSettings &a, const TapeSettings &b)
+{
+    auto fields = [](const TapeSettings &s) {
+        return std::tie(s.decimalSeparator, s.thousandsSeparator, s.feed, s.decimals, s.showThousandsSeparator,
+                        s.roundLines, s.roundResults, s.calculating, s.angleInDegrees, s.textMode, s.inputStyle,
+                        s.indianGrouping);
+    };
+    return fields(a) == fields(b);
+}
+
+} // namespace
+
 QVector<VariableEntry> CVariableListDockWindow::entriesOf(const CTallixDoc &document)
 {
     const TapeCalculator &tape = document.tape();
-    const TapeSettings &s = tape.settings();
     QVector<VariableEntry> entries;
     entries.reserve(static_cast<qsizetype>(tape.variables().size()));
     for (const auto &[key, variable] : tape.variables()) {
-        VariableEntry e;
-        e.definitionLine = variable->definingLine ? variable->definingLine->index() : -1;
-        e.name = toQString(variable->name);
-        e.valueText = toQString(formatNumber(variable->value, s.roundLines, s.decimals, s.decimalSeparator,
-                                             s.groupingCharacter(), false, s.indianGrouping));
-        e.shortcutSlot = variable->shortcutSlot;
-        entries.append(std::move(e));
+        entries.append(entryOf(*variable, tape.settings()));
     }
     std::stable_sort(entries.begin(), entries.end(), [](const VariableEntry &a, const VariableEntry &b) {
         return static_cast<unsigned>(a.definitionLine) < static_cast<unsigned>(b.definitionLine);
@@ -313,14 +357,63 @@ QVector<VariableEntry> CVariableListDockWindow::entriesOf(const CTallixDoc &docu
     return entries;
 }
 
+QVector<VariableEntry> CVariableListDockWindow::entriesFrom(const TapeCalculator &tape, std::int32_t first)
+{
+    QVector<VariableEntry> entries;
+    for (std::int32_t k = std::max(first, 0); k < tape.lineCount(); ++k) {
+        const TapeLine *line = tape.lineAt(k);
+        // Only a listed variable has a tile: a second definition of a name in use has none.
+        const Variable *variable = line->variable();
+        if (variable && variable->definingLine == line && !variable->registeredKey.empty()) {
+            entries.append(entryOf(*variable, tape.settings()));
+        }
+    }
+    return entries;
+}
+
+void CVariableListDockWindow::updateEntries(bool documentChanged)
+{
+    if (!m_document) {
+        m_read = false;
+        m_list->setEntries({});
+        return;
+    }
+    const TapeCalculator &tape = m_document->tape();
+    // A new format, or every line parsed anew (which may give free shortcuts away), changes any tile.
+    if (documentChanged || !m_read || !sameSettings(tape.settings(), m_settings) ||
+        tape.layoutPasses() != m_layoutPasses) {
+        m_list->setEntries(entriesOf(*m_document));
+    } else if (const std::int32_t first = tape.firstChangeSince(m_generation); first != INT32_MAX) {
+        // A variable's definition, value and listing depend only on its line and the lines above it;
+        // so the tiles of lines above the first changed line stay, all but their shortcuts, which a
+        // variable further down may have taken over.
+        const QVector<VariableEntry> &shown = m_list->entries();
+        const auto kept = std::partition_point(shown.begin(), shown.end(),
+                                               [first](const VariableEntry &e) { return e.definitionLine < first; });
+        const qsizetype keptCount = kept - shown.begin();
+        m_list->replaceEntriesFrom(keptCount, entriesFrom(tape, first));
+        for (qsizetype i = 0; i < keptCount; ++i) {
+            const VariableEntry &e = m_list->entries()[i];
+            if (e.shortcutSlot != 0) {
+                const TapeLine *line = tape.lineAt(e.definitionLine);
+                const Variable *variable = line ? line->variable() : nullptr;
+                m_list->setShortcutSlot(i, variable ? variable->shortcutSlot : 0);
+            }
+        }
+    }
+    m_read = true;
+    m_generation = tape.generation();
+    m_layoutPasses = tape.layoutPasses();
+    m_settings = tape.settings();
+}
+
 void CVariableListDockWindow::refreshVariables(bool documentChanged)
 {
     const bool hadEntries = !m_list->entries().isEmpty();
-    QVector<VariableEntry> entries = m_document ? entriesOf(*m_document) : QVector<VariableEntry>();
-    const bool hasEntries = !entries.isEmpty();
-    const bool wasOne = entries.size() == 1;
     m_list->setDocument(m_document);
-    m_list->setEntries(std::move(entries));
+    updateEntries(documentChanged);
+    const bool hasEntries = !m_list->entries().isEmpty();
+    const bool wasOne = m_list->entries().size() == 1;
     if (m_list->isVisible() != hasEntries) {
         m_list->setVisible(hasEntries);
         update();

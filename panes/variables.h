@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
+#include "engine/tapesettings.h"
+
 #include <QAbstractScrollArea>
 #include <QFont>
 #include <QHash>
@@ -10,10 +12,13 @@
 #include <QVector>
 #include <QWidget>
 
+#include <cstdint>
+
 namespace tallix {
 
 class CTallixDoc;
 class PaneHost;
+class TapeCalculator;
 
 /// One variable as the pane shows it.
 struct VariableEntry {
@@ -36,6 +41,11 @@ public:
 
     /// Shows these entries; false (and nothing repainted) when they are the ones shown.
     bool setEntries(QVector<VariableEntry> entries);
+    /// Shows these entries in place of the ones from `from` on, keeping those before; false (and
+    /// nothing repainted) when they are the ones shown.
+    bool replaceEntriesFrom(qsizetype from, QVector<VariableEntry> tail);
+    /// Shows another shortcut on one tile.
+    void setShortcutSlot(qsizetype item, int slot);
     const QVector<VariableEntry> &entries() const { return m_entries; }
     void setDocument(CTallixDoc *document) { m_document = document; }
     int itemHeight() const;
@@ -91,6 +101,8 @@ public:
     CTallixDoc *document() const { return m_document; }
     /// The entries of a document, in the order of their definition lines.
     static QVector<VariableEntry> entriesOf(const CTallixDoc &document);
+    /// The entries of the variables defined from line `first` on, in the order of their definition lines.
+    static QVector<VariableEntry> entriesFrom(const TapeCalculator &tape, std::int32_t first);
     QSize sizeHint() const override { return {160, 50}; }
     /// Where the tutorial link was drawn (empty while the list shows).
     QRect linkRect() const { return m_linkRect; }
@@ -102,10 +114,20 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    /// Brings the list up to date with the shown document: only the tiles of variables defined at or
+    /// below the first line changed since the last time are made again, unless the format changed.
+    void updateEntries(bool documentChanged);
+
     PaneHost *m_host;
     CVariableListBox *m_list;
     QPointer<CTallixDoc> m_document;
     QRect m_linkRect;
+    // The tape as the list last read it: its generation, settings and count of whole layouts. Tiles of
+    // lines above the first line changed since then keep their text.
+    bool m_read = false;
+    std::uint64_t m_generation = 0;
+    std::uint64_t m_layoutPasses = 0;
+    TapeSettings m_settings;
 };
 
 } // namespace tallix

@@ -11,6 +11,7 @@
 #include "app/tabgroups.h"
 #include "app/tallixdoc.h"
 #include "document/clipboard.h"
+#include "panes/keypad.h"
 #include "platform/settingsstore.h"
 #include "platform/textconvert.h"
 #include "tests/app/apptestutil.h"
@@ -21,9 +22,16 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+// Rectangles in failure messages as numbers.
+void PrintTo(const QRect &rect, std::ostream *os)
+{
+    *os << rect.x() << "," << rect.y() << " " << rect.width() << "x" << rect.height();
+}
 
 namespace tallix {
 namespace {
@@ -288,6 +296,77 @@ TEST_F(MainFrameTest, PaneSettingsAreWrittenAtOnce)
     EXPECT_TRUE(frame.isPaneAutoHidden(frame.variablesPane()));
     frame.setPaneAutoHidden(frame.variablesPane(), false);
     EXPECT_TRUE(frame.variablesPane()->isVisible());
+}
+
+// The tab bar under the panes that share the variables pane's place.
+QTabBar *paneTabs(CMainFrame &frame)
+{
+    for (QTabBar *bar : frame.findChildren<QTabBar *>(Qt::FindDirectChildrenOnly)) {
+        if (bar->isVisible() && bar->count() == 2) {
+            return bar;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(MainFrameTest, PaneTabsShowTheirWholeTitlesInEveryLookAndFontSize)
+{
+    frame.setPaneAutoHidden(frame.variablesPane(), false);
+    const QFont desktop = QApplication::font();
+    for (int points : {0, 11, 14}) { // 0: the font the test starts with
+        QFont font = desktop;
+        if (points > 0) {
+            font.setPointSize(points);
+        }
+        QApplication::setFont(font);
+        for (int look : {Cmd::LookStandard, Cmd::LookBlue, Cmd::LookBlack, Cmd::LookSilver}) {
+            SCOPED_TRACE(testing::Message() << "look " << look << ", " << points << " pt");
+            ASSERT_TRUE(run(look));
+            QCoreApplication::processEvents();
+            QTabBar *tabs = paneTabs(frame);
+            ASSERT_NE(tabs, nullptr);
+            for (int i = 0; i < tabs->count(); ++i) {
+                const QString title = tabs->tabText(i);
+                SCOPED_TRACE(title.toStdString());
+                // The whole title and the tab's padding, inside the bar.
+                EXPECT_GE(tabs->tabRect(i).width(), tabs->fontMetrics().horizontalAdvance(title) + 12);
+                EXPECT_TRUE(tabs->rect().contains(tabs->tabRect(i)));
+            }
+        }
+    }
+    QApplication::setFont(desktop);
+}
+
+// Whether two places of a pane agree but for the pixel or two the layout's rounding gives or takes.
+bool samePlace(const QRect &a, const QRect &b)
+{
+    const QMargins d(a.left() - b.left(), a.top() - b.top(), a.right() - b.right(), a.bottom() - b.bottom());
+    return std::max({std::abs(d.left()), std::abs(d.top()), std::abs(d.right()), std::abs(d.bottom())}) <= 2;
+}
+
+TEST_F(MainFrameTest, AnArrangementChosenAtRunTimeLaysThePanesOutAsAtStart)
+{
+    // Started in one column, switched to separate columns and back: each time the panes stand where
+    // they stand in a window of the same size that starts in that arrangement.
+    for (int command : {Cmd::SeparateColumns, Cmd::SingleColumn}) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(run(command));
+        QCoreApplication::processEvents();
+        CDocManagerEx others{nullptr};
+        CMainFrame started{others};
+        started.resize(frame.size());
+        started.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&started));
+        QCoreApplication::processEvents();
+        EXPECT_PRED2(samePlace, frame.keypadPane()->geometry(), started.keypadPane()->geometry());
+        // Room for every key, not only the title bar.
+        EXPECT_GE(frame.keypadPane()->height(), frame.keypad()->neededHeight());
+        ASSERT_EQ(frame.customButtonsPane() != nullptr, started.customButtonsPane() != nullptr);
+        if (frame.customButtonsPane()) {
+            EXPECT_PRED2(samePlace, frame.customButtonsPane()->geometry(), started.customButtonsPane()->geometry());
+        }
+        EXPECT_PRED2(samePlace, frame.variablesPane()->geometry(), started.variablesPane()->geometry());
+    }
 }
 
 TEST_F(MainFrameTest, TheStatusBarFollowsTheActiveDocumentAndCopiesOnClick)

@@ -7,6 +7,7 @@
 #include "app/docmanager.h"
 #include "app/mainframe.h"
 #include "app/tallixdoc.h"
+#include "document/keycontroller.h"
 #include "document/keyscript.h"
 #include "panes/custombuttons.h"
 #include "panes/keypad.h"
@@ -32,6 +33,14 @@
 #include <gtest/gtest.h>
 
 namespace tallix {
+
+// A tile in failure messages as the pane shows it.
+void PrintTo(const VariableEntry &e, std::ostream *os)
+{
+    *os << e.definitionLine << ": " << e.name.toStdString() << " " << e.valueText.toStdString() << " Ctrl+"
+        << e.shortcutSlot;
+}
+
 namespace {
 
 QString tapeText(const CTallixDoc &doc)
@@ -328,6 +337,49 @@ TEST_F(PanesTest, TheVariablesPaneListsInsertsAndRepaintsOnlyOnChange)
     QTest::mouseClick(pane->list()->viewport(), Qt::LeftButton, {}, QPoint(20, item / 2));
     ASSERT_EQ(profile.boxes.size(), 1u);
     EXPECT_EQ(profile.boxes[0].text, QStringLiteral("Variables can only be inserted below the definition line."));
+}
+
+TEST_F(PanesTest, TheVariablesPaneFollowsEveryChangeOfAVariableAndOfTheFormat)
+{
+    // After each step the tiles are those the whole tape gives, though the pane makes again only the
+    // tiles at and below the first changed line.
+    CVariableListDockWindow *pane = frame.variables();
+    frame.activateDocument(doc);
+    KeyController controller(doc->core());
+    auto keys = [&](const char16_t *script) {
+        std::vector<KeyAction> actions;
+        std::string error;
+        ASSERT_TRUE(parseKeyScript(script, actions, error)) << error;
+        for (const KeyAction &action : actions) {
+            runKeyAction(action, doc->core(), controller);
+        }
+    };
+    const struct {
+        const char *what;
+        std::function<void()> step;
+    } steps[] = {
+        {"definitions typed", [&] { keys(u"A = 1{Enter}B = A + 1{Enter}C = B * 3{Enter}"); }},
+        {"a result named at the end", [&] { keys(u"1{Enter}2{Enter}{Up}{End}{Ctrl+5}"); }},
+        {"the first definition changed: every value below follows", [&] { keys(u"{Click 0,5}{Backspace}4{Down}"); }},
+        {"a line inserted on top moves every definition down", [&] { keys(u"{Click 0,0}{Enter}"); }},
+        {"a definition renamed", [&] { keys(u"{Click 2,1}X{Down}"); }},
+        {"a comment typed at the end changes nothing", [&] { keys(u"{Ctrl+End}just words"); }},
+        {"a result named with the shortcut of a variable above takes it over",
+         [&] { keys(u"{Enter}5{Enter}6{Enter}{Up}{End}{Ctrl+5}"); }},
+        {"a definition removed", [&] { keys(u"{Click 2,0}{Ctrl+Shift+End}{Delete}"); }},
+        {"undone", [&] { keys(u"{Ctrl+Z}"); }},
+        {"three decimals", [&] { ASSERT_TRUE(frame.commands().run(32804)); }},
+        {"no thousands separator", [&] { ASSERT_TRUE(frame.commands().run(40307)); }},
+        {"everything undone", [&] { keys(u"{Ctrl+Z}{Ctrl+Z}{Ctrl+Z}{Ctrl+Z}{Ctrl+Z}{Ctrl+Z}{Ctrl+Z}{Ctrl+Z}"); }},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        step.step();
+        QCoreApplication::processEvents();
+        const QVector<VariableEntry> whole = CVariableListDockWindow::entriesOf(*doc);
+        EXPECT_EQ(pane->list()->entries(), whole) << tapeText(*doc).toStdString();
+        EXPECT_EQ(pane->list()->isVisible(), !whole.isEmpty());
+    }
 }
 
 TEST_F(PanesTest, EditedButtonsTakeTheirShortcutAlongAndSurviveARestart)

@@ -8,30 +8,11 @@
 # be written is reported. Usage: desktop.sh TALLIX
 set -uo pipefail
 tallix=$(realpath "$1")
-work=$(mktemp -d)
+source "$(dirname "$0")/profile.sh"
 # A Tallix the desktop started for the file is not our job: it is killed by its argument.
 trap 'kill -9 $(jobs -p) 2>/dev/null; pkill -9 -f "$work/Budget.tlx"; rm -rf "$work"' EXIT
-export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_DATA_HOME=$work/user XDG_RUNTIME_DIR=$work/run
-export XDG_DATA_DIRS=$work/system:/usr/share XDG_CURRENT_DESKTOP=GNOME
-export TALLIX_CONFIG_DIR=$work/config TMPDIR=$work/tmp QT_QPA_PLATFORM=offscreen
-mkdir -p "$XDG_RUNTIME_DIR" "$TMPDIR" "$TALLIX_CONFIG_DIR" "$HOME/Documents" "$XDG_CONFIG_HOME"
-chmod 700 "$XDG_RUNTIME_DIR"
-settings=$TALLIX_CONFIG_DIR/settings.reg
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-wait_for() {
-    local tries=$2
-    while ((tries-- > 0)); do
-        eval "$1" && return 0
-        sleep 0.1
-    done
-    return 1
-}
+export XDG_DATA_HOME=$work/user XDG_DATA_DIRS=$work/system:/usr/share XDG_CURRENT_DESKTOP=GNOME
+export QT_QPA_PLATFORM=offscreen
 
 # The administrator registers for everybody (the first system data folder), anybody else for themselves.
 if [ "$(id -u)" -eq 0 ]; then data=$work/system; else data=$work/user; fi
@@ -101,5 +82,4 @@ case "$message" in
 *) fail "the reason does not name the folder: $message" ;;
 esac
 
-[ "$failures" -eq 0 ] && echo "desktop: all passed"
-exit "$failures"
+finish

@@ -7,30 +7,10 @@
 # next start takes over. Usage: instance.sh TALLIX
 set -uo pipefail
 tallix=$1
-work=$(mktemp -d)
+source "$(dirname "$0")/profile.sh"
 trap 'kill -9 $(jobs -p) 2>/dev/null; rm -rf "$work"' EXIT
-export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_DATA_HOME=$work/.local/share XDG_RUNTIME_DIR=$work/run
-export TALLIX_CONFIG_DIR=$work/config TMPDIR=$work/tmp QT_QPA_PLATFORM=offscreen
-mkdir -p "$XDG_RUNTIME_DIR" "$TMPDIR" "$TALLIX_CONFIG_DIR" "$HOME/Documents"
-chmod 700 "$XDG_RUNTIME_DIR"
-settings=$TALLIX_CONFIG_DIR/settings.reg
+export QT_QPA_PLATFORM=offscreen
 log=$TMPDIR/TallixLog.txt
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-# Waits up to $2 tenths of a second for a command to succeed.
-wait_for() {
-    local tries=$2
-    while ((tries-- > 0)); do
-        eval "$1" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 first_listening() {
     grep -q '"MainWindowHandle"=dword:0*[1-9a-f]' "$settings" 2>/dev/null
@@ -104,8 +84,4 @@ start=$(date +%s)
 elapsed=$(($(date +%s) - start))
 ((elapsed >= 4 && elapsed <= 8)) || fail "terminate waited $elapsed s"
 
-if ((failures > 0)); then
-    echo "$failures check(s) failed" >&2
-    exit 1
-fi
-echo "all instance checks passed"
+finish

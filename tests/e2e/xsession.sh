@@ -1,38 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Tallix developers
 #
-# Sourced by the end-to-end tests: a temporary profile and a virtual X server of their own.
-# After sourcing: $work (removed at exit), $DISPLAY, and the helpers below.
+# Sourced by the end-to-end tests: a temporary profile (profile.sh) and a virtual X server of their own.
+# After sourcing: $work (removed at exit), $DISPLAY, $settings, the helpers of profile.sh and the ones
+# below.
 
-work=$(mktemp -d)
+source "$(dirname "${BASH_SOURCE[0]}")/profile.sh"
 cleanup() {
     kill $(jobs -p) 2>/dev/null
     wait 2>/dev/null
     rm -rf "$work"
 }
 trap cleanup EXIT
-export HOME=$work XDG_CONFIG_HOME=$work/.config XDG_DATA_HOME=$work/.local/share XDG_RUNTIME_DIR=$work/run
-export TALLIX_CONFIG_DIR=$work/config TMPDIR=$work/tmp
 unset QT_QPA_PLATFORM
-mkdir -p "$XDG_RUNTIME_DIR" "$TMPDIR" "$TALLIX_CONFIG_DIR" "$HOME/Documents"
-chmod 700 "$XDG_RUNTIME_DIR"
-settings=$TALLIX_CONFIG_DIR/settings.reg
-failures=0
-
-fail() {
-    echo "FAIL: $*" >&2
-    failures=$((failures + 1))
-}
-
-# Waits up to $2 tenths of a second for a command to succeed.
-wait_for() {
-    local tries=$2
-    while ((tries-- > 0)); do
-        eval "$1" && return 0
-        sleep 0.1
-    done
-    return 1
-}
 
 # The server picks a display number nobody uses and says which; it stays as it is when the last
 # program leaves (a killed Tallix must not take the display down with a reset).
@@ -63,12 +43,4 @@ window_of() {
         sleep 0.1
     done
     echo "$id"
-}
-
-finish() {
-    if ((failures > 0)); then
-        echo "$failures check(s) failed" >&2
-        exit 1
-    fi
-    echo "all checks passed"
 }
