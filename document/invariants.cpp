@@ -47,6 +47,9 @@ std::string checkInvariants(TapeCalculator &tape)
         if (next != line.length()) {
             return "the tokens of line " + std::to_string(k) + " do not cover its text";
         }
+        if (line.operatorChar() != line.operatorFromTokens()) {
+            return "line " + std::to_string(k) + " keeps another operator than its tokens show";
+        }
         if (line.percentValueToken() >= line.tokenCount()) {
             return "line " + std::to_string(k) + " has a percent value token beyond its tokens";
         }

@@ -148,16 +148,24 @@ void TapeCalculator::reparseAll()
             lineAt(k)->parse();
         }
     }
-    // Every variable gets a shortcut while there are free ones; remembered shortcuts win.
+    // Every variable gets a shortcut while there are free ones, in name order; remembered shortcuts win.
+    std::array<bool, 11> taken{};
     for (const auto &[key, variable] : variables()) {
-        if (variable->shortcutSlot != 0) {
-            continue;
+        if (variable->shortcutSlot >= 1 && variable->shortcutSlot <= 10) {
+            taken[static_cast<std::size_t>(variable->shortcutSlot)] = true;
         }
-        for (std::int32_t slot = 1; slot <= 10; ++slot) {
-            if (!findVariableBySlot(slot)) {
-                variable->shortcutSlot = slot;
-                break;
-            }
+    }
+    std::int32_t free = 1;
+    for (const auto &[key, variable] : variables()) {
+        while (free <= 10 && taken[static_cast<std::size_t>(free)]) {
+            ++free;
+        }
+        if (free > 10) {
+            break;
+        }
+        if (variable->shortcutSlot == 0) {
+            variable->shortcutSlot = free;
+            taken[static_cast<std::size_t>(free)] = true;
         }
     }
     for (std::int32_t slot = 1; slot <= 10; ++slot) {

@@ -411,6 +411,38 @@ void ChainEvaluator::push(const EvalToken &t)
     m_operators.push_back(t);
 }
 
+void ChainEvaluator::pushAddend(char16_t op, const Decimal &value, TapeLine *line)
+{
+    // Between two entries a calculation of sums is a running sum and one term waiting behind its + or
+    // -; the new + or - applies that one (as push would, equal precedence) and becomes the one waiting.
+    if (!m_stopped && m_operators.size() == 1 && m_values.size() == 2) {
+        EvalToken &waiting = m_operators.back();
+        EvalToken &sum = m_values.front();
+        EvalToken &term = m_values.back();
+        const auto plain = [](TokenKind kind) { return kind == TokenKind::Number || kind == TokenKind::Intermediate; };
+        if ((waiting.op == u'+' || waiting.op == u'-') && plain(sum.kind) && term.kind == TokenKind::Number &&
+            !sum.value.isNaN() && !term.value.isNaN()) {
+            sum.value = waiting.op == u'+' ? sum.value + term.value : sum.value - term.value;
+            sum.kind = TokenKind::Intermediate;
+            waiting.op = op;
+            waiting.line = line;
+            term.value = value;
+            term.line = line;
+            term.name = {};
+            return;
+        }
+    }
+    EvalToken t;
+    t.kind = TokenKind::Operator;
+    t.op = op;
+    t.line = line;
+    push(t);
+    t.kind = TokenKind::Number;
+    t.op = 0;
+    t.value = value;
+    push(t);
+}
+
 bool ChainEvaluator::finish(int decimals, Decimal &out)
 {
     while (!m_stopped && !m_operators.empty()) {

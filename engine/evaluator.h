@@ -49,6 +49,9 @@ public:
     ChainEvaluator &operator=(const ChainEvaluator &) = delete;
 
     void push(const EvalToken &token);
+    /// The same as pushing the operator `op` ('+' or '-') and then a number of that value, both of
+    /// `line`: a tape's usual entry, added without building tokens.
+    void pushAddend(char16_t op, const Decimal &value, TapeLine *line);
 
     /// Writes what the evaluation found to the lines and returns what `evaluate` returns for the
     /// chain handed over, with `out` set as `evaluate` sets it.

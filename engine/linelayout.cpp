@@ -105,7 +105,7 @@ bool Tape::writeLaidOutResult(TapeLine &line, const Decimal &v)
         line.m_tokens.setSpan(2, start, padding);
         line.m_tokens.setSpan(3, start + padding, newLength - padding);
         line.m_tokens.shiftStarts(4, newLength - oldLength);
-        line.textChanged();
+        line.textChanged(); // the operator before the padding stays as it is
         markModified();
     }
     line.m_tokens.setValue(3, value);
@@ -116,8 +116,8 @@ bool Tape::writeLaidOutResult(TapeLine &line, const Decimal &v)
 void Tape::reformatLine(TapeLine &line, bool followsDivider)
 {
     const std::uint32_t stamp = layoutStamp() | (followsDivider ? 1U : 0U);
-    if (line.m_laidOut == stamp) {
-        return; // laid out with these settings, and untouched since
+    if (line.m_laidOut == stamp && line.type() != LineType::Divider) {
+        return; // laid out with these settings, and untouched since (a divider's stamp is its dashes')
     }
     if (layOutEntry(line, followsDivider)) {
         line.m_laidOut = stamp;
@@ -242,6 +242,7 @@ bool Tape::layOutEntry(TapeLine &line, bool followsDivider)
         line.textChanged();
         markModified();
     }
+    line.tokensChanged();
     return true;
 }
 
@@ -386,6 +387,13 @@ std::u16string Tape::percentHintText(TapeLine &line)
 
 void Tape::normalizeDivider(TapeLine &line)
 {
+    // A divider carries the layout stamp (without the follows-divider bit) once its dashes have the
+    // length of these settings; any change to its text takes the stamp away.
+    const std::uint32_t stamp = layoutStamp();
+    const bool divider = line.type() == LineType::Divider;
+    if (divider && line.m_laidOut == stamp) {
+        return;
+    }
     const std::u16string &dashes = dividerDashes();
     spacedDividerText();
     for (std::int32_t i = 0; i < line.tokenCount(); ++i) {
@@ -394,8 +402,11 @@ void Tape::normalizeDivider(TapeLine &line)
         if (run >= 5 && run != dashes.size()) {
             // Only the dashes take the standard length; a word written onto them stays.
             line.setTokenText(i, dashes + std::u16string(text.substr(run)));
-            return;
+            break;
         }
+    }
+    if (divider) {
+        line.m_laidOut = stamp;
     }
 }
 

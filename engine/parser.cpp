@@ -196,6 +196,7 @@ void LineParser::tokenise()
 {
     if (tokeniseEntry()) {
         m_line.m_tokens.assign(m_tokens);
+        m_line.tokensChanged();
         m_line.m_type = LineType::NumberLine;
         return;
     }
@@ -258,6 +259,7 @@ void LineParser::tokenise()
         m_line.textChanged();
     }
     m_line.m_tokens.assign(m_tokens);
+    m_line.tokensChanged();
     resolveVariables(divider, dividerDash);
     if (!divider) {
         classify();
@@ -462,6 +464,7 @@ void LineParser::mergeUnaryMinus(std::int32_t &equals)
     }
     if (any) {
         line.m_tokens.assign(merged);
+        line.tokensChanged();
     }
 }
 

@@ -300,7 +300,7 @@ std::vector<Variable *> Tape::definitionsReferring(std::u16string_view name, con
     }
     // In the registry's order, by name.
     std::sort(found.begin(), found.end(),
-              [](const Variable *a, const Variable *b) { return a->registeredKey < b->registeredKey; });
+              [](const Variable *a, const Variable *b) { return *a->registeredKey < *b->registeredKey; });
     return found;
 }
 
@@ -480,6 +480,7 @@ void Tape::removeLines(std::int32_t i, std::int32_t count)
 void Tape::destroyAllVariables()
 {
     m_pendingPropagations.clear();
+    m_byName.clear();
     m_variables.clear();
     m_registered.clear();
     m_freeSuffix.clear();
@@ -495,6 +496,7 @@ void Tape::destroyAllLines()
     const bool wasTearingDown = m_tearingDown;
     m_tearingDown = true;
     m_pendingPropagations.clear();
+    m_byName.clear();
     m_variables.clear();
     m_registered.clear();
     m_freeSuffix.clear();
@@ -528,8 +530,8 @@ Variable *Tape::findVariable(std::u16string_view name) const
     for (char16_t &c : key) {
         c = toLowerName(c);
     }
-    auto it = m_variables.find(std::u16string_view(key));
-    return it == m_variables.end() ? nullptr : it->second;
+    const auto it = m_byName.find(std::u16string_view(key));
+    return it == m_byName.end() ? nullptr : it->second;
 }
 
 Variable *Tape::findVariableBySlot(std::int32_t slot) const
@@ -544,30 +546,32 @@ Variable *Tape::findVariableBySlot(std::int32_t slot) const
 
 void Tape::eraseFromMap(Variable &variable)
 {
-    if (variable.registeredKey.empty()) {
+    if (!variable.registeredKey) {
         return;
     }
-    const auto it = m_variables.find(variable.registeredKey);
-    if (it != m_variables.end() && it->second == &variable) {
-        m_variables.erase(it);
+    const std::u16string *key = variable.registeredKey;
+    variable.registeredKey = nullptr;
+    if (!m_registered.erase(&variable)) {
+        return; // the registry was emptied at once: its keys are gone
     }
-    if (isDigit(variable.registeredKey.back())) {
+    if (isDigit(key->back())) {
         m_freeSuffix.clear(); // a numbered name came free
     }
-    variable.registeredKey.clear();
-    m_registered.erase(&variable);
+    m_byName.erase(std::u16string_view(*key));
+    m_variables.erase(*key);
 }
 
 void Tape::insertIntoMap(Variable &variable)
 {
-    std::u16string key = lowerCaseName(variable.name);
-    if (const auto listed = m_variables.find(key); listed != m_variables.end()) {
+    // One walk down the tree: a name already listed keeps its variable.
+    const auto [listed, added] = m_variables.try_emplace(lowerCaseName(variable.name), &variable);
+    if (!added) {
         m_namesClashed = m_namesClashed || listed->second != &variable;
         return;
     }
-    eraseFromMap(variable);
-    m_variables.emplace(key, &variable);
-    variable.registeredKey = std::move(key);
+    eraseFromMap(variable); // under the name it had before, which is another
+    variable.registeredKey = &listed->first;
+    m_byName.emplace(std::u16string_view(listed->first), &variable);
     m_registered.insert(&variable);
 }
 

@@ -322,6 +322,10 @@ private:
 
     std::vector<std::unique_ptr<TapeLine>> m_lines;
     VariableMap m_variables;
+    // The same variables by lower-cased name for lookups, which far outnumber registrations: a hash
+    // of the registry's own keys instead of a walk down the ordered tree with a name comparison at
+    // every step.
+    std::unordered_map<std::u16string_view, Variable *> m_byName;
     std::unordered_set<const Variable *> m_registered; // the variables m_variables lists
     // For a name, the lowest suffix d for which Name1 .. Name(d-1) are all known to be taken.
     std::map<std::u16string, std::int32_t, std::less<>> m_freeSuffix;

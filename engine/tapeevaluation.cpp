@@ -184,7 +184,8 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
             break;
         }
 
-        const bool resultLine = isResultLine(k);
+        // Only the first line can follow a divider: every line after it follows an entry.
+        const bool resultLine = k == s && isResultLine(k);
         if (!started) {
             started = true;
             if (line.percentValueToken() >= 0) {
@@ -202,7 +203,9 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
                 op = u'+';
             }
             const std::int32_t percent = line.percentValueToken();
-            if (percent < 0) {
+            if (percent < 0 && (op == u'+' || op == u'-')) {
+                chain.pushAddend(op, line.value(), &line);
+            } else if (percent < 0) {
                 chain.push(operatorToken(op, &line));
                 chain.push(numberToken(line.value(), &line));
             } else if (!checkPercentLine(line, k)) {

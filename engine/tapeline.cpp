@@ -90,6 +90,7 @@ std::unique_ptr<TapeLine> TapeLine::detachedCopy() const
     copy->m_percentValueToken = m_percentValueToken;
     copy->m_type = m_type;
     copy->m_error = m_error;
+    copy->m_operator = m_operator;
     return copy;
 }
 
@@ -134,6 +135,7 @@ void TapeLine::resetTokens(std::uint32_t capacity)
     m_laidOut = 0;
     m_tokens.assignWholeText(static_cast<std::int32_t>(m_text.size()), capacity);
     m_percentValueToken = -1;
+    m_operator = u' '; // one text token
 }
 
 std::unique_ptr<Variable> TapeLine::takeVariable()
@@ -273,10 +275,8 @@ std::int32_t TapeLine::previousOfKind(std::int32_t i, TokenKind kind) const
     return -1;
 }
 
-char16_t TapeLine::operatorChar() const
+char16_t TapeLine::operatorFromTokens() const
 {
-    // Every calculated line asks this on every evaluation: the first significant token is looked for
-    // here rather than through firstSignificant.
     const std::int32_t count = m_tokens.size();
     for (std::int32_t i = 0; i < count; ++i) {
         const TokenKind kind = m_tokens.kind(i);
@@ -420,6 +420,7 @@ void TapeLine::setTokenText(std::int32_t i, std::u16string_view text)
     textChanged();
     m_tokens.setSpan(i, start, newLength);
     m_tokens.shiftStarts(i + 1, newLength - length);
+    tokensChanged();
 }
 
 void TapeLine::insertToken(std::int32_t i, TokenKind kind, std::u16string_view text, const Decimal &value)
@@ -439,6 +440,7 @@ void TapeLine::insertToken(std::int32_t i, TokenKind kind, std::u16string_view t
     if (m_percentValueToken >= i) {
         ++m_percentValueToken;
     }
+    tokensChanged();
 }
 
 void TapeLine::removeToken(std::int32_t i)
@@ -457,6 +459,7 @@ void TapeLine::removeToken(std::int32_t i)
     if (tokenCount() == 0) {
         resetTokens();
     }
+    tokensChanged();
 }
 
 } // namespace tallix

@@ -130,7 +130,15 @@ public:
     /// The nearest token before i (i excluded) of that kind, -1 when none.
     std::int32_t previousOfKind(std::int32_t i, TokenKind kind) const;
     /// The line's operator: the first significant token's text when it is an operator, else ' '.
-    char16_t operatorChar() const;
+    char16_t operatorChar() const
+    {
+        if (m_operator == 0) {
+            m_operator = operatorFromTokens();
+        }
+        return m_operator;
+    }
+    /// The operator read from the tokens and the text (what operatorChar keeps; for checks).
+    char16_t operatorFromTokens() const;
     /// The first token whose text begins with at least five '-', -1 when none.
     std::int32_t dividerToken() const;
     /// The previous line of the tape is a divider.
@@ -157,6 +165,7 @@ public:
     {
         m_laidOut = 0;
         m_tokens.setKind(i, kind);
+        tokensChanged();
     }
     void setTokenValue(std::int32_t i, const Decimal &value)
     {
@@ -174,6 +183,8 @@ private:
 
     void setIndex(std::int32_t index) { m_index = index; }
     void textChanged();
+    /// The operator is to be read from the tokens again; called whenever they change.
+    void tokensChanged() { m_operator = 0; }
     void parseLine();
     /// A copy of text, tokens, type, error and value that belongs to no tape position and defines nothing.
     std::unique_ptr<TapeLine> detachedCopy() const;
@@ -192,6 +203,10 @@ private:
     std::int32_t m_percentValueToken = -1;
     LineType m_type = LineType::Plain;
     LineError m_error = LineError::None;
+    // Every calculation asks each of its lines for its operator: kept here, beside the type, rather
+    // than looked for in the tokens and the text (two more places in memory) on every evaluation.
+    // 0 until read from the tokens after they last changed.
+    mutable char16_t m_operator = u' ';
     // The tape's layout stamp when the line was last laid out (with the follows-divider flag in the
     // lowest bit), 0 when its text or tokens changed since: laying it out again would change nothing.
     std::uint32_t m_laidOut = 0;

@@ -21,8 +21,8 @@ struct Variable {
     std::int32_t shortcutSlot = 0;      // 0 none; 1..10 for Ctrl+1 .. Ctrl+9 and Ctrl+0
     TapeLine *definingLine = nullptr;   // not owned; the line that defines (and owns) the variable
     Decimal value;
-    std::u16string valueText;     // the value as the tape shows it
-    std::u16string registeredKey; // the key the registry lists it under; empty while unlisted
+    std::u16string valueText;                      // the value as the tape shows it
+    const std::u16string *registeredKey = nullptr; // the registry's key for it (owned there); null while unlisted
 };
 
 } // namespace tallix

@@ -266,6 +266,29 @@ TEST_F(TapeModel, ShortcutSlotsSurviveAReparse)
     EXPECT_EQ(m_tape.findVariable(u"b")->shortcutSlot, 2);
 }
 
+TEST_F(TapeModel, ShortcutSlotsGoInNameOrderAndRememberedOnesWin)
+{
+    // Twelve variables for ten shortcuts: the first ten by name get them; a remembered shortcut is
+    // given back to its variable and taken from the one that had it.
+    m_tape.setText(u"v12 = 12\nv11 = 11\nv10 = 10\nv09 = 9\nv08 = 8\nv07 = 7\nv06 = 6\nv05 = 5\nv04 = 4\n"
+                   u"v03 = 3\nv02 = 2\nv01 = 1");
+    m_tape.findVariable(u"v03")->shortcutSlot = 1;
+    m_tape.findVariable(u"v12")->shortcutSlot = 5;
+    m_tape.findVariable(u"v01")->shortcutSlot = 0;
+    m_tape.findVariable(u"v05")->shortcutSlot = 0;
+    m_tape.reformatAll();
+    const struct {
+        const char16_t *name;
+        std::int32_t slot;
+    } expected[] = {{u"v01", 0}, {u"v02", 2}, {u"v03", 1}, {u"v04", 4},  {u"v05", 0}, {u"v06", 6},
+                    {u"v07", 7}, {u"v08", 8}, {u"v09", 9}, {u"v10", 10}, {u"v11", 0}, {u"v12", 5}};
+    for (const auto &e : expected) {
+        const Variable *v = m_tape.findVariable(e.name);
+        ASSERT_NE(v, nullptr);
+        EXPECT_EQ(v->shortcutSlot, e.slot) << std::string(e.name, e.name + 3);
+    }
+}
+
 TEST_F(TapeModel, LongestLineAndClear)
 {
     m_tape.setCalculating(false);
