@@ -6,14 +6,14 @@ namespace tallix {
 
 namespace {
 
-constexpr Look Blue{"#DCE7F5", "#C5D7EE", "#EEF4FB", "#15335E", "#4A6890",
-                    "#A8C0DF", "#FCE7A6", "#F7C86A", "#2B5EA7", "#FFFFFF"};
-constexpr Look Black{"#4A4A4A", "#363636", "#5C5C5C", "#F2F2F2", "#C8C8C8",
-                     "#262626", "#7A6A3A", "#9C7F2E", "#1E1E1E", "#FFFFFF"};
-constexpr Look Silver{"#EEF1F5", "#D8DEE6", "#F7F8FA", "#2E3640", "#5F6B78",
-                      "#B9C2CD", "#FCE7A6", "#F7C86A", "#5D7590", "#FFFFFF"};
-constexpr Look Standard{"#F3F3F3", "#E6E6E6", "#FBFBFB", "#202020", "#6A6A6A",
-                        "#D0D0D0", "#DDEBFA", "#C4DCF5", "#2F6FBF", "#FFFFFF"};
+constexpr Look Blue{"#DCE7F5", "#C5D7EE", "#EEF4FB", "#15335E", "#4A6890", "#A8C0DF",
+                    "#FCE7A6", "#F7C86A", "#2B5EA7", "#FFFFFF", nullptr};
+constexpr Look Black{"#4A4A4A", "#363636", "#5C5C5C", "#F2F2F2", "#C8C8C8", "#262626",
+                     "#7A6A3A", "#9C7F2E", "#1E1E1E", "#FFFFFF", "#3A3A3A"};
+constexpr Look Silver{"#EEF1F5", "#D8DEE6", "#F7F8FA", "#2E3640", "#5F6B78", "#B9C2CD",
+                      "#FCE7A6", "#F7C86A", "#5D7590", "#FFFFFF", nullptr};
+constexpr Look Standard{"#F3F3F3", "#E6E6E6", "#FBFBFB", "#202020", "#6A6A6A", "#D0D0D0",
+                        "#DDEBFA", "#C4DCF5", "#2F6FBF", "#FFFFFF", nullptr};
 
 } // namespace
 
@@ -74,6 +74,13 @@ QMainWindow > QTabBar::tab { color: %4; background: %1; border: 1px solid %6; bo
 QMainWindow > QTabBar::tab:selected { background: %3; }
 QMainWindow > QTabBar::tab:hover:!selected { background: %7; }
 )");
+    if (l.pane) {
+        // Every tool pane stands on the same ground: the variables, the documents, the keypad and the
+        // custom buttons, and the room each leaves below its tiles or keys.
+        sheet += QStringLiteral("#variablesPaneContent, #variableList, #documentList, #keypad, #comboKeypad, "
+                                "#customButtons { background: %1; color: %2; }\n")
+                     .arg(QLatin1String(l.pane), QLatin1String(l.text));
+    }
     return sheet
         .arg(QLatin1String(l.background), QLatin1String(l.backgroundLow), QLatin1String(l.page), QLatin1String(l.text),
              QLatin1String(l.subtleText), QLatin1String(l.border), QLatin1String(l.hover), QLatin1String(l.pressed),

@@ -18,6 +18,7 @@ struct Look {
     const char *pressed;
     const char *accent; // the application button
     const char *accentText;
+    const char *pane; // the ground of the tool panes; null: the desktop's window colour
 };
 
 /// What a tab of panes sharing one place adds to its title's width at each side (padding and border), in

@@ -324,6 +324,8 @@ CCustomButtonsDockWindow::CCustomButtonsDockWindow(PaneHost *host, QWidget *pare
     : QWidget(parent), m_set(new CustomButtonSet(host, this))
 {
     setObjectName(QStringLiteral("customButtons"));
+    // The look may give the panes a ground of their own.
+    setAttribute(Qt::WA_StyledBackground, true);
     connect(m_set, &CustomButtonSet::buttonsChanged, this, [this] {
         m_lastWidth = -1;
         layoutButtons();

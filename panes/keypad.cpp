@@ -61,6 +61,8 @@ CNumPad::CNumPad(PaneHost *host, bool withCustomButtons, QWidget *parent)
     : QWidget(parent), m_host(host), m_scroll(new QScrollBar(Qt::Vertical, this))
 {
     setObjectName(withCustomButtons ? QStringLiteral("comboKeypad") : QStringLiteral("keypad"));
+    // The look may give the panes a ground of their own.
+    setAttribute(Qt::WA_StyledBackground, true);
     m_key = keypadKeySize(config().onScreenKeySize);
     createKeys();
     m_scroll->hide();

@@ -133,7 +133,7 @@ bool CVariableListBox::setEntries(QVector<VariableEntry> entries)
 bool CVariableListBox::replaceEntriesFrom(qsizetype from, QVector<VariableEntry> tail)
 {
     from = std::clamp<qsizetype>(from, 0, m_entries.size());
-    if (m_entries.size() - from == tail.size() && std::equal(tail.begin(), tail.end(), m_entries.begin() + from)) {
+    if (m_entries.size() - from == tail.size() && std::equal(tail.begin(), tail.end(), m_entries.cbegin() + from)) {
         return false;
     }
     m_entries.resize(from);
@@ -149,7 +149,7 @@ bool CVariableListBox::replaceEntriesFrom(qsizetype from, QVector<VariableEntry>
 
 void CVariableListBox::setShortcutSlot(qsizetype item, int slot)
 {
-    if (item >= 0 && item < m_entries.size() && m_entries[item].shortcutSlot != slot) {
+    if (item >= 0 && item < m_entries.size() && std::as_const(m_entries)[item].shortcutSlot != slot) {
         m_entries[item].shortcutSlot = slot;
         viewport()->update();
     }
@@ -199,7 +199,7 @@ void CVariableListBox::paintEvent(QPaintEvent *event)
         if (top + h < event->rect().top()) {
             continue;
         }
-        const VariableEntry &e = m_entries[i];
+        const VariableEntry &e = std::as_const(m_entries)[i];
         const QRect tileRect(5, top + 3, w - 10, h - 4);
         p.fillRect(tileRect, tile);
         p.setPen((i == m_hovered || i == m_pressed) ? QColor(0x00, 0x78, 0xD7) : QColor(0xAD, 0xAD, 0xAD));
@@ -273,7 +273,7 @@ void CVariableListBox::mouseReleaseEvent(QMouseEvent *event)
 
 void CVariableListBox::activate(int item, bool pencil)
 {
-    const VariableEntry entry = m_entries[item];
+    const VariableEntry entry = std::as_const(m_entries)[item];
     CTallixView *view = m_host ? m_host->paneTargetView() : nullptr;
     if (!view || view->document() != m_document) {
         return;
@@ -378,10 +378,12 @@ void CVariableListDockWindow::updateEntries(bool documentChanged)
         m_list->setEntries({});
         return;
     }
+    if (documentChanged) {
+        m_read = restoreList();
+    }
     const TapeCalculator &tape = m_document->tape();
     // A new format, or every line parsed anew (which may give free shortcuts away), changes any tile.
-    if (documentChanged || !m_read || !sameSettings(tape.settings(), m_settings) ||
-        tape.layoutPasses() != m_layoutPasses) {
+    if (!m_read || !sameSettings(tape.settings(), m_settings) || tape.layoutPasses() != m_layoutPasses) {
         m_list->setEntries(entriesOf(*m_document));
     } else if (const std::int32_t first = tape.firstChangeSince(m_generation); first != INT32_MAX) {
         // A variable's definition, value and listing depend only on its line and the lines above it;
@@ -405,6 +407,31 @@ void CVariableListDockWindow::updateEntries(bool documentChanged)
     m_generation = tape.generation();
     m_layoutPasses = tape.layoutPasses();
     m_settings = tape.settings();
+}
+
+void CVariableListDockWindow::keepList()
+{
+    for (auto it = m_kept.begin(); it != m_kept.end();) {
+        it = it->document ? std::next(it) : m_kept.erase(it);
+    }
+    if (m_document && m_read) {
+        m_kept.insert(m_document.data(),
+                      KeptList{m_document, m_list->entries(), m_generation, m_layoutPasses, m_settings});
+    }
+}
+
+bool CVariableListDockWindow::restoreList()
+{
+    const auto it = m_kept.constFind(m_document.data());
+    // A document at the address of a closed one is another document.
+    if (it == m_kept.constEnd() || it->document != m_document) {
+        return false;
+    }
+    m_list->setEntries(it->entries);
+    m_generation = it->generation;
+    m_layoutPasses = it->layoutPasses;
+    m_settings = it->settings;
+    return true;
 }
 
 void CVariableListDockWindow::refreshVariables(bool documentChanged)
@@ -431,6 +458,7 @@ void CVariableListDockWindow::refreshVariables(bool documentChanged)
 void CVariableListDockWindow::onDocumentActivated(CTallixDoc *document)
 {
     if (document != m_document) {
+        keepList();
         m_document = document;
         refreshVariables(true);
     }

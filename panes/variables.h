@@ -128,6 +128,21 @@ private:
     std::uint64_t m_generation = 0;
     std::uint64_t m_layoutPasses = 0;
     TapeSettings m_settings;
+
+    // What the list showed for each document shown before, and the tape as it read it then: switching
+    // back to a document brings its tiles back and makes only those of changed lines again.
+    struct KeptList {
+        QPointer<CTallixDoc> document;
+        QVector<VariableEntry> entries;
+        std::uint64_t generation = 0;
+        std::uint64_t layoutPasses = 0;
+        TapeSettings settings;
+    };
+    /// Keeps what the list shows for the shown document, and forgets documents that are gone.
+    void keepList();
+    /// Shows what was kept for the shown document; false when nothing was.
+    bool restoreList();
+    QHash<const CTallixDoc *, KeptList> m_kept;
 };
 
 } // namespace tallix

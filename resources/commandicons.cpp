@@ -7,9 +7,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPixmap>
+#include <QPoint>
 #include <QSvgRenderer>
 
 #include <cstdlib>
+#include <vector>
 
 namespace tallix {
 
@@ -286,16 +288,63 @@ bool g_darkFrame = false;
 const QColor FrameInk(0x3B, 0x4A, 0x5A);
 const QColor LightInk(0xE6, 0xEA, 0xEF);
 
+bool isInk(QRgb c)
+{
+    return std::abs(qRed(c) - FrameInk.red()) < 12 && std::abs(qGreen(c) - FrameInk.green()) < 12 &&
+           std::abs(qBlue(c) - FrameInk.blue()) < 12;
+}
+
+// Nearly clear: the frame shows through.
+bool isClear(QRgb c)
+{
+    return qAlpha(c) < 32;
+}
+
 QPixmap lightened(const QPixmap &pixmap)
 {
     QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < image.height(); ++y) {
+    const int w = image.width();
+    const int h = image.height();
+    // Only the ink that stands on the frame turns light: it is reached from the icon's clear parts through
+    // clear parts and ink alone. Ink inside a light part of the picture (the figures in a white box, the
+    // keys on a grey keypad) is walled off by that part and stays dark on it.
+    std::vector<char> reached(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
+    std::vector<QPoint> pending;
+    const auto pixel = [&](int x, int y) { return reinterpret_cast<const QRgb *>(image.constScanLine(y))[x]; };
+    const auto visit = [&](int x, int y) {
+        if (x < 0 || y < 0 || x >= w || y >= h) {
+            return;
+        }
+        char &seen = reached[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)];
+        const QRgb c = pixel(x, y);
+        if (!seen && (isClear(c) || isInk(c))) {
+            seen = 1;
+            pending.emplace_back(x, y);
+        }
+    };
+    for (int x = 0; x < w; ++x) {
+        visit(x, 0);
+        visit(x, h - 1);
+    }
+    for (int y = 0; y < h; ++y) {
+        visit(0, y);
+        visit(w - 1, y);
+    }
+    while (!pending.empty()) {
+        const QPoint p = pending.back();
+        pending.pop_back();
+        visit(p.x() - 1, p.y());
+        visit(p.x() + 1, p.y());
+        visit(p.x(), p.y() - 1);
+        visit(p.x(), p.y() + 1);
+    }
+    for (int y = 0; y < h; ++y) {
         auto *row = reinterpret_cast<QRgb *>(image.scanLine(y));
-        for (int x = 0; x < image.width(); ++x) {
+        for (int x = 0; x < w; ++x) {
             const QRgb c = row[x];
             // Ink and its anti-aliased edges keep their coverage; every other colour stays.
-            if (qAlpha(c) != 0 && std::abs(qRed(c) - FrameInk.red()) < 12 && std::abs(qGreen(c) - FrameInk.green()) < 12 &&
-                std::abs(qBlue(c) - FrameInk.blue()) < 12) {
+            if (reached[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] &&
+                qAlpha(c) != 0 && isInk(c)) {
                 row[x] = qRgba(LightInk.red(), LightInk.green(), LightInk.blue(), qAlpha(c));
             }
         }

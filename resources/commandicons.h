@@ -19,8 +19,8 @@ enum : int {
 /// command without one.
 QIcon commandIcon(int command);
 
-/// The same icon, with its dark ink drawn light while the frame around it is dark (the Black look): for
-/// the buttons of the ribbon and its rows, which stand on the frame's colour.
+/// The same icon, with the dark ink that stands on the frame drawn light while the frame is dark (the Black
+/// look); ink inside the icon's own light parts stays dark. For the buttons of the ribbon and its rows.
 QIcon frameIcon(const QIcon &icon);
 /// Says whether the frame is dark; frame icons follow from their next paint.
 void setDarkFrame(bool dark);

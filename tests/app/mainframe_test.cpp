@@ -5,13 +5,16 @@
 #include "app/commands.h"
 #include "app/config.h"
 #include "app/docmanager.h"
+#include "app/looks.h"
 #include "app/mainframe.h"
 #include "app/ribbon.h"
 #include "app/statusbar.h"
 #include "app/tabgroups.h"
 #include "app/tallixdoc.h"
 #include "document/clipboard.h"
+#include "panes/custombuttons.h"
 #include "panes/keypad.h"
+#include "panes/variables.h"
 #include "platform/settingsstore.h"
 #include "platform/textconvert.h"
 #include "tests/app/apptestutil.h"
@@ -335,6 +338,49 @@ TEST_F(MainFrameTest, PaneTabsShowTheirWholeTitlesInEveryLookAndFontSize)
         }
     }
     QApplication::setFont(desktop);
+}
+
+// The colour of the window as drawn at a point of one of its parts.
+QColor drawnAt(const QImage &window, const QWidget &part, QPoint at)
+{
+    return window.pixelColor(part.mapTo(part.window(), at));
+}
+
+TEST_F(MainFrameTest, EveryPaneStandsOnTheGroundOfTheLook)
+{
+    frame.setPaneAutoHidden(frame.variablesPane(), false);
+    for (int arrangement : {Cmd::SingleColumn, Cmd::SeparateColumns}) {
+        ASSERT_TRUE(run(arrangement));
+        for (int look : {Cmd::LookStandard, Cmd::LookBlue, Cmd::LookBlack, Cmd::LookSilver}) {
+            SCOPED_TRACE(testing::Message() << "look " << look << ", arrangement " << arrangement);
+            ASSERT_TRUE(run(look));
+            QCoreApplication::processEvents();
+            const QImage window = frame.grab().toImage();
+            // Below the last key and beside the empty variables list: the ground of each pane.
+            const QColor variables = drawnAt(window, *frame.variables(),
+                                             QPoint(frame.variables()->width() - 3, frame.variables()->height() - 3));
+            const QColor keypad =
+                drawnAt(window, *frame.keypad(), QPoint(frame.keypad()->width() - 3, frame.keypad()->height() - 3));
+            EXPECT_EQ(keypad.name().toStdString(), variables.name().toStdString());
+            if (frame.customButtons()) {
+                const QColor custom =
+                    drawnAt(window, *frame.customButtons(),
+                            QPoint(frame.customButtons()->width() - 2, frame.customButtons()->height() - 2));
+                EXPECT_EQ(custom.name().toStdString(), variables.name().toStdString());
+            }
+            if (const char *pane = lookOf(config().applicationLook).pane) {
+                EXPECT_EQ(variables.name().toStdString(), QColor(QLatin1String(pane)).name().toStdString());
+            }
+        }
+    }
+    // The black look's panes are dark like its frame.
+    ASSERT_TRUE(run(Cmd::LookBlack));
+    QCoreApplication::processEvents();
+    const QImage window = frame.grab().toImage();
+    EXPECT_LT(
+        qGray(
+            drawnAt(window, *frame.keypad(), QPoint(frame.keypad()->width() - 3, frame.keypad()->height() - 3)).rgb()),
+        100);
 }
 
 // Whether two places of a pane agree but for the pixel or two the layout's rounding gives or takes.

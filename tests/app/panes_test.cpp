@@ -382,6 +382,64 @@ TEST_F(PanesTest, TheVariablesPaneFollowsEveryChangeOfAVariableAndOfTheFormat)
     }
 }
 
+TEST_F(PanesTest, SwitchingBackToADocumentShowsItsVariablesAsTheyAreNow)
+{
+    // The pane keeps each document's tiles while another is shown; coming back it shows what the tape
+    // gives now, whatever happened to it meanwhile, and an unchanged tape's tiles are the kept ones.
+    CVariableListDockWindow *pane = frame.variables();
+    auto type = [](CTallixDoc *d, const QString &text) {
+        for (QChar ch : text) {
+            d->core().typeText(std::u16string(1, ch.unicode()), false);
+        }
+    };
+    CTallixDoc *other = documents.newDocument();
+    type(doc, QStringLiteral("A = 1\rB = A + 1\r"));
+    type(other, QStringLiteral("X = 5\r"));
+    const struct {
+        const char *what;
+        std::function<void()> whileAway;
+        bool unchanged;
+    } steps[] = {
+        {"nothing", [] {}, true},
+        {"a definition typed at the end", [&] { type(doc, QStringLiteral("C = B * 3\r")); }, false},
+        {"the first definition changed",
+         [&] {
+             doc->tape().setCaret(0, 5);
+             type(doc, QStringLiteral("0"));
+         },
+         false},
+        {"three decimals", [&] { ASSERT_TRUE(frame.commands().run(32804)); }, false},
+        {"nothing again", [] {}, true},
+    };
+    for (const auto &step : steps) {
+        SCOPED_TRACE(step.what);
+        frame.activateDocument(doc);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(pane->document(), doc);
+        const QVector<VariableEntry> left = pane->list()->entries();
+        frame.activateDocument(other);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pane->list()->entries(), CVariableListDockWindow::entriesOf(*other));
+        step.whileAway();
+        QCoreApplication::processEvents();
+        frame.activateDocument(doc);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(pane->list()->entries(), CVariableListDockWindow::entriesOf(*doc)) << tapeText(*doc).toStdString();
+        // Nothing made again: the very tiles shown before.
+        EXPECT_EQ(pane->list()->entries().constData() == left.constData(), step.unchanged);
+    }
+
+    // A closed document's tiles are never shown for a new one, even one at the same address.
+    frame.activateDocument(other);
+    QCoreApplication::processEvents();
+    doc->setModifiedFlag(false);
+    ASSERT_TRUE(documents.closeDocument(doc));
+    doc = documents.newDocument();
+    frame.activateDocument(doc);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pane->list()->entries().isEmpty());
+}
+
 TEST_F(PanesTest, EditedButtonsTakeTheirShortcutAlongAndSurviveARestart)
 {
     // A third button with F3, then the first one edited: renamed, and given F3 too.
