@@ -364,7 +364,7 @@ QVector<VariableEntry> CVariableListDockWindow::entriesFrom(const TapeCalculator
         const TapeLine *line = tape.lineAt(k);
         // Only a listed variable has a tile: a second definition of a name in use has none.
         const Variable *variable = line->variable();
-        if (variable && variable->definingLine == line && !variable->registeredKey.empty()) {
+        if (variable && variable->definingLine == line && variable->registeredKey != nullptr) {
             entries.append(entryOf(*variable, tape.settings()));
         }
     }
