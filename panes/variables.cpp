@@ -121,12 +121,7 @@ bool CVariableListBox::setEntries(QVector<VariableEntry> entries)
         return false;
     }
     m_entries = std::move(entries);
-    if (m_hovered >= m_entries.size()) {
-        m_hovered = -1;
-    }
-    m_pressed = -1;
-    updateScrollRange();
-    viewport()->update();
+    entriesReplaced();
     return true;
 }
 
@@ -138,13 +133,18 @@ bool CVariableListBox::replaceEntriesFrom(qsizetype from, QVector<VariableEntry>
     }
     m_entries.resize(from);
     m_entries.append(std::move(tail));
+    entriesReplaced();
+    return true;
+}
+
+void CVariableListBox::entriesReplaced()
+{
     if (m_hovered >= m_entries.size()) {
         m_hovered = -1;
     }
     m_pressed = -1;
     updateScrollRange();
     viewport()->update();
-    return true;
 }
 
 void CVariableListBox::setShortcutSlot(qsizetype item, int slot)

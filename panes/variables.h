@@ -65,6 +65,8 @@ protected:
 
 private:
     void updateScrollRange();
+    // After the entries were replaced: a hovered tile that is gone is forgotten, a press ends.
+    void entriesReplaced();
     void measure() const;
     void activate(int item, bool pencil);
 
