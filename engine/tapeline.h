@@ -21,7 +21,7 @@ class TapeLine;
 struct Variable;
 
 /// What a line is to the adding machine.
-enum class LineType : std::int32_t {
+enum class LineType : std::int8_t {
     Plain = 0,      // empty, text and comment lines: they separate calculations
     NumberLine = 1, // an entry: operator and one value
     Divider = 2,    // a row of dashes that ends a calculation
@@ -30,7 +30,7 @@ enum class LineType : std::int32_t {
 };
 
 /// Why a line failed; the message shown for a code is string 2100 + code.
-enum class LineError : std::int32_t {
+enum class LineError : std::int8_t {
     None = 0,
     SyntaxError = 1,
     InvalidVariableName = 2,
@@ -216,5 +216,8 @@ private:
     bool m_referencesIndexed = false;   // listed in the tape's index of references
     std::int8_t m_definitionAction = 0; // 0 none, 1 register or update the variable, 2 remove it
 };
+
+// A tape holds a line object for every line: at 72 bytes it takes one 80-byte heap chunk, not 96.
+static_assert(sizeof(void *) != 8 || sizeof(TapeLine) <= 72);
 
 } // namespace tallix
