@@ -370,7 +370,7 @@ void printJson(TapeDocument &document, MemoryClipboard &clipboard)
     Json variables = Json::array();
     for (const auto &[key, variable] : tape.variables()) {
         variables.push_back(Json{{"name", utf8(variable->name)},
-                                 {"value", utf8(variable->valueText)},
+                                 {"value", utf8(tape.variableValueText(*variable))},
                                  {"valid", variable->valid},
                                  {"slot", variable->shortcutSlot},
                                  {"line", variable->definingLine ? variable->definingLine->index() : -1}});

@@ -104,7 +104,7 @@ Row describe(const TapeCalculator &tape, std::int32_t index)
             row.name = variable->name;
             if (variable->valid) {
                 row.value = exact(variable->value);
-                row.shown = variable->valueText.empty() ? row.shown : variable->valueText;
+                row.shown = tape.variableValueText(*variable);
             }
         }
         row.comment = comment;

@@ -319,7 +319,7 @@ std::u16string TapeDocument::lineValueText(std::int32_t index) const
         return {};
     }
     if (line->type() == LineType::Definition && line->variable()) {
-        return line->variable()->valueText;
+        return m_tape.variableValueText(*line->variable());
     }
     if (!m_tape.isResultLine(index) || line->type() != LineType::NumberLine) {
         return {};

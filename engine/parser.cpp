@@ -573,7 +573,7 @@ void LineParser::classify()
                 line.setVariable(std::make_unique<Variable>());
             }
             Variable &variable = *line.m_variable;
-            variable.previousName = variable.name;
+            variable.previousName.assign(variable.name);
             variable.name = std::u16string(line.tokenText(name));
             variable.definingLine = &line;
             line.m_definitionAction = 1;

@@ -238,17 +238,39 @@ void Tape::indexReferences(TapeLine &line)
         return; // most lines: no references before, none now
     }
     const auto listed = m_referencesOf.find(&line);
-    if (listed == m_referencesOf.end() ? names.empty() : listed->second == names) {
+    if (listed == m_referencesOf.end() ? names.empty() : sameNames(listed->second, names)) {
         return;
     }
     unindexReferences(line);
-    if (!names.empty()) {
-        for (const std::u16string &name : names) {
-            m_referrers[name].insert(&line);
-        }
-        m_referencesOf.emplace(&line, std::move(names));
-        line.m_referencesIndexed = true;
+    if (names.empty()) {
+        return;
     }
+    ListedNames listing;
+    for (std::u16string &name : names) {
+        auto [entry, added] = m_names.try_emplace(std::move(name));
+        entry->second.lines.insert(&line);
+        if (!listing.first) {
+            listing.first = &entry->first;
+        } else {
+            if (!listing.more) {
+                listing.more = std::make_unique<std::vector<const std::u16string *>>();
+            }
+            listing.more->push_back(&entry->first);
+        }
+    }
+    m_referencesOf.emplace(&line, std::move(listing));
+    line.m_referencesIndexed = true;
+}
+
+bool Tape::sameNames(const ListedNames &listed, const std::vector<std::u16string> &names)
+{
+    std::size_t k = 0;
+    bool same = true;
+    listed.forEach([&](const std::u16string &name) {
+        same = same && k < names.size() && names[k] == name;
+        ++k;
+    });
+    return same && k == names.size();
 }
 
 void Tape::unindexReferences(TapeLine &line)
@@ -261,28 +283,39 @@ void Tape::unindexReferences(TapeLine &line)
     if (listed == m_referencesOf.end()) {
         return;
     }
-    for (const std::u16string &name : listed->second) {
-        const auto lines = m_referrers.find(name);
-        if (lines != m_referrers.end()) {
-            lines->second.erase(&line);
-            if (lines->second.empty()) {
-                m_referrers.erase(lines);
-            }
+    // The names are the keys of the entries they point into: each entry is let go only after the
+    // whole listing was walked.
+    std::vector<NameTable::iterator> emptied;
+    listed->second.forEach([&](const std::u16string &name) {
+        const auto entry = m_names.find(name);
+        if (entry != m_names.end()) {
+            entry->second.lines.erase(&line);
+            emptied.push_back(entry);
         }
-    }
+    });
     m_referencesOf.erase(listed);
+    for (const auto &entry : emptied) {
+        releaseName(entry);
+    }
+}
+
+void Tape::releaseName(NameTable::iterator name)
+{
+    if (!name->second.variable && name->second.lines.empty()) {
+        m_names.erase(name);
+    }
 }
 
 std::vector<std::int32_t> Tape::referringLines(std::u16string_view name, std::int32_t after) const
 {
     std::vector<std::int32_t> found;
-    const auto lines = m_referrers.find(lowerCaseName(withoutMinus(name)));
-    if (lines != m_referrers.end()) {
-        for (const TapeLine *line : lines->second) {
+    const auto entry = m_names.find(lowerCaseName(withoutMinus(name)));
+    if (entry != m_names.end()) {
+        entry->second.lines.forEach([&](const TapeLine *line) {
             if (line->index() > after) {
                 found.push_back(line->index());
             }
-        }
+        });
         std::sort(found.begin(), found.end());
     }
     return found;
@@ -320,8 +353,8 @@ std::string Tape::checkReferenceIndex() const
             if (line.tokenKind(i) != TokenKind::VariableRef) {
                 continue;
             }
-            const auto lines = m_referrers.find(lowerCaseName(withoutMinus(line.tokenText(i))));
-            if (lines == m_referrers.end() || lines->second.count(const_cast<TapeLine *>(&line)) == 0) {
+            const auto entry = m_names.find(lowerCaseName(withoutMinus(line.tokenText(i))));
+            if (entry == m_names.end() || !entry->second.lines.contains(&line)) {
                 return "line " + std::to_string(k) + " refers to a variable but is not listed among its referrers";
             }
         }
@@ -480,11 +513,14 @@ void Tape::removeLines(std::int32_t i, std::int32_t count)
 void Tape::destroyAllVariables()
 {
     m_pendingPropagations.clear();
-    m_byName.clear();
     m_variables.clear();
     m_registered.clear();
     m_freeSuffix.clear();
     m_namesClashed = false;
+    for (auto entry = m_names.begin(); entry != m_names.end();) {
+        entry->second.variable = nullptr;
+        entry = entry->second.lines.empty() ? m_names.erase(entry) : std::next(entry);
+    }
     for (auto &line : m_lines) {
         line->m_variable.reset();
     }
@@ -496,13 +532,12 @@ void Tape::destroyAllLines()
     const bool wasTearingDown = m_tearingDown;
     m_tearingDown = true;
     m_pendingPropagations.clear();
-    m_byName.clear();
     m_variables.clear();
     m_registered.clear();
     m_freeSuffix.clear();
     m_namesClashed = false;
-    m_referrers.clear();
     m_referencesOf.clear();
+    m_names.clear();
     m_grandTotal = Decimal();
     m_totalExact = true;
     for (TapeLine *line : m_dirtyLines) {
@@ -530,8 +565,8 @@ Variable *Tape::findVariable(std::u16string_view name) const
     for (char16_t &c : key) {
         c = toLowerName(c);
     }
-    const auto it = m_byName.find(std::u16string_view(key));
-    return it == m_byName.end() ? nullptr : it->second;
+    const auto it = m_names.find(key);
+    return it == m_names.end() ? nullptr : it->second.variable;
 }
 
 Variable *Tape::findVariableBySlot(std::int32_t slot) const
@@ -557,21 +592,26 @@ void Tape::eraseFromMap(Variable &variable)
     if (isDigit(key->back())) {
         m_freeSuffix.clear(); // a numbered name came free
     }
-    m_byName.erase(std::u16string_view(*key));
-    m_variables.erase(*key);
+    m_variables.erase(std::u16string_view(*key));
+    const auto entry = m_names.find(*key);
+    if (entry != m_names.end()) {
+        entry->second.variable = nullptr;
+        releaseName(entry); // the key goes last
+    }
 }
 
 void Tape::insertIntoMap(Variable &variable)
 {
-    // One walk down the tree: a name already listed keeps its variable.
-    const auto [listed, added] = m_variables.try_emplace(lowerCaseName(variable.name), &variable);
-    if (!added) {
-        m_namesClashed = m_namesClashed || listed->second != &variable;
+    // One look into the name table: a name already listed keeps its variable.
+    const auto entry = m_names.try_emplace(lowerCaseName(variable.name)).first;
+    if (entry->second.variable) {
+        m_namesClashed = m_namesClashed || entry->second.variable != &variable;
         return;
     }
     eraseFromMap(variable); // under the name it had before, which is another
-    variable.registeredKey = &listed->first;
-    m_byName.emplace(std::u16string_view(listed->first), &variable);
+    entry->second.variable = &variable;
+    variable.registeredKey = &entry->first;
+    m_variables.emplace(std::u16string_view(entry->first), &variable);
     m_registered.insert(&variable);
 }
 
@@ -629,8 +669,6 @@ void Tape::evaluateVariable(Variable &variable)
     if (variable.definingLine) {
         evaluateDefinition(*variable.definingLine, variable);
     }
-    // The shown value follows every evaluation, not only registrations, so it is never stale.
-    variable.valueText = formatValue(variable.value, m_settings.roundLines, false);
 }
 
 void Tape::registerVariable(Variable &variable)
@@ -643,7 +681,7 @@ void Tape::registerVariable(Variable &variable)
 
     // Re-entering a definition that was removed a moment ago (its name being edited) keeps its references.
     if (line->index() == m_removedLineIndex && variable.valid && variable.value == m_removedValue) {
-        variable.previousName = m_removedName;
+        variable.previousName.assign(m_removedName);
     }
     m_removedLineIndex = -1;
 
@@ -680,7 +718,7 @@ void Tape::registerVariable(Variable &variable)
         }
         insertIntoMap(variable);
         if (!variable.previousName.empty()) {
-            const std::u16string previous = variable.previousName;
+            const std::u16string previous(variable.previousName.view());
             for (std::int32_t k : referringLines(previous, line->index())) {
                 TapeLine *other = lineAt(k);
                 if (other && other->refersTo(previous)) {
@@ -694,7 +732,7 @@ void Tape::registerVariable(Variable &variable)
     } else {
         insertIntoMap(variable);
     }
-    variable.previousName.clear();
+    variable.previousName = SharedText();
     schedulePropagation(variable); // at once, or after the calculation under way
 }
 
@@ -830,7 +868,7 @@ void Tape::removeVariableRecord(Variable &variable)
     eraseFromMap(variable);
     std::unique_ptr<Variable> owned = line ? line->takeVariable() : nullptr;
     variable.definingLine = nullptr;
-    variable.previousName.clear();
+    variable.previousName = SharedText();
     const std::u16string name = variable.name;
 
     // Definitions built on it lose their value.

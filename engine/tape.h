@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/decimal.h"
+#include "engine/lineset.h"
 #include "engine/tapeline.h"
 #include "engine/tapesettings.h"
 #include "engine/variable.h"
@@ -241,8 +242,8 @@ public:
     void appendValue(std::u16string &out, const Decimal &value, bool fixed, bool omitMinus) const;
 
     // Variables.
-    using VariableMap = std::map<std::u16string, Variable *, std::less<>>;
-    /// The registry, keyed by lower-cased name, in name order.
+    using VariableMap = std::map<std::u16string_view, Variable *, std::less<>>;
+    /// The registry, keyed by lower-cased name, in name order. A key stays valid while it lists its variable.
     const VariableMap &variables() const { return m_variables; }
     /// Some definition met a name another variable was listed under since the variables were last
     /// destroyed: a line may then define a variable the registry does not list.
@@ -259,6 +260,11 @@ public:
     void removeVariableRecord(Variable &variable);
     /// Evaluates the definition into the variable's value and valid flag; the line gets error 0 or 8.
     void evaluateVariable(Variable &variable);
+    /// The variable's value as the tape shows it, with the tape's settings as they are now.
+    std::u16string variableValueText(const Variable &variable) const
+    {
+        return formatValue(variable.value, m_settings.roundLines, false);
+    }
     void propagateVariable(Variable &variable);
     void updateReferences(TapeLine &line, Variable &variable);
 
@@ -321,11 +327,18 @@ private:
     bool isRegistered(const Variable *variable) const;
 
     std::vector<std::unique_ptr<TapeLine>> m_lines;
-    VariableMap m_variables;
-    // The same variables by lower-cased name for lookups, which far outnumber registrations: a hash
-    // of the registry's own keys instead of a walk down the ordered tree with a name comparison at
-    // every step.
-    std::unordered_map<std::u16string_view, Variable *> m_byName;
+    // Every lower-cased name the tape knows, once: the variable listed under it and the lines that
+    // refer to it. A name stays while it lists either. Lookups, which far outnumber registrations, go
+    // through this hash rather than down the ordered registry, whose keys are these names.
+    struct NameEntry {
+        Variable *variable = nullptr; // the variable the registry lists under the name
+        LineSet lines;                // the lines whose tokens refer to the name
+    };
+    using NameTable = std::unordered_map<std::u16string, NameEntry>;
+    /// Lets the name go once it lists neither a variable nor a line.
+    void releaseName(NameTable::iterator name);
+    NameTable m_names;
+    VariableMap m_variables; // keyed by views of m_names' keys
     std::unordered_set<const Variable *> m_registered; // the variables m_variables lists
     // For a name, the lowest suffix d for which Name1 .. Name(d-1) are all known to be taken.
     std::map<std::u16string, std::int32_t, std::less<>> m_freeSuffix;
@@ -349,10 +362,23 @@ private:
 
     Decimal m_grandTotal;     // the sum of the counted values, while m_totalExact
     bool m_totalExact = true; // no sum or difference so far needed rounding (or met NaN or infinity)
-    // Lower-cased variable name -> the lines whose tokens refer to it, and for every such line the
-    // names it is listed under. Only lines in the tape are listed.
-    std::unordered_map<std::u16string, std::unordered_set<TapeLine *>> m_referrers;
-    std::unordered_map<const TapeLine *, std::vector<std::u16string>> m_referencesOf;
+    // For every line that refers to variables, the names it is listed under (keys of m_names, which
+    // stay while any line is listed under them). Only lines in the tape are listed.
+    struct ListedNames {
+        const std::u16string *first = nullptr;                     // most lines use one name
+        std::unique_ptr<std::vector<const std::u16string *>> more; // the others, ascending
+        template <typename F> void forEach(F f) const
+        {
+            f(*first);
+            if (more) {
+                for (const std::u16string *name : *more) {
+                    f(*name);
+                }
+            }
+        }
+    };
+    static bool sameNames(const ListedNames &listed, const std::vector<std::u16string> &names);
+    std::unordered_map<const TapeLine *, ListedNames> m_referencesOf;
     bool m_tracking = false;
     bool m_rebuild = false; // the tape was emptied since the last takeChanges: everything counts as new
     std::vector<LineChange> m_changes;

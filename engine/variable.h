@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/decimal.h"
+#include "engine/sharedtext.h"
 
 #include <cstdint>
 #include <string>
@@ -13,16 +14,16 @@ class TapeLine;
 
 /// A named value defined by a definition line ("Price = 10,50") or a named result ("+ 141,06 = Balance").
 /// Owned by its defining line and listed in the tape's registry under its lower-cased name.
+/// A tape may hold hundreds of thousands: the members are ordered so that no padding is left between them.
 struct Variable {
-    bool valid = false;                 // the last evaluation of the definition succeeded
-    std::u16string operatorText = u"+"; // kept with the document; calculations do not read it
-    std::u16string previousName;        // the name before the last parse of the definition; empty when settled
-    std::u16string name;                // as written in the definition: the canonical spelling
-    std::int32_t shortcutSlot = 0;      // 0 none; 1..10 for Ctrl+1 .. Ctrl+9 and Ctrl+0
-    TapeLine *definingLine = nullptr;   // not owned; the line that defines (and owns) the variable
     Decimal value;
-    std::u16string valueText;                      // the value as the tape shows it
+    TapeLine *definingLine = nullptr;              // not owned; the line that defines (and owns) the variable
     const std::u16string *registeredKey = nullptr; // the registry's key for it (owned there); null while unlisted
+    std::u16string name;                           // as written in the definition: the canonical spelling
+    std::u16string operatorText = u"+";            // kept with the document; calculations do not read it
+    SharedText previousName;                       // the name before the last parse of the definition; empty when settled
+    std::int32_t shortcutSlot = 0;                 // 0 none; 1..10 for Ctrl+1 .. Ctrl+9 and Ctrl+0
+    bool valid = false;                            // the last evaluation of the definition succeeded
 };
 
 } // namespace tallix

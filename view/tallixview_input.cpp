@@ -437,7 +437,7 @@ QString CTallixView::hoverText(std::int32_t line, const QPoint &point)
         const TokenKind kind = token >= 0 ? tapeLine.tokenKind(token) : TokenKind::None;
         if (kind == TokenKind::VariableRef || kind == TokenKind::VariableName) {
             if (const Variable *variable = tape.findVariable(tapeLine.tokenText(token))) {
-                return toQString(variable->name) + QStringLiteral(" = ") + toQString(variable->valueText);
+                return toQString(variable->name) + QStringLiteral(" = ") + toQString(tape.variableValueText(*variable));
             }
         }
     }

@@ -41,7 +41,7 @@ TEST_F(Variables, ChangedValuesPropagate)
     loadInterestExample();
     m_tape.edit(1, u"Years = 20");
     EXPECT_EQ(valueOf(m_tape, u"Years"), "20.00");
-    EXPECT_EQ(m_tape.findVariable(u"Factor")->valueText, u"1,989788863465845961306191061140747");
+    EXPECT_EQ(m_tape.variableValueText(*m_tape.findVariable(u"Factor")), u"1,989788863465845961306191061140747");
     EXPECT_EQ(m_tape.lineAt(6)->value().toScientificString(), "198.98");
     EXPECT_EQ(m_tape.lineAt(6)->text(), u" +        198,98");
 }
