@@ -3,6 +3,7 @@
 #include "engine/tokenlist.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -134,8 +135,8 @@ void TokenList::setValue(std::int32_t i, const Decimal &value)
 void TokenList::setSpan(std::int32_t i, std::int32_t start, std::int32_t length)
 {
     materialize();
-    entry(i).start = start;
-    entry(i).length = length;
+    assert(start == this->start(i));
+    entry(i).end = static_cast<std::uint32_t>(start + length);
 }
 
 void TokenList::shiftStarts(std::int32_t i, std::int32_t delta)
@@ -144,8 +145,9 @@ void TokenList::shiftStarts(std::int32_t i, std::int32_t delta)
         return;
     }
     materialize();
+    const auto by = static_cast<std::uint32_t>(delta); // wraps to a move back when delta is negative
     for (std::int32_t k = std::max(i, 0); k < size(); ++k) {
-        entry(k).start += delta;
+        entry(k).end += by;
     }
 }
 
@@ -158,9 +160,10 @@ void TokenList::insert(std::int32_t i, const LineToken &token)
         reserve(count + 2, m_bits != 0 ? block()->values : 0);
     }
     i = std::clamp(i, 0, static_cast<std::int32_t>(count));
+    assert(token.start == start(i));
     Entry *e = entries();
     std::memmove(e + i + 1, e + i, (count - static_cast<std::uint32_t>(i)) * sizeof(Entry));
-    e[i] = Entry{token.start, token.length, static_cast<std::uint8_t>(token.kind) | (NoValue << 8)};
+    e[i] = Entry{static_cast<std::uint32_t>(token.end()), static_cast<std::uint8_t>(token.kind) | (NoValue << 8)};
     ++block()->count;
     block()->references += token.kind == TokenKind::VariableRef ? 1 : 0;
     setValue(i, token.value);
@@ -224,7 +227,8 @@ void TokenList::assign(std::span<const LineToken> tokens, std::uint32_t capacity
             slot = current->values++;
             v[slot] = t.value;
         }
-        e[k] = Entry{t.start, t.length, static_cast<std::uint8_t>(t.kind) | (slot << 8)};
+        assert(t.start == (k == 0 ? 0 : tokens[k - 1].end()));
+        e[k] = Entry{static_cast<std::uint32_t>(t.end()), static_cast<std::uint8_t>(t.kind) | (slot << 8)};
         current->references += t.kind == TokenKind::VariableRef ? 1 : 0;
     }
 }

@@ -69,9 +69,10 @@ TEST(TokenList, EditsKeepTokensAndValuesTogether)
     model[1].value = Decimal::fromString("-7");
     list.setValue(3, Decimal::fromString("3"));
     model[3].value = Decimal::fromString("3");
-    list.setSpan(3, 4, 6);
-    model[3].start = 4;
+    list.setSpan(3, 5, 6);
+    list.shiftStarts(4, 1);
     model[3].length = 6;
+    model[4].start += 1;
     expectTokens(list, model);
 
     // The copy taken before is untouched, and growing past the first block keeps everything.
@@ -79,8 +80,8 @@ TEST(TokenList, EditsKeepTokensAndValuesTogether)
                         token(2, 5, TokenKind::Number, "12.50"), token(7, 1, TokenKind::Whitespace),
                         token(8, 5, TokenKind::VariableRef)});
     for (std::int32_t k = 0; k < 40; ++k) {
-        const LineToken t =
-            token(100 + k, 1, k % 5 == 0 ? TokenKind::VariableRef : TokenKind::Number, k % 2 ? "1.5" : nullptr);
+        const LineToken t = token(model.back().end(), 1 + k % 3,
+                                  k % 5 == 0 ? TokenKind::VariableRef : TokenKind::Number, k % 2 ? "1.5" : nullptr);
         list.insert(list.size(), t);
         model.push_back(t);
     }
@@ -114,6 +115,83 @@ TEST(TokenList, WholeTextIsOneTextToken)
     list.erase(0);
     expectTokens(list, {});
     expectTokens(copy, {token(0, 12, TokenKind::Text)});
+}
+
+// Only where each token ends is kept; starts follow. An edit made the way a line makes it (change,
+// insert or erase one token, then move the ones after it) leaves every token where it belongs.
+TEST(TokenList, EditsKeepTokensEndToEnd)
+{
+    enum class Edit { Resize, Insert, Erase };
+    struct Case {
+        const char *name;
+        std::vector<std::int32_t> lengths; // empty for a line that is one text token of length 6
+        Edit edit;
+        std::int32_t index;
+        std::int32_t length; // the token's new length, or the inserted token's
+        std::vector<std::int32_t> expected;
+    };
+    const Case cases[] = {
+        {"grow the first", {1, 1, 5, 2}, Edit::Resize, 0, 3, {3, 1, 5, 2}},
+        {"shrink one inside", {1, 1, 5, 2}, Edit::Resize, 2, 2, {1, 1, 2, 2}},
+        {"empty the last", {1, 1, 5, 2}, Edit::Resize, 3, 0, {1, 1, 5, 0}},
+        {"grow an empty one", {1, 0, 5}, Edit::Resize, 1, 4, {1, 4, 5}},
+        {"grow the whole text", {}, Edit::Resize, 0, 9, {9}},
+        {"insert first", {1, 1, 5}, Edit::Insert, 0, 2, {2, 1, 1, 5}},
+        {"insert inside", {1, 1, 5}, Edit::Insert, 2, 3, {1, 1, 3, 5}},
+        {"insert an empty one", {1, 1, 5}, Edit::Insert, 1, 0, {1, 0, 1, 5}},
+        {"append", {1, 1, 5}, Edit::Insert, 3, 4, {1, 1, 5, 4}},
+        {"insert before the whole text", {}, Edit::Insert, 0, 1, {1, 6}},
+        {"append to the whole text", {}, Edit::Insert, 1, 3, {6, 3}},
+        {"erase the first", {2, 1, 5}, Edit::Erase, 0, 0, {1, 5}},
+        {"erase inside", {2, 1, 5, 3}, Edit::Erase, 2, 0, {2, 1, 3}},
+        {"erase the last", {2, 1, 5}, Edit::Erase, 2, 0, {2, 1}},
+        {"erase an empty one", {2, 0, 5}, Edit::Erase, 1, 0, {2, 5}},
+        {"erase the whole text", {}, Edit::Erase, 0, 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        TokenList list;
+        if (c.lengths.empty()) {
+            list.assignWholeText(6);
+        } else {
+            std::vector<LineToken> tokens;
+            std::int32_t at = 0;
+            for (const std::int32_t length : c.lengths) {
+                tokens.push_back(token(at, length, TokenKind::Number, "1"));
+                at += length;
+            }
+            list.assign(tokens);
+        }
+        switch (c.edit) {
+        case Edit::Resize: {
+            const std::int32_t before = list.length(c.index);
+            list.setSpan(c.index, list.start(c.index), c.length);
+            list.shiftStarts(c.index + 1, c.length - before);
+            break;
+        }
+        case Edit::Insert:
+            list.insert(c.index,
+                        token(c.index < list.size() ? list.start(c.index)
+                                                    : list.start(list.size() - 1) + list.length(list.size() - 1),
+                              c.length, TokenKind::Whitespace));
+            list.shiftStarts(c.index + 1, c.length);
+            break;
+        case Edit::Erase: {
+            const std::int32_t length = list.length(c.index);
+            list.erase(c.index);
+            list.shiftStarts(c.index, -length);
+            break;
+        }
+        }
+        ASSERT_EQ(list.size(), static_cast<std::int32_t>(c.expected.size()));
+        std::int32_t at = 0;
+        for (std::int32_t i = 0; i < list.size(); ++i) {
+            EXPECT_EQ(list.start(i), at) << "token " << i;
+            EXPECT_EQ(list.length(i), c.expected[static_cast<std::size_t>(i)]) << "token " << i;
+            EXPECT_EQ(list.at(i).end(), at + list.length(i)) << "token " << i;
+            at += list.length(i);
+        }
+    }
 }
 
 } // namespace
