@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/tallixapp.h"
+#include "platform/heapsettings.h"
 #include "services/crashreport.h"
 
 #include <QApplication>
@@ -9,6 +10,8 @@
 
 int main(int argc, char *argv[])
 {
+    tallix::startWithHeapSettings(argv, tallix::HugePageHeap);
+    tallix::keepHeapSettingsToThisProcess(tallix::HugePageHeap);
     // Registering with the desktop or asking the first instance to end needs no window, and works
     // where there is no display (an installer, a terminal on a server).
     QStringList arguments;

@@ -9,6 +9,7 @@
 #include "document/tapecalculator.h"
 #include "document/tapedocument.h"
 #include "engine/formatter.h"
+#include "platform/heapsettings.h"
 
 #include <benchmark/benchmark.h>
 
@@ -384,4 +385,15 @@ BENCHMARK(parseLine);
 
 } // namespace
 
-BENCHMARK_MAIN();
+// The engine is measured with the heap the application gives it.
+int main(int argc, char **argv)
+{
+    tallix::startWithHeapSettings(argv, tallix::HugePageHeap);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

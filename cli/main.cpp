@@ -11,6 +11,7 @@
 #include "document/tapefile.h"
 #include "document/textencoding.h"
 #include "engine/chars.h"
+#include "platform/heapsettings.h"
 
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
@@ -411,46 +412,20 @@ private:
     bool m_desktopAllowed;
 };
 
-// A tape of a million lines is millions of small blocks; with the heap in transparent huge pages the
-// kernel maps it in 2 MiB steps instead of 4 KiB ones, which halves the time to open a large tape on a
-// virtual machine. The heap grows by at least 64 MiB at a time (a huge page is only used where its
-// whole 2 MiB lie in what the heap has taken, and growing by the default 128 KiB keeps the newest
-// part of the heap in small pages), the file's bytes and the output come from the heap too (up to
-// 32 MiB; above that glibc would map each block on its own, in small pages), and freed memory stays
-// with the tool until it ends instead of being given back and faulted in again. Untouched parts of
-// the reservation cost no memory. glibc reads these settings from the environment at start only, so
-// the tool starts itself once more with them set, from its own file under its own name (so that ps
-// and top show tallix-cli). Whoever sets GLIBC_TUNABLES keeps their choice.
-void useHugePagesForTheHeap(char **argv)
-{
-#ifdef __GLIBC__
-    if (std::getenv("GLIBC_TUNABLES") != nullptr) {
-        return;
-    }
-    char self[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof self - 1) {
-        return;
-    }
-    self[length] = '\0';
-    if (::setenv("GLIBC_TUNABLES",
-                 "glibc.malloc.hugetlb=1:glibc.malloc.top_pad=67108864:glibc.malloc.mmap_threshold=33554432:"
-                 "glibc.malloc.trim_threshold=1073741824",
-                 1) != 0) {
-        return;
-    }
-    ::execv(self, argv);
-    ::unsetenv("GLIBC_TUNABLES"); // not started again: go on as we are
-#else
-    (void)argv;
-#endif
-}
+// The CLI's heap also grows by at least 64 MiB at a time (a huge page is only used where its whole
+// 2 MiB lie in what the heap has taken, and growing by the default 128 KiB keeps the newest part of
+// the heap in small pages), the file's bytes and the output come from the heap too (up to 32 MiB;
+// above that glibc would map each block on its own, in small pages), and freed memory stays with the
+// tool until it ends instead of being given back and faulted in again. Untouched parts of the
+// reservation cost no memory. A tool that ends soon can afford what a running application cannot.
+constexpr const char *CliHeap = "glibc.malloc.hugetlb=1:glibc.malloc.top_pad=67108864:"
+                                "glibc.malloc.mmap_threshold=33554432:glibc.malloc.trim_threshold=1073741824";
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    useHugePagesForTheHeap(argv);
+    startWithHeapSettings(argv, CliHeap);
     const Options options = parseOptions(argc, argv);
 
     std::vector<KeyAction> actions;

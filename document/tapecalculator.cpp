@@ -869,7 +869,7 @@ void TapeCalculator::applyVariableInfo()
             const std::int32_t slot = TapeFile::integerValue(values.substr(0, comma));
             variable->shortcutSlot = slot >= 0 && slot <= 10 ? slot : 0;
             if (comma != std::u16string::npos) {
-                variable->operatorText = values.substr(comma + 1);
+                variable->setOperatorText(std::u16string_view(values).substr(comma + 1));
             }
         }
         if (close == std::u16string::npos) {

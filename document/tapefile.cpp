@@ -413,7 +413,7 @@ std::u16string TapeFile::variableInfo() const
 {
     std::u16string info;
     for (const auto &[key, variable] : m_owner.variables()) {
-        info += variable->name + u"(" + decimalText(variable->shortcutSlot) + u"," + variable->operatorText + u")";
+        info += variable->name + u"(" + decimalText(variable->shortcutSlot) + u"," + std::u16string(variable->operatorText()) + u")";
     }
     return info;
 }

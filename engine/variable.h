@@ -6,7 +6,9 @@
 #include "engine/sharedtext.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <string_view>
 
 namespace tallix {
 
@@ -20,10 +22,20 @@ struct Variable {
     TapeLine *definingLine = nullptr;              // not owned; the line that defines (and owns) the variable
     const std::u16string *registeredKey = nullptr; // the registry's key for it (owned there); null while unlisted
     std::u16string name;                           // as written in the definition: the canonical spelling
-    std::u16string operatorText = u"+";            // kept with the document; calculations do not read it
+    std::unique_ptr<std::u16string> otherOperatorText; // see operatorText(); null for "+"
     SharedText previousName;                       // the name before the last parse of the definition; empty when settled
     std::int32_t shortcutSlot = 0;                 // 0 none; 1..10 for Ctrl+1 .. Ctrl+9 and Ctrl+0
     bool valid = false;                            // the last evaluation of the definition succeeded
+
+    /// Kept with the document (a file may give another); calculations do not read it.
+    std::u16string_view operatorText() const
+    {
+        return otherOperatorText ? std::u16string_view(*otherOperatorText) : std::u16string_view(u"+");
+    }
+    void setOperatorText(std::u16string_view text)
+    {
+        otherOperatorText = text == u"+" ? nullptr : std::make_unique<std::u16string>(text);
+    }
 };
 
 } // namespace tallix

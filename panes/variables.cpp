@@ -502,7 +502,9 @@ void CVariableListDockWindow::paintEvent(QPaintEvent *)
     p.drawText(area, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, resourceString(1124), &used);
     const QRect linkArea(area.left(), used.bottom() + 16, area.width(), 100);
     p.setFont(link);
-    p.setPen(QColor(0x00, 0x00, 0xFF));
+    // A link is blue; on a dark pane a light blue, which stays readable there.
+    const bool darkPane = brightness(palette().color(QPalette::Window)) < 128;
+    p.setPen(darkPane ? QColor(0x8C, 0xC8, 0xFF) : QColor(0x00, 0x00, 0xFF));
     p.drawText(linkArea, Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, resourceString(1125), &m_linkRect);
 }
 

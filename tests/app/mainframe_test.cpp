@@ -383,6 +383,28 @@ TEST_F(MainFrameTest, EveryPaneStandsOnTheGroundOfTheLook)
         100);
 }
 
+TEST_F(MainFrameTest, TheTutorialLinkOfAnEmptyVariablesPaneCanBeReadInEveryLook)
+{
+    frame.setPaneAutoHidden(frame.variablesPane(), false);
+    for (int look : {Cmd::LookStandard, Cmd::LookBlue, Cmd::LookBlack, Cmd::LookSilver}) {
+        SCOPED_TRACE(testing::Message() << "look " << look);
+        ASSERT_TRUE(run(look));
+        QCoreApplication::processEvents();
+        const QImage pane = frame.variables()->grab().toImage();
+        const QRect link = frame.variables()->linkRect();
+        ASSERT_FALSE(link.isEmpty()) << "a document without variables shows the link";
+        const int ground = qGray(pane.pixel(pane.width() - 3, pane.height() - 3));
+        // The link's ink: its pixel farthest from the ground, which must stand out from it.
+        int contrast = 0;
+        for (int y = link.top(); y <= link.bottom(); ++y) {
+            for (int x = link.left(); x <= link.right(); ++x) {
+                contrast = std::max(contrast, std::abs(qGray(pane.pixel(x, y)) - ground));
+            }
+        }
+        EXPECT_GE(contrast, 100);
+    }
+}
+
 // Whether two places of a pane agree but for the pixel or two the layout's rounding gives or takes.
 bool samePlace(const QRect &a, const QRect &b)
 {
