@@ -662,12 +662,16 @@ void TapeLine::parseLine()
     m_percentValueToken = -1;
     m_namesChanged = false;
     m_definitionAction = 0;
-
-    if (m_text.empty()) {
-        resetTokens();
+    // A line that is no entry keeps no value, as a line read afresh: nothing left from what it was.
+    const auto clearValue = [this] {
         if (!m_value.sameRepresentation(Decimal())) {
             setValue(Decimal());
         }
+    };
+
+    if (m_text.empty()) {
+        resetTokens();
+        clearValue();
         if (oldType == LineType::NumberLine || oldType == LineType::Divider) {
             if (m_owner) {
                 m_owner->recalculateBelow(m_index);
@@ -703,9 +707,7 @@ void TapeLine::parseLine()
     if (m_type == LineType::NumberLine) {
         evaluateLineValue(*this);
     } else {
-        if (!m_value.sameRepresentation(Decimal())) {
-            setValue(Decimal()); // as a line read afresh: no value left from what it was before
-        }
+        clearValue();
         if ((oldType == LineType::NumberLine || oldType == LineType::Divider) && m_type != LineType::Definition &&
             m_owner) {
             m_owner->recalculateBelow(m_index);

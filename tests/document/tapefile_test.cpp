@@ -72,6 +72,19 @@ TEST_F(Files, TheIdentifierStaysWithItsFile)
     EXPECT_EQ(again.file().value(u"UUID"), kept);
 }
 
+TEST_F(Files, AVariablesShortcutAndOperatorTextComeBackAsTheFileGaveThem)
+{
+    for (const char *info : {"x(3,+)", "x(3,-)", "x(3,)", "x(10,any text)"}) {
+        SCOPED_TRACE(info);
+        TapeCalculator tape(u',', u'.', true, false);
+        const std::string file = std::string("<QRBCalculatorHeader>\nVARINFO=") + info +
+                                 "\n</QRBCalculatorHeader>\nx = 1\n+ x";
+        ASSERT_TRUE(tape.loadBytes(file, "in.tlx"));
+        ASSERT_TRUE(tape.save(newFileIdentifier(), path("out.tlx")));
+        EXPECT_EQ(narrow(tape.file().value(u"VARINFO")), info);
+    }
+}
+
 TEST_F(Files, UnknownHeaderKeysAreKept)
 {
     writeBytes(path("k.tlx"), "<QRBCalculatorHeader>\nAAA=first\nZZZ=last\nCFGVER=1\n</QRBCalculatorHeader>\n+ 1");
