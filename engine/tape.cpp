@@ -343,6 +343,37 @@ std::string Tape::checkReferenceIndex() const
         if (line->index() < 0 || lineAt(line->index()) != line) {
             return "a line no longer in the tape is listed among the lines that refer to variables";
         }
+        std::string wrong;
+        names.forEach([&](const std::u16string &name) {
+            const auto entry = m_names.find(name);
+            if (entry == m_names.end() || &entry->first != &name || !entry->second.lines.contains(line)) {
+                wrong = "line " + std::to_string(line->index()) + " is listed under a name that does not list it";
+            }
+        });
+        if (!wrong.empty()) {
+            return wrong;
+        }
+    }
+    for (const auto &[name, entry] : m_names) {
+        if (!entry.variable && entry.lines.empty()) {
+            return "a name that lists neither a variable nor a line was kept";
+        }
+        std::string wrong;
+        entry.lines.forEach([&](const TapeLine *line) {
+            if (m_referencesOf.count(line) == 0) {
+                wrong = "a line listed under a name does not know it is listed";
+            }
+        });
+        if (!wrong.empty()) {
+            return wrong;
+        }
+        if (entry.variable && (m_registered.count(entry.variable) == 0 || entry.variable->registeredKey != &name)) {
+            return "a name lists a variable the registry does not list under it";
+        }
+    }
+    if (m_variables.size() != m_registered.size()) {
+        return "the registry lists " + std::to_string(m_variables.size()) + " variables in name order and " +
+               std::to_string(m_registered.size()) + " in all";
     }
     for (std::int32_t k = 0; k < lineCount(); ++k) {
         const TapeLine &line = *lineAt(k);

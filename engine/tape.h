@@ -248,8 +248,9 @@ public:
     /// Some definition met a name another variable was listed under since the variables were last
     /// destroyed: a line may then define a variable the registry does not list.
     bool namesClashed() const { return m_namesClashed; }
-    /// Empty when every variable reference on the tape is in the index of references, else what is
-    /// missing (for the invariant checks of tests and fuzzers).
+    /// Empty when every variable reference on the tape is in the index of references and the table
+    /// of names agrees with the registry, else what is wrong (for the invariant checks of tests and
+    /// fuzzers).
     std::string checkReferenceIndex() const;
     /// Lookup ignoring case and one leading '-'; null when none.
     Variable *findVariable(std::u16string_view name) const;

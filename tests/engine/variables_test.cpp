@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <vector>
+
 namespace tallix {
 namespace {
 
@@ -26,6 +29,32 @@ protected:
     }
     TestTape m_tape;
 };
+
+TEST_F(Variables, ANameUsedByManyLinesReachesEachOfThemAsLinesComeAndGo)
+{
+    // More lines than a name keeps in its short list, then fewer again, then none.
+    std::vector<std::u16string> text = {u"Rate = 2"};
+    for (int k = 0; k < 24; ++k) {
+        text.push_back(u"+ Rate");
+    }
+    std::vector<std::u16string_view> lines(text.begin(), text.end());
+    m_tape.load(lines);
+    ASSERT_EQ(m_tape.checkReferenceIndex(), "");
+    for (const auto &[kept, value, expected] : {std::tuple{24, u"3", "3.00"}, {10, u"4", "4.00"}, {1, u"5", "5.00"}}) {
+        SCOPED_TRACE(kept);
+        m_tape.removeLines(kept + 1, m_tape.lineCount() - kept - 1);
+        m_tape.edit(0, std::u16string(u"Rate = ") + value);
+        ASSERT_EQ(m_tape.checkReferenceIndex(), "");
+        ASSERT_EQ(m_tape.lineCount(), kept + 1);
+        for (int k = 1; k <= kept; ++k) {
+            EXPECT_EQ(m_tape.lineAt(k)->value().toScientificString(), expected) << "line " << k;
+        }
+    }
+    m_tape.removeLines(1, m_tape.lineCount() - 1);
+    m_tape.edit(0, u"Other = 1");
+    EXPECT_EQ(m_tape.checkReferenceIndex(), "");
+    EXPECT_EQ(m_tape.findVariable(u"Rate"), nullptr);
+}
 
 TEST_F(Variables, CompoundInterestAndANamedResult)
 {
