@@ -339,7 +339,9 @@ std::vector<Variable *> Tape::definitionsReferring(std::u16string_view name, con
 
 std::string Tape::checkReferenceIndex() const
 {
-    for (const auto &[line, names] : m_referencesOf) {
+    for (const auto &listing : m_referencesOf) {
+        const TapeLine *line = listing.first;
+        const ListedNames &names = listing.second;
         if (line->index() < 0 || lineAt(line->index()) != line) {
             return "a line no longer in the tape is listed among the lines that refer to variables";
         }
@@ -354,7 +356,9 @@ std::string Tape::checkReferenceIndex() const
             return wrong;
         }
     }
-    for (const auto &[name, entry] : m_names) {
+    for (const auto &named : m_names) {
+        const std::u16string &name = named.first;
+        const NameEntry &entry = named.second;
         if (!entry.variable && entry.lines.empty()) {
             return "a name that lists neither a variable nor a line was kept";
         }
