@@ -441,8 +441,13 @@ void CVariableListDockWindow::refreshVariables(bool documentChanged)
     updateEntries(documentChanged);
     const bool hasEntries = !m_list->entries().isEmpty();
     const bool wasOne = m_list->entries().size() == 1;
-    if (m_list->isVisible() != hasEntries) {
+    // Whether the list is shown or gives way to the tutorial link is decided here whether or not
+    // the pane is in sight: collapsed at the window's edge, it still follows the documents.
+    if (m_list->isHidden() == hasEntries) {
         m_list->setVisible(hasEntries);
+        if (hasEntries) {
+            m_linkRect = QRect(); // the list covers the pane: no link to click
+        }
         update();
     }
     if (!documentChanged && m_host) {
@@ -488,7 +493,7 @@ void CVariableListDockWindow::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
     p.fillRect(rect(), palette().color(QPalette::Window));
-    if (m_list->isVisible()) {
+    if (!m_list->isHidden()) {
         m_linkRect = QRect();
         return;
     }

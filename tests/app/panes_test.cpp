@@ -542,6 +542,34 @@ TEST_F(PanesTest, AnEmptyScratchpadShowsTheTutorialLink)
     EXPECT_EQ(frame.activeDocument(), documents.tutorial());
 }
 
+TEST_F(PanesTest, APaneOutOfSightFollowsTheDocumentsBetweenListAndTutorialLink)
+{
+    // Collapsed at the window's edge the pane is hidden; brought out, it shows what the document
+    // that is active now has: its variables, or the tutorial link when it has none.
+    CTallixDoc *withVariables = documents.newDocument();
+    for (char16_t c : std::u16string_view(u"A = 1\r")) {
+        withVariables->core().typeText(std::u16string(1, c), false);
+    }
+    CVariableListDockWindow pane(&frame);
+    pane.resize(200, 300);
+    const struct {
+        CTallixDoc *whileHidden;
+        CTallixDoc *shown;
+        bool listed;
+    } cases[] = {{withVariables, doc, false}, {doc, withVariables, true}, {withVariables, withVariables, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "shown: " << (c.listed ? "with" : "without") << " variables");
+        pane.hide();
+        pane.onDocumentActivated(c.whileHidden);
+        pane.onDocumentActivated(c.shown);
+        pane.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&pane));
+        pane.repaint();
+        EXPECT_EQ(pane.list()->isVisible(), c.listed);
+        EXPECT_EQ(pane.linkRect().isEmpty(), c.listed);
+    }
+}
+
 TEST_F(PanesTest, TheDocumentListShowsTheFolderAndReactsToARescan)
 {
     CDocumentListBox *list = frame.documentList();
