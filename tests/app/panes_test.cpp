@@ -100,6 +100,18 @@ protected:
         ASSERT_NE(key, nullptr) << caption.toStdString();
         QTest::mouseClick(key, Qt::LeftButton);
     }
+    // Presses the keys on a cleared tape with an empty memory; the tape they leave.
+    QString pressOnAClearTape(const QStringList &keys)
+    {
+        doc->core().allClear();
+        memoryValue() = Decimal();
+        frame.activateDocument(doc);
+        for (const QString &key : keys) {
+            press(key);
+        }
+        memoryValue() = Decimal();
+        return tapeText(*doc);
+    }
 
     test::ProfileFixture profile;
     CDocManagerEx documents{nullptr};
@@ -126,14 +138,7 @@ TEST_F(PanesTest, KeypadKeysTypeWhatTheKeyboardTypes)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        doc->core().allClear();
-        memoryValue() = Decimal();
-        frame.activateDocument(doc);
-        for (const QString &key : c.keys) {
-            press(key);
-        }
-        memoryValue() = Decimal();
-        EXPECT_EQ(tapeText(*doc), typedTape(c.script));
+        EXPECT_EQ(pressOnAClearTape(c.keys), typedTape(c.script));
     }
 }
 
@@ -163,15 +168,10 @@ TEST_F(PanesTest, EveryKeypadKeyTypesWhatTallixCliTypesForTheSameKeys)
     QSet<QString> pressed;
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
-        doc->core().allClear();
-        memoryValue() = Decimal();
-        frame.activateDocument(doc);
+        EXPECT_EQ(pressOnAClearTape(c.keys), cliTape(c.script));
         for (const QString &key : c.keys) {
-            press(key);
             pressed.insert(key);
         }
-        memoryValue() = Decimal();
-        EXPECT_EQ(tapeText(*doc), cliTape(c.script));
     }
     // The table reaches every key of the pad.
     for (int cell = 0; cell < 28; ++cell) {
