@@ -25,6 +25,14 @@ namespace {
 
 using namespace tallix;
 
+// Every pending event handled, every pending paint done.
+void settle()
+{
+    QApplication::processEvents();
+    QApplication::sendPostedEvents();
+    QApplication::processEvents();
+}
+
 // The main window with a document of each given tape; made once per benchmark.
 class Window
 {
@@ -54,20 +62,20 @@ public:
         QApplication::processEvents();
         return doc;
     }
+    /// open, then the tape brought forward and drawn.
+    CTallixDoc *openInFront(const std::u16string &text)
+    {
+        CTallixDoc *doc = open(text);
+        m_frame->activateDocument(doc);
+        settle();
+        return doc;
+    }
     CMainFrame &frame() { return *m_frame; }
 
 private:
     CDocManagerEx m_documents{nullptr};
     std::unique_ptr<CMainFrame> m_frame = std::make_unique<CMainFrame>(m_documents);
 };
-
-// Every pending event handled, every pending paint done.
-void settle()
-{
-    QApplication::processEvents();
-    QApplication::sendPostedEvents();
-    QApplication::processEvents();
-}
 
 void BM_switchTabs(benchmark::State &state)
 {
@@ -87,9 +95,7 @@ void BM_switchTabs(benchmark::State &state)
 void toggleFormat(benchmark::State &state, int commandA, int commandB)
 {
     Window window;
-    CTallixDoc *doc = window.open(bench::makeTape(bench::Shape::Blocks, state.range(0)));
-    window.frame().activateDocument(doc);
-    settle();
+    CTallixDoc *doc = window.openInFront(bench::makeTape(bench::Shape::Blocks, state.range(0)));
     const std::uint64_t layoutsBefore = doc->tape().layoutPasses();
     bool a = true;
     for (auto _ : state) {
@@ -117,9 +123,7 @@ void BM_variablesPaneAfterKey(benchmark::State &state)
 {
     Window window;
     // Two variables in every ten lines.
-    CTallixDoc *doc = window.open(bench::makeTape(bench::Shape::Variables, state.range(0) * 5));
-    window.frame().activateDocument(doc);
-    settle();
+    CTallixDoc *doc = window.openInFront(bench::makeTape(bench::Shape::Variables, state.range(0) * 5));
     CTallixView *view = window.frame().activeView();
     TapeCalculator &tape = doc->tape();
     tape.setCaret(tape.lineCount() - 1, 0);
@@ -146,9 +150,7 @@ void BM_variablesPaneAfterKey(benchmark::State &state)
 void BM_variablesPaneRefresh(benchmark::State &state)
 {
     Window window;
-    CTallixDoc *doc = window.open(bench::makeTape(bench::Shape::Variables, state.range(0) * 5));
-    window.frame().activateDocument(doc);
-    settle();
+    window.openInFront(bench::makeTape(bench::Shape::Variables, state.range(0) * 5));
     CVariableListDockWindow *pane = window.frame().variables();
     for (auto _ : state) {
         pane->refreshVariables(false);
