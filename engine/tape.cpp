@@ -283,18 +283,18 @@ void Tape::unindexReferences(TapeLine &line)
     if (listed == m_referencesOf.end()) {
         return;
     }
-    // The names are the keys of the entries they point into: each entry is let go only after the
-    // whole listing was walked.
-    std::vector<NameTable::iterator> emptied;
+    // The names are the keys of the entries they point into: a name left with nothing to list is let
+    // go only after the whole listing was walked.
+    std::vector<NameTable::iterator> touched;
     listed->second.forEach([&](const std::u16string &name) {
         const auto entry = m_names.find(name);
         if (entry != m_names.end()) {
             entry->second.lines.erase(&line);
-            emptied.push_back(entry);
+            touched.push_back(entry);
         }
     });
     m_referencesOf.erase(listed);
-    for (const auto &entry : emptied) {
+    for (const auto &entry : touched) {
         releaseName(entry);
     }
 }
