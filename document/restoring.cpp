@@ -54,8 +54,6 @@ bool TapeCalculator::restoreText(const TextImage &target)
         if (line.text() == text && line.type() != LineType::Definition && !line.variable()) {
             continue; // parsed again below with the lines around it
         }
-        // As a line read afresh: a value only where parsing gives one.
-        line.setValue(Decimal());
         line.setText(text);
     }
     if (newEnd > oldEnd) {

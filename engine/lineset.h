@@ -32,6 +32,10 @@ public:
     }
     void insert(TapeLine *line)
     {
+        if (m_many && m_many->set) {
+            m_many->set->insert(line); // one look into the set, whether the line is there or not
+            return;
+        }
         if (contains(line)) {
             return;
         }
@@ -44,9 +48,7 @@ public:
             m_many->list.push_back(m_one);
             m_one = nullptr;
         }
-        if (m_many->set) {
-            m_many->set->insert(line);
-        } else if (m_many->list.size() == ListLimit) {
+        if (m_many->list.size() == ListLimit) {
             m_many->set = std::make_unique<std::unordered_set<TapeLine *>>(m_many->list.begin(), m_many->list.end());
             m_many->set->insert(line);
             m_many->list = {};
