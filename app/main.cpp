@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include <cstdio>
 #include <cstring>
 
 int main(int argc, char *argv[])
@@ -18,7 +19,15 @@ int main(int argc, char *argv[])
     for (int i = 1; i < argc; ++i) {
         arguments << QString::fromLocal8Bit(argv[i]);
     }
-    if (tallix::CTallixArgs(arguments).runWithoutUI() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    const tallix::CTallixArgs parsed(arguments);
+    // Help and version answer on standard output, without a display, settings or a running instance.
+    if (parsed.answerOnly()) {
+        const QString text =
+            parsed.help ? tallix::CTallixArgs::helpText() : QStringLiteral("Tallix " TALLIX_VERSION "\n");
+        std::fputs(text.toLocal8Bit().constData(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    if (parsed.runWithoutUI() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
     QApplication application(argc, argv);

@@ -82,12 +82,14 @@ PaneTitleBar::PaneTitleBar(QDockWidget *pane, QWidget *parent)
     title->setObjectName(QStringLiteral("paneTitleText"));
     connect(pane, &QDockWidget::windowTitleChanged, title, &QLabel::setText);
     layout->addWidget(title, 1);
-    m_pin->setIcon(pinIcon(false, palette().color(QPalette::WindowText)));
+    title->installEventFilter(this);
     m_pin->setAutoRaise(true);
     m_pin->setFocusPolicy(Qt::NoFocus);
     m_pin->setToolTip(QStringLiteral("Auto Hide"));
     layout->addWidget(m_pin);
     connect(m_pin, &QToolButton::clicked, this, &PaneTitleBar::pinClicked);
+    connect(pane, &QDockWidget::topLevelChanged, this, &PaneTitleBar::refreshPin);
+    refreshPin();
 }
 
 QSize PaneTitleBar::sizeHint() const
@@ -95,12 +97,43 @@ QSize PaneTitleBar::sizeHint() const
     return {QFrame::sizeHint().width(), fontMetrics().height() + 10};
 }
 
-void PaneTitleBar::paintEvent(QPaintEvent *event)
+void PaneTitleBar::refreshPin()
 {
-    QFrame::paintEvent(event);
+    // Drawn anew only when its ink or state changes: setting an icon repaints the pin, and with it
+    // this bar, so doing it on every paint would paint forever.
     const auto *title = findChild<QLabel *>(QStringLiteral("paneTitleText"));
     const QColor ink = title ? title->palette().color(QPalette::WindowText) : palette().color(QPalette::WindowText);
-    m_pin->setIcon(pinIcon(m_pane->isFloating(), ink));
+    const bool lying = m_pane->isFloating();
+    if (m_pinDrawn && ink == m_pinInk && lying == m_pinLying) {
+        return;
+    }
+    m_pinDrawn = true;
+    m_pinInk = ink;
+    m_pinLying = lying;
+    m_pin->setIcon(pinIcon(lying, ink));
+}
+
+void PaneTitleBar::changeEvent(QEvent *event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        refreshPin();
+    }
+}
+
+bool PaneTitleBar::eventFilter(QObject *watched, QEvent *event)
+{
+    // The title's ink comes from the look's style sheet, which reaches the title after this bar.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+        refreshPin();
+    }
+    return QFrame::eventFilter(watched, event);
+}
+
+void PaneTitleBar::showEvent(QShowEvent *event)
+{
+    QFrame::showEvent(event);
+    refreshPin();
 }
 
 PaneBar::PaneBar(QMainWindow *window) : QToolBar(window), m_window(window)

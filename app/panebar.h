@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
+#include <QColor>
 #include <QDockWidget>
 #include <QFrame>
 #include <QHash>
@@ -24,11 +25,19 @@ signals:
     void pinClicked();
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
+    /// Draws the pin in the title's ink for the pane's state, when either changed since last drawn.
+    void refreshPin();
+
     QDockWidget *m_pane;
     QToolButton *m_pin;
+    QColor m_pinInk;
+    bool m_pinLying = false;
+    bool m_pinDrawn = false;
 };
 
 /// The strip at the window's right edge that holds the tabs of collapsed panes. A click on a tab

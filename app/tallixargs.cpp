@@ -45,6 +45,12 @@ void CTallixArgs::parseParam(const QString &parameter, bool isFlag, bool /*isLas
         {"tray", &CTallixArgs::tray},
         {"tray=1", &CTallixArgs::tray},
         {"tray=0", &CTallixArgs::trayOff},
+        {"help", &CTallixArgs::help},
+        {"-help", &CTallixArgs::help},
+        {"h", &CTallixArgs::help},
+        {"?", &CTallixArgs::help},
+        {"version", &CTallixArgs::version},
+        {"-version", &CTallixArgs::version},
     };
     for (const Option &o : options) {
         if (option == QLatin1String(o.name)) {
@@ -53,6 +59,34 @@ void CTallixArgs::parseParam(const QString &parameter, bool isFlag, bool /*isLas
         }
     }
     unknownOptions.append(parameter);
+}
+
+QString CTallixArgs::helpText()
+{
+    // clang-format off
+    return QStringLiteral(
+        "Usage: tallix [OPTION]... [FILE]\n"
+        "An adding machine whose paper tape is an editable text document.\n"
+        "FILE is opened in a tab; when Tallix already runs, it is handed to the running window.\n"
+        "\n"
+        "Options begin with '-' or '/' and may be written in any case:\n"
+        "  -tray, -tray=1   show the icon in the notification area\n"
+        "  -tray=0          do not show the icon in the notification area\n"
+        "  -terminate       close the running Tallix\n"
+        "  -deskcalc        offer the desktop calculator mode\n"
+        "  -reset           forget the window layout and the workspace\n"
+        "  -logging         write TallixLog.txt in the temporary folder\n"
+        "  -minidump        write a crash report in the temporary folder when Tallix crashes\n"
+        "  -installadmin    register the file type, the launcher and the icons with the desktop\n"
+        "                   (for everybody when run as root), then end\n"
+        "  -uninstall       remove that registration, then end\n"
+        "  -installuser     end at once\n"
+        "  -help, -h, /?    print this help and end\n"
+        "  -version         print the version and end\n"
+        "\n"
+        "Environment: TALLIX_CONFIG_DIR names the folder of settings.reg instead of\n"
+        "~/.config/velmonte Software GmbH.\n");
+    // clang-format on
 }
 
 } // namespace tallix

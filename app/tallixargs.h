@@ -30,6 +30,8 @@ public:
     bool logging = false;
     bool reset = false;
     bool deskcalc = false;
+    bool help = false;    // "help", "-help", "h" or "?": print the options and end
+    bool version = false; // "version" or "-version": print the version and end
     /// Options that are not Tallix's own (kept for the log).
     QStringList unknownOptions;
 
@@ -38,6 +40,11 @@ public:
 
     /// The process ends without a window: install, uninstall and terminate requests.
     bool runWithoutUI() const { return installAdmin || installUser || uninstall || terminate; }
+    /// The process only answers on standard output and needs neither a display nor the settings.
+    bool answerOnly() const { return help || version; }
+
+    /// What "tallix --help" prints: the usage line and every option, one a line.
+    static QString helpText();
 };
 
 } // namespace tallix

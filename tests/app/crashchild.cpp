@@ -26,6 +26,8 @@
 namespace crashtest {
 
 volatile int g_depth = 0;
+// Read at run time, so that the optimiser cannot see the writes through it fall outside every object.
+volatile std::uintptr_t g_unmapped = 64;
 volatile bool g_deeper = true; // never false: the recursion has no end the compiler can see
 
 [[gnu::noinline]] int overflow(int n)
@@ -41,7 +43,7 @@ volatile bool g_deeper = true; // never false: the recursion has no end the comp
 {
     if (std::strcmp(mode, "segv") == 0 || std::strcmp(mode, "nested") == 0) {
         // A real fault at an address that is never mapped (not null, so no sanitizer steps in first).
-        *reinterpret_cast<volatile int *>(std::uintptr_t{64}) = 1;
+        *reinterpret_cast<volatile int *>(g_unmapped) = 1;
     } else if (std::strcmp(mode, "abort") == 0) {
         std::abort();
     } else if (std::strcmp(mode, "fpe") == 0) {
@@ -62,7 +64,7 @@ volatile bool g_deeper = true; // never false: the recursion has no end the comp
 
 void faultInHandler()
 {
-    *reinterpret_cast<volatile int *>(std::uintptr_t{128}) = 2;
+    *reinterpret_cast<volatile int *>(g_unmapped + 64) = 2;
 }
 
 } // namespace crashtest

@@ -18,6 +18,7 @@
 #include "platform/settingsstore.h"
 #include "platform/textconvert.h"
 #include "tests/app/apptestutil.h"
+#include "view/caret.h"
 #include "view/tallixview.h"
 #include "view/viewpalette.h"
 
@@ -622,6 +623,64 @@ TEST_F(MainFrameTest, OnADarkDesktopTheTapeIsDarkAndKeepsEveryDistinction)
     view->applySettings();
     EXPECT_EQ(view->tapePalette().background, QColor(Qt::white));
     EXPECT_EQ(view->styles().colors().negativeNumber, QColor(238, 34, 34));
+}
+
+// Counts the paints and timer wake-ups of every object but the caret, whose blink (and the tape
+// showing again where it hid) is the one thing an idle window may do.
+class WakeUpCounter : public QObject
+{
+    static bool blinkBehind(QObject *watched, const QRect &painted)
+    {
+        const auto *caret = watched->findChild<CCaret *>(QString(), Qt::FindDirectChildrenOnly);
+        return caret != nullptr && caret->geometry().contains(painted);
+    }
+
+public:
+    WakeUpCounter() { qApp->installEventFilter(this); }
+    ~WakeUpCounter() override { qApp->removeEventFilter(this); }
+    int paints = 0;
+    int timers = 0;
+    QStringList painted;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (qobject_cast<CCaret *>(watched) != nullptr) {
+            return false;
+        }
+        if (event->type() == QEvent::Paint && blinkBehind(watched, static_cast<QPaintEvent *>(event)->rect())) {
+            return false;
+        }
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            if (painted.size() < 10) {
+                painted.append(QString::fromLatin1(watched->metaObject()->className()) + QLatin1Char(' ') +
+                               watched->objectName());
+            }
+        } else if (event->type() == QEvent::Timer) {
+            ++timers;
+        }
+        return false;
+    }
+};
+
+TEST_F(MainFrameTest, AnIdleWindowPaintsNothingAndWakesForNothing)
+{
+    type(*doc, QStringLiteral("1.5+2\n"));
+    frame.activateDocument(doc);
+    // Let the first paints, the layout and any one-off timers run out: at most a few seconds, ended by
+    // the first half second in which nothing was painted.
+    for (int round = 0; round < 10; ++round) {
+        WakeUpCounter settle;
+        QTest::qWait(500);
+        if (settle.paints == 0) {
+            break;
+        }
+    }
+    WakeUpCounter idle;
+    QTest::qWait(1000);
+    EXPECT_EQ(idle.paints, 0) << idle.painted.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(idle.timers, 0);
 }
 
 } // namespace
