@@ -3,17 +3,16 @@
 #include "app/docmanager.h"
 
 #include "app/config.h"
+#include "app/journalentry.h"
 #include "app/msgbox.h"
 #include "app/tallixdoc.h"
 #include "platform/textconvert.h"
-#include "services/recoveryjournal.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QEventLoop>
-#include <QFileDialog>
 #include <QFileInfo>
-#include <QProgressDialog>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QTimer>
 
 #include <thread>
@@ -23,9 +22,6 @@
 namespace tallix {
 
 namespace {
-
-const QString FileFilter =
-    QStringLiteral("Tallix documents (*.tlx);;Text files (*.txt);;Numwise documents (*.nwd);;All files (*)");
 
 // Two names of one file: the same path once links are resolved, or the same file on disk.
 bool sameFile(const QString &a, const QString &b)
@@ -58,13 +54,13 @@ public:
     BusyCursor()
     {
         if (qApp) {
-            QApplication::setOverrideCursor(Qt::WaitCursor);
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         }
     }
     ~BusyCursor()
     {
         if (qApp) {
-            QApplication::restoreOverrideCursor();
+            QGuiApplication::restoreOverrideCursor();
         }
     }
     BusyCursor(const BusyCursor &) = delete;
@@ -73,23 +69,7 @@ public:
 
 } // namespace
 
-CDocManagerEx::CDocManagerEx(DocumentHost *host, QObject *parent) : QObject(parent), m_host(host)
-{
-    m_dialogs.open = [](const QString &folder) {
-        return QFileDialog::getOpenFileNames(QApplication::activeWindow(), QStringLiteral("Open"), folder, FileFilter);
-    };
-    m_dialogs.saveAs = [](const QString &folder, const QString &proposed) {
-        const QString start = proposed.isEmpty() ? folder : proposed;
-        QString selected;
-        QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save As"), start,
-                                                    FileFilter, &selected);
-        // A name typed without extension becomes a Tallix document.
-        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty() && selected.startsWith(QLatin1String("Tallix"))) {
-            path += QStringLiteral(".tlx");
-        }
-        return path;
-    };
-}
+CDocManagerEx::CDocManagerEx(DocumentHost *host, QObject *parent) : QObject(parent), m_host(host) {}
 
 CDocManagerEx::~CDocManagerEx()
 {
@@ -103,6 +83,9 @@ void CDocManagerEx::setFileDialogs(FileDialogs dialogs)
     }
     if (dialogs.saveAs) {
         m_dialogs.saveAs = std::move(dialogs.saveAs);
+    }
+    if (dialogs.busyNotice) {
+        m_dialogs.busyNotice = std::move(dialogs.busyNotice);
     }
 }
 
@@ -171,12 +154,10 @@ LoadedTape CDocManagerEx::loadInBackground(const QString &path)
     const DocumentSettings settings = config().documentSettings();
     m_loadingInBackground = true;
     BusyCursor busy;
-    QProgressDialog progress(QStringLiteral("Opening %1 ...").arg(QFileInfo(path).fileName()), QString(), 0, 0,
-                             QApplication::activeWindow());
-    progress.setWindowTitle(QStringLiteral("Tallix"));
-    progress.setCancelButton(nullptr);
-    progress.setMinimumDuration(0);
-    QTimer::singleShot(300, &progress, &QWidget::show);
+    std::unique_ptr<QObject> notice;
+    if (m_dialogs.busyNotice) {
+        notice = m_dialogs.busyNotice(QStringLiteral("Opening %1 ...").arg(QFileInfo(path).fileName()));
+    }
     QEventLoop loop;
     std::thread worker([&] {
         loaded = CTallixDoc::loadTape(path, settings);
@@ -227,7 +208,8 @@ void CDocManagerEx::fileOpen()
     if (active && !active->isScratchpad() && !active->isTutorial() && QFileInfo::exists(active->pathName())) {
         folder = QFileInfo(active->pathName()).absolutePath();
     }
-    for (const QString &path : m_dialogs.open(folder)) {
+    const QStringList chosen = m_dialogs.open ? m_dialogs.open(folder) : QStringList();
+    for (const QString &path : chosen) {
         openDocumentFile(path, true);
     }
 }
@@ -267,7 +249,7 @@ QString CDocManagerEx::askSavePath(CTallixDoc *document)
     const QString folder = config().documentsFolderPath();
     const QString proposed = document->isScratchpad() ? QString() : document->pathName();
     for (;;) {
-        const QString path = m_dialogs.saveAs(folder, proposed);
+        const QString path = m_dialogs.saveAs ? m_dialogs.saveAs(folder, proposed) : QString();
         if (path.isEmpty()) {
             return {};
         }

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 namespace tallix {
 
@@ -30,12 +31,15 @@ public:
     virtual CTallixDoc *activeDocument() const = 0;
 };
 
-/// The file dialogs the document manager asks (tests replace them).
+/// The file dialogs the document manager asks, shown by the window layer (tests replace them). One
+/// that is not set answers as if cancelled.
 struct FileDialogs {
     /// Files to open; empty when cancelled.
     std::function<QStringList(const QString &folder)> open;
     /// The path to save under; empty when cancelled. proposed is a full path or empty.
     std::function<QString(const QString &folder, const QString &proposed)> saveAs;
+    /// Shows that a file is being read in the background; the notice goes with the returned object.
+    std::function<std::unique_ptr<QObject>(const QString &text)> busyNotice;
 };
 
 /// The open documents: new, open, save, save as, close, the recent-file list, and the two special

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
+#include "app/crashnotice.h"
 #include "app/tallixapp.h"
 #include "platform/heapsettings.h"
-#include "services/crashreport.h"
 
 #include <QApplication>
 

@@ -4,13 +4,7 @@
 
 #include "resources/strings.h"
 
-#include <QApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QWidget>
-
 #include <utility>
-#include <vector>
 
 namespace tallix {
 
@@ -22,77 +16,38 @@ std::function<int(const CMsgBox::Shown &)> &responder()
     return r;
 }
 
-std::vector<int> resultsOf(CMsgBox::Buttons buttons)
+std::function<int(const CMsgBox::Shown &)> &presenter()
 {
-    using B = CMsgBox::Buttons;
-    switch (buttons) {
-    case B::Ok:
-        return {CMsgBox::IdOk};
-    case B::OkCancel:
-        return {CMsgBox::IdOk, CMsgBox::IdCancel};
-    case B::AbortRetryIgnore:
-        return {CMsgBox::IdAbort, CMsgBox::IdRetry, CMsgBox::IdIgnore};
-    case B::YesNoCancel:
-        return {CMsgBox::IdYes, CMsgBox::IdNo, CMsgBox::IdCancel};
-    case B::YesNo:
-        return {CMsgBox::IdYes, CMsgBox::IdNo};
-    case B::RetryCancel:
-        return {CMsgBox::IdRetry, CMsgBox::IdCancel};
-    }
-    return {CMsgBox::IdOk};
+    static std::function<int(const CMsgBox::Shown &)> p;
+    return p;
 }
 
-QString standardCaption(int result)
+std::function<void()> &beeper()
 {
-    switch (result) {
-    case CMsgBox::IdOk:
-        return QStringLiteral("OK");
-    case CMsgBox::IdCancel:
-        return QStringLiteral("Cancel");
-    case CMsgBox::IdAbort:
-        return QStringLiteral("Abort");
-    case CMsgBox::IdRetry:
-        return QStringLiteral("Retry");
-    case CMsgBox::IdIgnore:
-        return QStringLiteral("Ignore");
-    case CMsgBox::IdYes:
-        return QStringLiteral("Yes");
-    case CMsgBox::IdNo:
-        return QStringLiteral("No");
-    default:
-        return {};
-    }
-}
-
-QMessageBox::ButtonRole roleOf(int result)
-{
-    switch (result) {
-    case CMsgBox::IdOk:
-    case CMsgBox::IdYes:
-    case CMsgBox::IdRetry:
-        return QMessageBox::AcceptRole;
-    case CMsgBox::IdNo:
-    case CMsgBox::IdIgnore:
-        return QMessageBox::DestructiveRole;
-    default:
-        return QMessageBox::RejectRole;
-    }
-}
-
-QWidget *mainWindow()
-{
-    if (QWidget *active = QApplication::activeWindow()) {
-        return active->window();
-    }
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        if (w->isVisible() && w->inherits("QMainWindow")) {
-            return w;
-        }
-    }
-    return nullptr;
+    static std::function<void()> b;
+    return b;
 }
 
 } // namespace
+
+std::vector<int> CMsgBox::resultsOf(Buttons buttons)
+{
+    switch (buttons) {
+    case Buttons::Ok:
+        return {IdOk};
+    case Buttons::OkCancel:
+        return {IdOk, IdCancel};
+    case Buttons::AbortRetryIgnore:
+        return {IdAbort, IdRetry, IdIgnore};
+    case Buttons::YesNoCancel:
+        return {IdYes, IdNo, IdCancel};
+    case Buttons::YesNo:
+        return {IdYes, IdNo};
+    case Buttons::RetryCancel:
+        return {IdRetry, IdCancel};
+    }
+    return {IdOk};
+}
 
 int CMsgBox::show(const QString &text, Icon icon, Buttons buttons, const QList<unsigned> &captions)
 {
@@ -106,57 +61,11 @@ int CMsgBox::show(const QString &text, Icon icon, Buttons buttons, const QList<u
     if (responder()) {
         return responder()(shown);
     }
-    if (!QApplication::instance()) {
-        return resultsOf(buttons).back();
+    if (presenter()) {
+        return presenter()(shown);
     }
-
-    QMessageBox box(mainWindow());
-    box.setWindowTitle(QStringLiteral("Tallix"));
-    box.setText(shown.text);
-    switch (icon) {
-    case Icon::Information:
-        box.setIcon(QMessageBox::Information);
-        break;
-    case Icon::Warning:
-        box.setIcon(QMessageBox::Warning);
-        break;
-    case Icon::Error:
-        box.setIcon(QMessageBox::Critical);
-        break;
-    case Icon::Question:
-        box.setIcon(QMessageBox::Question);
-        break;
-    case Icon::None:
-        break;
-    }
-    const std::vector<int> results = resultsOf(buttons);
-    std::vector<std::pair<QAbstractButton *, int>> made;
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        const QString caption = i < static_cast<std::size_t>(shown.captions.size())
-                                    ? shown.captions[static_cast<qsizetype>(i)]
-                                    : standardCaption(results[i]);
-        QPushButton *button = box.addButton(caption, roleOf(results[i]));
-        made.emplace_back(button, results[i]);
-        if (i == 0) {
-            box.setDefaultButton(button);
-        }
-        if (results[i] == IdCancel || (results.size() == 1)) {
-            box.setEscapeButton(button);
-        }
-    }
-    box.exec();
-    for (const auto &[button, result] : made) {
-        if (box.clickedButton() == button) {
-            return result;
-        }
-    }
-    // Closed without a button: the box's cancel, or its only button.
-    for (int result : results) {
-        if (result == IdCancel) {
-            return result;
-        }
-    }
-    return results.back();
+    // Nobody to ask: the answer that changes the least.
+    return resultsOf(buttons).back();
 }
 
 int CMsgBox::show(unsigned textId, const QStringList &args, Icon icon, Buttons buttons, const QList<unsigned> &captions)
@@ -167,6 +76,23 @@ int CMsgBox::show(unsigned textId, const QStringList &args, Icon icon, Buttons b
 void CMsgBox::setResponder(std::function<int(const Shown &)> r)
 {
     responder() = std::move(r);
+}
+
+void CMsgBox::setPresenter(std::function<int(const Shown &)> p)
+{
+    presenter() = std::move(p);
+}
+
+void CMsgBox::beep()
+{
+    if (beeper()) {
+        beeper()();
+    }
+}
+
+void CMsgBox::setBeeper(std::function<void()> b)
+{
+    beeper() = std::move(b);
 }
 
 } // namespace tallix

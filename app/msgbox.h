@@ -7,11 +7,14 @@
 #include <QStringList>
 
 #include <functional>
+#include <vector>
 
 namespace tallix {
 
 /// The application's message box: caption "Tallix", owned by the main window, an icon, a button set
 /// and optional custom button captions (string numbers, assigned to the buttons of the set in order).
+/// The window layer shows the boxes (setPresenter); without it every box answers with the last button
+/// of its set, the one that changes the least.
 class CMsgBox
 {
 public:
@@ -37,6 +40,14 @@ public:
     /// Replaces the dialog: every box is handed to the responder, whose result is returned. Tests use
     /// this; an empty function shows real dialogs again.
     static void setResponder(std::function<int(const Shown &)> responder);
+    /// The window layer's dialog, used whenever no responder is set.
+    static void setPresenter(std::function<int(const Shown &)> presenter);
+    /// The results of a button set's buttons, in order.
+    static std::vector<int> resultsOf(Buttons buttons);
+
+    /// The warning sound (a key that cannot be typed), through the window layer's bell.
+    static void beep();
+    static void setBeeper(std::function<void()> beeper);
 };
 
 } // namespace tallix

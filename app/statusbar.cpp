@@ -7,6 +7,7 @@
 #include "engine/formatter.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
+#include "view/keymapping.h"
 
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -47,13 +48,6 @@ bool highResolutionScreen()
 }
 
 } // namespace
-
-QString ctrlKeyName()
-{
-    // The modifier as the keyboard names it in shortcuts ("Ctrl").
-    const QString combination = QKeySequence(Qt::CTRL | Qt::Key_A).toString(QKeySequence::NativeText);
-    return combination.left(combination.indexOf(u'+'));
-}
 
 CTallixStatusBar::CTallixStatusBar(QWidget *parent)
     : QStatusBar(parent), m_result(pane(this, QString())), m_memory(pane(this, resourceString(40106) + u'0')),

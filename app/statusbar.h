@@ -56,7 +56,4 @@ private:
     QSlider *m_slider;
 };
 
-/// The name of the Ctrl key as the keyboard calls it (for the copy hints).
-QString ctrlKeyName();
-
 } // namespace tallix

@@ -4,8 +4,10 @@
 
 #include "app/childframe.h"
 #include "app/docmanager.h"
+#include "app/filedialogs.h"
 #include "app/mainframe.h"
 #include "app/msgbox.h"
+#include "app/msgboxdialog.h"
 #include "app/systemclipboard.h"
 #include "app/tabgroups.h"
 #include "app/tallixdoc.h"
@@ -89,6 +91,7 @@ bool CTallixApp::ownsInstanceLock() const
 
 bool CTallixApp::initInstance(const QStringList &arguments)
 {
+    installMessageBoxDialogs();
     m_args = CTallixArgs(arguments);
     if (m_args.logging) {
         enableLogging();
@@ -177,6 +180,7 @@ bool CTallixApp::initInstance(const QStringList &arguments)
     m_watcher = std::make_unique<CShellItemChangeWatcher>();
     setChangeWatcher(m_watcher.get());
     m_documents = std::make_unique<CDocManagerEx>(nullptr);
+    m_documents->setFileDialogs(standardFileDialogs());
     m_frame = std::make_unique<CMainFrame>(*m_documents);
     m_documents->setHost(m_frame.get());
     m_frame->restoreWindowState();

@@ -3,14 +3,14 @@
 #include "app/tallixdoc.h"
 
 #include "app/config.h"
+#include "app/filechangewatch.h"
 #include "app/msgbox.h"
 #include "platform/localefacts.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
 #include "services/log.h"
-#include "services/shellitemchangewatcher.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -246,7 +246,7 @@ bool CTallixDoc::saveDocument(const QString &path, bool real)
     TapeCalculator &tape = m_core->tape();
     const QString target = QFileInfo(path).absoluteFilePath();
     const bool samePath = toFilePath(target) == tape.file().path();
-    CShellItemChangeWatcher *watcher = changeWatcher();
+    FileChangeWatch *watcher = fileChangeWatch();
     bool ok = true;
     if (!samePath) {
         if (watcher) {
@@ -403,7 +403,7 @@ void CTallixDoc::loadTutorial()
 
 void CTallixDoc::startWatching(const QString &path)
 {
-    CShellItemChangeWatcher *watcher = changeWatcher();
+    FileChangeWatch *watcher = fileChangeWatch();
     if (!watcher || path.isEmpty() || path == m_watchedPath) {
         return;
     }
@@ -416,7 +416,7 @@ void CTallixDoc::startWatching(const QString &path)
 void CTallixDoc::stopWatching()
 {
     if (!m_watchedPath.isEmpty()) {
-        if (CShellItemChangeWatcher *watcher = changeWatcher()) {
+        if (FileChangeWatch *watcher = fileChangeWatch()) {
             watcher->unwatch(m_watchedPath);
         }
         m_watchedPath.clear();
@@ -589,7 +589,7 @@ void CTallixDoc::applySettings(bool updateViews)
 
 void CTallixDoc::beep()
 {
-    QApplication::beep();
+    CMsgBox::beep();
 }
 
 void CTallixDoc::showError(std::u16string_view message)

@@ -4,11 +4,11 @@
 
 #include "app/config.h"
 #include "app/msgbox.h"
-#include "app/statusbar.h"
 #include "panes/panehost.h"
 #include "panes/screenmetrics.h"
 #include "platform/settingsstore.h"
 #include "resources/strings.h"
+#include "view/keymapping.h"
 #include "view/tallixview.h"
 #include "view/viewpalette.h"
 

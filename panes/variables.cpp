@@ -3,12 +3,12 @@
 #include "panes/variables.h"
 
 #include "app/config.h"
-#include "app/statusbar.h"
 #include "app/tallixdoc.h"
 #include "engine/formatter.h"
 #include "panes/panehost.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
+#include "view/keymapping.h"
 #include "view/tallixview.h"
 #include "view/viewpalette.h"
 

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QRegularExpression>
 #include <QUrl>
 
@@ -57,17 +56,15 @@ QString demangledTrace(const QString &report)
 bool enableCrashDumps(int major, int minor, int build)
 {
     const QString version = QStringLiteral("%1.%2.%3").arg(major).arg(minor).arg(build);
-    const bool ok =
-        CrashHandler::install(toFilePath(Paths::temporaryFolder()), version.toStdString(),
-                              toFilePath(QCoreApplication::applicationFilePath()));
+    const bool ok = CrashHandler::install(toFilePath(Paths::temporaryFolder()), version.toStdString(),
+                                          toFilePath(QCoreApplication::applicationFilePath()));
     TALLIX_LOG("CTallixApp::InitInstance",
                ok ? QStringLiteral("Crash reports enabled") : QStringLiteral("Crash reports could not be enabled"));
     return ok;
 }
 
-int runCrashNotice(const QString &reportPath)
+void completeCrashReport(const QString &reportPath)
 {
-    const QFileInfo report(reportPath);
     // The readable function names are added now that a healthy process can work them out.
     QFile file(reportPath);
     if (file.open(QIODevice::ReadWrite)) {
@@ -79,6 +76,11 @@ int runCrashNotice(const QString &reportPath)
         }
         file.close();
     }
+}
+
+QString crashNoticeText(const QString &reportPath)
+{
+    const QFileInfo report(reportPath);
     QString message = QStringLiteral("Tallix crashed! MiniDump has been written to \"%1\".").arg(reportPath);
     const QString manifest = report.absolutePath() + u'/' + report.completeBaseName() + QStringLiteral("-recovery.txt");
     if (QFileInfo::exists(manifest)) {
@@ -86,8 +88,12 @@ int runCrashNotice(const QString &reportPath)
                                   "Tallix offers to restore them when it starts again.")
                        .arg(QFileInfo(manifest).fileName());
     }
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Tallix"), message, QMessageBox::Ok);
-    box.exec();
+    return message;
+}
+
+void showCrashReportFile(const QString &reportPath)
+{
+    const QFileInfo report(reportPath);
     // The file manager shows the folder with the report selected; without one, the folder opens.
     QDBusMessage call = QDBusMessage::createMethodCall(
         QStringLiteral("org.freedesktop.FileManager1"), QStringLiteral("/org/freedesktop/FileManager1"),
@@ -97,7 +103,6 @@ int runCrashNotice(const QString &reportPath)
     if (answer.type() != QDBusMessage::ReplyMessage) {
         QDesktopServices::openUrl(QUrl::fromLocalFile(report.absolutePath()));
     }
-    return 0;
 }
 
 } // namespace tallix

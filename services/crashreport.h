@@ -13,8 +13,12 @@ namespace tallix {
 /// handlers could not be installed.
 bool enableCrashDumps(int major, int minor, int build);
 
-/// The notice after a crash, run by the new process: says where the report is (and that the unsaved
-/// documents were saved beside it), then opens the folder with the report selected. Returns the exit code.
-int runCrashNotice(const QString &reportPath);
+/// Adds the readable names of the program's functions to a report's stack trace (once).
+void completeCrashReport(const QString &reportPath);
+/// What the notice after a crash says: where the report is, and that the unsaved documents were saved
+/// beside it when they were.
+QString crashNoticeText(const QString &reportPath);
+/// Shows the report in the file manager, selected; without one, opens its folder.
+void showCrashReportFile(const QString &reportPath);
 
 } // namespace tallix

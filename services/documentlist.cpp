@@ -108,32 +108,6 @@ private:
 
 } // namespace
 
-QString DocumentListEntry::path() const
-{
-    return QDir(folder).filePath(fileName);
-}
-
-QVector<DocumentListEntry> CDocumentListBox::scanFolder(const QString &folder)
-{
-    QVector<DocumentListEntry> entries;
-    if (folder.isEmpty()) {
-        return entries;
-    }
-    const QLocale locale;
-    // Symbolic links are not followed into other folders, so a link loop ends the scan.
-    QDirIterator it(folder, {QStringLiteral("*.tlx")}, QDir::Files | QDir::Readable | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        const QFileInfo info = it.fileInfo();
-        entries.append({QDir(folder).absolutePath(), info.fileName(),
-                        locale.toString(info.lastRead().date(), QLocale::ShortFormat)});
-    }
-    std::sort(entries.begin(), entries.end(), [](const DocumentListEntry &a, const DocumentListEntry &b) {
-        return a.fileName.compare(b.fileName, Qt::CaseInsensitive) < 0;
-    });
-    return entries;
-}
-
 CDocumentListBox::CDocumentListBox(PaneHost *host, QWidget *parent) : QListWidget(parent), m_host(host)
 {
     setObjectName(QStringLiteral("documentList"));

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
+#include "services/documentfolder.h"
+
 #include <QDate>
 #include <QListWidget>
 #include <QPointer>
@@ -13,16 +15,6 @@ namespace tallix {
 
 class CTallixDoc;
 class PaneHost;
-
-/// One document of the list: where it is, its name and the day it was last read.
-struct DocumentListEntry {
-    QString folder;
-    QString fileName;
-    QString dateText;
-
-    QString path() const;
-    friend bool operator==(const DocumentListEntry &, const DocumentListEntry &) = default;
-};
 
 /// The documents pane: "LOCAL", the Tallix documents of the documents folder, and "EXTERNAL", the
 /// open documents stored elsewhere. A click opens an entry (an open one comes forward); a click on a
@@ -48,7 +40,7 @@ public:
     bool scanning() const { return m_scanning; }
 
     /// The Tallix documents of a folder, by name (a missing or unreadable folder has none).
-    static QVector<DocumentListEntry> scanFolder(const QString &folder);
+    static QVector<DocumentListEntry> scanFolder(const QString &folder) { return scanDocumentFolder(folder); }
 
 signals:
     /// A scan finished and the list shows its result.

@@ -35,20 +35,6 @@ QFont panelFont(int points, bool bold, bool underline)
 
 } // namespace
 
-CDocumentMsgPanelBaseAction::CDocumentMsgPanelBaseAction(unsigned captionId, QStringList args)
-    : m_captionId(captionId), m_args(std::move(args))
-{}
-
-QString CDocumentMsgPanelBaseAction::caption() const
-{
-    return substitute(resourceString(m_captionId), m_args);
-}
-
-CDocumentMsgPanelExternalChangeAction::CDocumentMsgPanelExternalChangeAction(unsigned captionId, QStringList args,
-                                                                             QString path)
-    : CDocumentMsgPanelBaseAction(captionId, std::move(args)), m_path(std::move(path))
-{}
-
 CDocumentMsgPanel::CDocumentMsgPanel(QWidget *parent)
     : QWidget(parent), m_closeFont(panelFont(12, true, false)), m_messageFont(panelFont(10, false, false)),
       m_actionFont(panelFont(10, false, true))

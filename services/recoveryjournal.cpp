@@ -205,7 +205,7 @@ public:
         const bool written = writeAtomically(dir.filePath(m_entry.id + QStringLiteral(".json")), meta, error);
         if (written && m_snapshot) {
             // A crash report puts the newest text beside itself; it is registered before the old one goes.
-            const QString name = m_entry.scratchpad ? QStringLiteral("SCRATCHPAD")
+            const QString name = m_entry.scratchpad       ? QStringLiteral("SCRATCHPAD")
                                  : m_entry.path.isEmpty() ? m_entry.title
                                                           : m_entry.path;
             CrashHandler::setRecovery(m_crashSlot, toFilePath(m_entry.textFile), ".txt", toFilePath(name));

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
+#include "app/journalentry.h"
 #include "engine/tapesettings.h"
 
 #include <QHash>
@@ -20,23 +21,6 @@ namespace tallix {
 
 class CTallixDoc;
 class TextImage;
-
-/// What the journal keeps of one document besides its text.
-struct JournalEntry {
-    QString id;
-    QString path;  // the document's file; empty for the tutorial
-    QString title; // as the tab showed it
-    bool scratchpad = false;
-    bool tutorial = false;
-    int group = 0;    // the tab group it stood in
-    int position = 0; // its place in the group
-    int caretLine = 0;
-    int caretOffset = 0;
-    TapeSettings settings;
-    QString textFile; // the file holding the text
-    qint64 textBytes = 0;
-    quint32 checksum = 0;
-};
 
 /// The crash journal: while a document has unsaved changes, its text, caret, settings and path are
 /// written to a recovery folder at most a second after the last change, so that a crash loses

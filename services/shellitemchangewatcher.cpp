@@ -38,6 +38,7 @@ CShellItemChangeWatcher *changeWatcher()
 void setChangeWatcher(CShellItemChangeWatcher *watcher)
 {
     g_watcher = watcher;
+    setFileChangeWatch(watcher);
 }
 
 CShellItemChangeWatcher::CShellItemChangeWatcher(QObject *parent) : QObject(parent), m_events(new FolderEvents(this))

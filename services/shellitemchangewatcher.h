@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
+#include "app/filechangewatch.h"
 #include "platform/filestamp.h"
 #include "platform/folderevents.h"
 #include "services/shellchange.h"
@@ -24,7 +25,7 @@ namespace tallix {
 /// its file on the ignore list before writing and records the file's stamp after writing; a change
 /// that leaves exactly that stamp is ours. Changes are gathered briefly and handed over together
 /// (changesArrived) on the thread that owns the watcher.
-class CShellItemChangeWatcher : public QObject
+class CShellItemChangeWatcher : public QObject, public FileChangeWatch
 {
     Q_OBJECT
 public:
@@ -43,16 +44,16 @@ public:
 
     /// A document at this path is open: its folder gets one more reference (and is watched from the
     /// first). Queued until start; a path whose folder is not a folder is ignored.
-    void watch(const QString &documentPath);
+    void watch(const QString &documentPath) override;
     /// A document at this path closed (or moved away): its folder loses a reference; the last one
     /// ends the watch.
-    void unwatch(const QString &documentPath);
+    void unwatch(const QString &documentPath) override;
     /// The program is about to write this file: changes that leave the stamp recorded by
     /// refreshFileTime are its own for the next 60 seconds.
-    void ignoreChanges(const QString &filePath);
+    void ignoreChanges(const QString &filePath) override;
     /// The program wrote this file: records its stamp on the ignore list (when it is on it). A folder
     /// whose watch ended (it was removed and made again) is watched again.
-    void refreshFileTime(const QString &filePath);
+    void refreshFileTime(const QString &filePath) override;
 
     /// Turns the kernel's events into changes waiting to be handed over: renames paired, our own
     /// changes dropped, moved and removed folders followed.
@@ -127,7 +128,8 @@ private:
 
 /// The application's watcher; null when there is none (documents then watch nothing).
 CShellItemChangeWatcher *changeWatcher();
-/// Makes `watcher` the one changeWatcher() returns (null to forget it).
+/// Makes `watcher` the one changeWatcher() returns, and the documents' fileChangeWatch() (null to forget
+/// it).
 void setChangeWatcher(CShellItemChangeWatcher *watcher);
 
 } // namespace tallix

@@ -3,6 +3,7 @@
 #include "view/keymapping.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 
 namespace tallix {
 
@@ -189,6 +190,13 @@ int functionKeyCode(const QKeyEvent &event)
 {
     const int key = event.key();
     return key >= Qt::Key_F1 && key <= Qt::Key_F12 ? 112 + (key - Qt::Key_F1) : 0;
+}
+
+QString ctrlKeyName()
+{
+    // The modifier as the keyboard names it in shortcuts ("Ctrl").
+    const QString combination = QKeySequence(Qt::CTRL | Qt::Key_A).toString(QKeySequence::NativeText);
+    return combination.left(combination.indexOf(u'+'));
 }
 
 } // namespace tallix

@@ -22,6 +22,9 @@ QString typedText(const QKeyEvent &event);
 /// Whether the tape view handles the key itself, ahead of the window's shortcuts.
 bool viewHandlesShortcut(const QKeyEvent &event);
 
+/// The name of the Ctrl key as the keyboard calls it in shortcuts ("Ctrl"), for hints.
+QString ctrlKeyName();
+
 /// 112 .. 123 for F1 .. F12 (the custom buttons' shortcut codes), 0 for every other key.
 int functionKeyCode(const QKeyEvent &event);
 
