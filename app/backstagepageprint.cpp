@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/backstagepageprint.h"
 
-#include "app/config.h"
-#include "app/msgbox.h"
+#include "session/config.h"
+#include "session/msgbox.h"
 #include "app/printdialogpagesetup.h"
-#include "app/tallixdoc.h"
+#include "session/tallixdoc.h"
 #include "resources/commandicons.h"
 #include "resources/strings.h"
 #include "view/printpreview.h"

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
+#include "view/tallixview.h"
 #include "view/tallixviewprint.h"
 
 #include <QPointer>
@@ -22,7 +23,6 @@ class QToolButton;
 namespace tallix {
 
 class CPrintPreview;
-class CTallixView;
 
 /// The print page of the application menu: the Print button with the number of copies, the printer
 /// (every installed printer with its state, and "Print to PDF", which needs no printer), which pages,

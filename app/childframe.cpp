@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/childframe.h"
 
-#include "app/tallixdoc.h"
+#include "session/tallixdoc.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
 #include "view/tallixview.h"

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
-#include "app/docmanager.h"
+#include "session/docmanager.h"
 
 namespace tallix {
 

@@ -2,12 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
-#include "app/docmanager.h"
+#include "session/docmanager.h"
 #include "panes/custombuttons.h"
 #include "panes/keypad.h"
 #include "panes/panehost.h"
 #include "platform/filestamp.h"
-#include "services/documentmsgpanel.h"
+#include "panes/documentmsgpanel.h"
 #include "services/shellchange.h"
 #include "services/updatecheck.h"
 #include "view/viewservices.h"

@@ -4,10 +4,10 @@
 // message panel above a tape that tells the user.
 #include "app/childframe.h"
 #include "app/mainframe.h"
-#include "app/tallixdoc.h"
+#include "session/tallixdoc.h"
 #include "platform/filestamp.h"
-#include "services/documentmsgpanel.h"
-#include "services/log.h"
+#include "panes/documentmsgpanel.h"
+#include "session/log.h"
 #include "view/tallixview.h"
 
 #include <QFileInfo>

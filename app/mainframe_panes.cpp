@@ -2,20 +2,20 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 // The tab groups and the tool panes at the right edge of the main window.
 #include "app/childframe.h"
-#include "app/config.h"
+#include "session/config.h"
 #include "app/looks.h"
 #include "app/mainframe.h"
 #include "app/panebar.h"
 #include "app/ribbon.h"
 #include "app/tabgroups.h"
-#include "app/tallixdoc.h"
+#include "session/tallixdoc.h"
 #include "panes/custombuttons.h"
 #include "panes/keypad.h"
 #include "panes/variables.h"
 #include "platform/settingsstore.h"
 #include "resources/strings.h"
-#include "services/documentlist.h"
-#include "services/log.h"
+#include "panes/documentlist.h"
+#include "session/log.h"
 #include "view/tallixview.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 #include "app/backstage.h"
 #include "app/backstagepageprint.h"
 #include "app/commands.h"
-#include "app/config.h"
+#include "session/config.h"
 #include "app/mainframe.h"
 #include "app/ribbon.h"
 #include "resources/commandicons.h"

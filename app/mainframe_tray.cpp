@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 // The notification-area icon and the looks of the main window.
 #include "app/commands.h"
-#include "app/config.h"
+#include "session/config.h"
 #include "app/looks.h"
 #include "app/mainframe.h"
 #include "app/ribbon.h"

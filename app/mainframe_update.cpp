@@ -3,13 +3,13 @@
 // The update check of the main window: the weekly check, the bar that tells of an update, and the
 // download dialog behind "Show Details".
 #include "app/commands.h"
-#include "app/config.h"
+#include "session/config.h"
 #include "app/mainframe.h"
 #include "app/messagebar.h"
 #include "app/tallixapp.h"
 #include "resources/strings.h"
-#include "services/downloadupdatedialog.h"
-#include "services/log.h"
+#include "app/downloadupdatedialog.h"
+#include "session/log.h"
 
 #include <QAction>
 #include <QDateTime>

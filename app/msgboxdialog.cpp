@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/msgboxdialog.h"
 
-#include "app/msgbox.h"
+#include "session/msgbox.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/printdialogpagesetup.h"
 
-#include "app/config.h"
-#include "app/msgbox.h"
+#include "session/config.h"
+#include "session/msgbox.h"
 #include "platform/localefacts.h"
 #include "resources/strings.h"
 

@@ -3,7 +3,7 @@
 #include "app/statusbar.h"
 
 #include "app/commands.h"
-#include "app/tallixdoc.h"
+#include "session/tallixdoc.h"
 #include "engine/formatter.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"

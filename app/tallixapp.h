@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
-#include "app/config.h"
+#include "session/config.h"
 #include "app/tallixargs.h"
 #include "platform/filestamp.h"
 

@@ -4,7 +4,7 @@
 // Speed of printing on the offscreen platform, for A4 paper at 1,200 dots per inch (what a PDF gets):
 // laying out every page of a tape, what the print page's preview does before it shows the first page,
 // drawing one page, and, for comparison, Qt's print preview widget, which draws every page first.
-#include "app/tallixdoc.h"
+#include "session/tallixdoc.h"
 #include "bench/qtbench.h"
 #include "bench/tapes.h"
 #include "view/tallixviewprint.h"

@@ -5,9 +5,9 @@
 // format setting toggled through the command table on a long tape and every window redrawn, and the
 // variables pane following a typed key on a tape of 10,000 variables.
 #include "app/commands.h"
-#include "app/docmanager.h"
+#include "session/docmanager.h"
 #include "app/mainframe.h"
-#include "app/tallixdoc.h"
+#include "session/tallixdoc.h"
 #include "bench/qtbench.h"
 #include "bench/tapes.h"
 #include "panes/variables.h"

@@ -4,7 +4,7 @@
 // Speed of the tape view on the offscreen platform: one window of tape painted at 1,000 and 1,000,000
 // lines, a page scrolled and repainted, and one key typed at the end of a long tape through to the
 // repainted window. Painting must not depend on the length of the tape.
-#include "app/tallixdoc.h"
+#include "session/tallixdoc.h"
 #include "bench/qtbench.h"
 #include "bench/tapes.h"
 #include "document/textimage.h"

@@ -4,10 +4,10 @@
 // The folder watcher under a sync client's burst: how long the window's thread is kept from other
 // work while thousands of files change, how soon the last change is reported, and what folding and
 // the main window's handling cost a change.
-#include "app/config.h"
-#include "app/docmanager.h"
+#include "session/config.h"
+#include "session/docmanager.h"
 #include "app/mainframe.h"
-#include "app/tallixdoc.h"
+#include "session/tallixdoc.h"
 #include "services/shellitemchangewatcher.h"
 
 #include <benchmark/benchmark.h>

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "panes/custombuttons.h"
 
-#include "app/config.h"
-#include "app/msgbox.h"
+#include "session/config.h"
+#include "session/msgbox.h"
 #include "panes/panehost.h"
 #include "panes/screenmetrics.h"
 #include "platform/settingsstore.h"

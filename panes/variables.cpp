@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "panes/variables.h"
 
-#include "app/config.h"
-#include "app/tallixdoc.h"
+#include "session/config.h"
+#include "session/tallixdoc.h"
 #include "engine/formatter.h"
 #include "panes/panehost.h"
 #include "platform/textconvert.h"

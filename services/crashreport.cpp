@@ -5,7 +5,7 @@
 #include "platform/crashhandler.h"
 #include "platform/paths.h"
 #include "platform/textconvert.h"
-#include "services/log.h"
+#include "session/log.h"
 
 #include <QCoreApplication>
 #include <QDBusConnection>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "services/installerdownload.h"
 
-#include "services/log.h"
+#include "session/log.h"
 #include "services/safedownload.h"
 
 #include <QDir>

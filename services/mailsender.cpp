@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "services/mailsender.h"
 
-#include "app/config.h"
-#include "app/msgbox.h"
-#include "app/tallixdoc.h"
+#include "session/config.h"
+#include "session/msgbox.h"
+#include "session/tallixdoc.h"
 #include "document/htmlexport.h"
 #include "platform/paths.h"
 #include "platform/textconvert.h"
-#include "services/log.h"
+#include "session/log.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "services/recoveryjournal.h"
 
-#include "app/tallixdoc.h"
+#include "session/tallixdoc.h"
 #include "document/textimage.h"
 #include "platform/crashhandler.h"
 #include "platform/paths.h"

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
-#include "app/journalentry.h"
+#include "session/journalentry.h"
 #include "engine/tapesettings.h"
 
 #include <QHash>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "services/shellitemchangewatcher.h"
 
-#include "services/log.h"
+#include "session/log.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
-#include "app/filechangewatch.h"
+#include "session/filechangewatch.h"
 #include "platform/filestamp.h"
 #include "platform/folderevents.h"
 #include "services/shellchange.h"

@@ -3,7 +3,7 @@
 #include "services/updatecheck.h"
 
 #include "resources/strings.h"
-#include "services/log.h"
+#include "session/log.h"
 #include "services/safedownload.h"
 
 #include <QHostAddress>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "view/printpreview.h"
 
-#include "app/tallixdoc.h"
+#include "session/tallixdoc.h"
 #include "resources/strings.h"
 
 #include <QElapsedTimer>

@@ -5,11 +5,11 @@
 // focus. Drawing lives in tallixview_paint.cpp, keyboard and mouse in tallixview_input.cpp.
 #include "view/tallixview.h"
 
-#include "app/config.h"
-#include "app/tallixdoc.h"
+#include "session/config.h"
+#include "session/tallixdoc.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
-#include "services/log.h"
+#include "session/log.h"
 #include "view/caret.h"
 #include "view/tallixviewaccessible.h"
 #include "view/tallixviewhost.h"

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
-#include "app/tallixdoc.h"
+#include "session/tallixdoc.h"
 #include "document/keycontroller.h"
 #include "engine/itemnumbering.h"
 #include "view/paperbackground.h"

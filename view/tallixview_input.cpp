@@ -3,7 +3,7 @@
 //
 // Keyboard, mouse, hover tips, the context menu and drag and drop of the tape view. Every edit goes to
 // the document; the view only decides where the mouse points and which gesture is under way.
-#include "app/tallixdoc.h"
+#include "session/tallixdoc.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
 #include "view/caret.h"

@@ -3,8 +3,8 @@
 //
 // Drawing the tape: paper or plain background, the gutter or the scratchpad's watermark, and for each
 // visible line its selection, sum-block frame, copy icon or item number, tokens and error mark.
-#include "app/config.h"
-#include "app/tallixdoc.h"
+#include "session/config.h"
+#include "session/tallixdoc.h"
 #include "platform/textconvert.h"
 #include "view/copyicons.h"
 #include "view/tallixview.h"

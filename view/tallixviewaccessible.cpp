@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "view/tallixviewaccessible.h"
 
-#include "app/tallixdoc.h"
+#include "session/tallixdoc.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
 #include "view/tallixview.h"

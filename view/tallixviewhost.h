@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
-#include "app/config.h"
+#include "session/config.h"
 #include "document/keycontroller.h"
 #include "platform/textconvert.h"
-#include "services/log.h"
+#include "session/log.h"
 #include "view/tallixview.h"
 #include "view/viewservices.h"
 

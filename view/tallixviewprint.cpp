@@ -5,9 +5,9 @@
 // its header and footer.
 #include "view/tallixviewprint.h"
 
-#include "app/config.h"
-#include "app/msgbox.h"
-#include "app/tallixdoc.h"
+#include "session/config.h"
+#include "session/msgbox.h"
+#include "session/tallixdoc.h"
 #include "platform/textconvert.h"
 
 #include <QFontMetrics>

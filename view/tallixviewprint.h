@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/itemnumbering.h"
+#include "session/tallixdoc.h"
 #include "view/headerfooter.h"
 #include "view/tallixfonts.h"
 #include "view/tokenstyle.h"
@@ -22,7 +23,6 @@ class QPrinter;
 
 namespace tallix {
 
-class CTallixDoc;
 class TapeCalculator;
 class TapeLine;
 

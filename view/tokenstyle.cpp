@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "view/tokenstyle.h"
 
-#include "app/config.h"
+#include "session/config.h"
 #include "engine/tape.h"
 
 namespace tallix {

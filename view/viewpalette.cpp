@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "view/viewpalette.h"
 
-#include "app/config.h"
+#include "session/config.h"
 #include "view/tallixview.h"
 
 #include <QApplication>

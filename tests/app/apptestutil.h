@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
-#include "app/config.h"
-#include "app/msgbox.h"
+#include "session/config.h"
+#include "session/msgbox.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
-#include "app/config.h"
+#include "session/config.h"
 #include "platform/autostart.h"
 #include "platform/localefacts.h"
 #include "platform/settingsstore.h"

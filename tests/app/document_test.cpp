@@ -3,11 +3,11 @@
 // Stories of documents: created, typed into, saved, closed and opened again, as a user would.
 #include "app/childframe.h"
 #include "app/commands.h"
-#include "app/docmanager.h"
+#include "session/docmanager.h"
 #include "app/mainframe.h"
 #include "app/tabgroups.h"
 #include "app/tallixapp.h"
-#include "app/tallixdoc.h"
+#include "session/tallixdoc.h"
 #include "platform/localefacts.h"
 #include "platform/settingsstore.h"
 #include "platform/textconvert.h"

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 // The crash journal: what it writes while documents have unsaved changes, and what a later start
 // finds of a session that ended without an orderly end.
-#include "app/tallixdoc.h"
+#include "session/tallixdoc.h"
 #include "platform/textconvert.h"
 #include "services/recoveryjournal.h"
 #include "tests/app/apptestutil.h"

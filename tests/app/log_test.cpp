@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
-#include "services/log.h"
+#include "session/log.h"
 #include "tests/app/apptestutil.h"
 
 #include <QFile>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
 // The mail commands against a stand-in for xdg-email on PATH that records the arguments it was given.
-#include "app/config.h"
-#include "app/tallixdoc.h"
+#include "session/config.h"
+#include "session/tallixdoc.h"
 #include "document/clipboard.h"
 #include "platform/mailhandoff.h"
 #include "platform/textconvert.h"

@@ -3,10 +3,10 @@
 // The tool panes driven as a user drives them: keypad keys, custom buttons, variable tiles, the list
 // of documents.
 #include "app/commands.h"
-#include "app/config.h"
-#include "app/docmanager.h"
+#include "session/config.h"
+#include "session/docmanager.h"
 #include "app/mainframe.h"
-#include "app/tallixdoc.h"
+#include "session/tallixdoc.h"
 #include "document/keycontroller.h"
 #include "document/keyscript.h"
 #include "panes/custombuttons.h"
@@ -14,7 +14,7 @@
 #include "panes/variables.h"
 #include "platform/settingsstore.h"
 #include "platform/textconvert.h"
-#include "services/documentlist.h"
+#include "panes/documentlist.h"
 #include "tests/app/apptestutil.h"
 #include "view/tallixview.h"
 

@@ -7,7 +7,7 @@
 #include "app/commands.h"
 #include "app/mainframe.h"
 #include "app/tallixapp.h"
-#include "services/documentlist.h"
+#include "panes/documentlist.h"
 
 #include <QApplication>
 #include <QDir>

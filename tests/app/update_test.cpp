@@ -4,12 +4,12 @@
 // are newer, the same, older, damaged, enormous or never sent; installers signed, unsigned, wrongly
 // signed and cut off; the bar, the dialog and the installer that runs after the end.
 #include "app/commands.h"
-#include "app/docmanager.h"
+#include "session/docmanager.h"
 #include "app/mainframe.h"
 #include "app/messagebar.h"
 #include "app/tallixapp.h"
 #include "resources/strings.h"
-#include "services/downloadupdatedialog.h"
+#include "app/downloadupdatedialog.h"
 #include "services/installerdownload.h"
 #include "services/rtftext.h"
 #include "services/safedownload.h"

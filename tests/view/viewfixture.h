@@ -5,9 +5,9 @@
 // one settings object, a clipboard in memory, documents with their views, and pixels to look at.
 #pragma once
 
-#include "app/config.h"
-#include "app/msgbox.h"
-#include "app/tallixdoc.h"
+#include "session/config.h"
+#include "session/msgbox.h"
+#include "session/tallixdoc.h"
 #include "document/clipboard.h"
 #include "platform/localefacts.h"
 #include "platform/textconvert.h"

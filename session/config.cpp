@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
-#include "app/config.h"
+#include "session/config.h"
 
 #include "platform/autostart.h"
 #include "platform/localefacts.h"
 #include "platform/paths.h"
 #include "platform/settingsstore.h"
 #include "resources/strings.h"
-#include "services/log.h"
+#include "session/log.h"
 
 #include <QCoreApplication>
 #include <QDateTime>

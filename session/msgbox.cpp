@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
-#include "app/msgbox.h"
+#include "session/msgbox.h"
 
 #include "resources/strings.h"
 

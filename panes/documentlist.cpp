@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
-#include "services/documentlist.h"
+#include "panes/documentlist.h"
 
-#include "app/config.h"
-#include "app/tallixdoc.h"
+#include "session/config.h"
+#include "session/tallixdoc.h"
 #include "panes/panehost.h"
 #include "resources/icons.h"
 #include "resources/strings.h"

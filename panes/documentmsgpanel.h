@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
-#include "app/documentmessage.h"
+#include "session/documentmessage.h"
 
 #include <QFont>
 #include <QList>

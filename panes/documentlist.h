@@ -3,6 +3,7 @@
 #pragma once
 
 #include "services/documentfolder.h"
+#include "session/tallixdoc.h"
 
 #include <QDate>
 #include <QListWidget>
@@ -13,7 +14,6 @@
 
 namespace tallix {
 
-class CTallixDoc;
 class PaneHost;
 
 /// The documents pane: "LOCAL", the Tallix documents of the documents folder, and "EXTERNAL", the

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
-#include "services/downloadupdatedialog.h"
+#include "app/downloadupdatedialog.h"
 
-#include "app/msgbox.h"
+#include "session/msgbox.h"
 #include "platform/paths.h"
 #include "resources/strings.h"
 #include "services/installerdownload.h"

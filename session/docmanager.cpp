@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
-#include "app/docmanager.h"
+#include "session/docmanager.h"
 
-#include "app/config.h"
-#include "app/journalentry.h"
-#include "app/msgbox.h"
-#include "app/tallixdoc.h"
+#include "session/config.h"
+#include "session/journalentry.h"
+#include "session/msgbox.h"
+#include "session/tallixdoc.h"
 #include "platform/textconvert.h"
 
 #include <QDir>

@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
-#include "app/tallixdoc.h"
+#include "session/tallixdoc.h"
 
-#include "app/config.h"
-#include "app/filechangewatch.h"
-#include "app/msgbox.h"
+#include "session/config.h"
+#include "session/filechangewatch.h"
+#include "session/msgbox.h"
 #include "platform/localefacts.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
-#include "services/log.h"
+#include "session/log.h"
 
 #include <QCoreApplication>
 #include <QDir>

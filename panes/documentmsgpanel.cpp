@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
-#include "services/documentmsgpanel.h"
+#include "panes/documentmsgpanel.h"
 
 #include "resources/strings.h"
 #include "view/tallixview.h"

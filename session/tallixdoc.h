@@ -4,7 +4,7 @@
 
 #include "document/tapedocument.h"
 #include "platform/filestamp.h"
-#include "app/documentmessage.h"
+#include "session/documentmessage.h"
 
 #include <QObject>
 #include <QString>
