@@ -220,6 +220,8 @@ public:
     static char16_t userThousandsSeparator();
 
 private:
+    /// A value name with a number in it ("CustomButtonText%1").
+    static QString indexedName(const char *pattern, std::int32_t i);
     void openStore(const QString &folder);
     void loadRecentFiles();
     void saveRecentFiles();
