@@ -651,7 +651,7 @@ Folgende Dateien wurden seit der letzten Tallix-Sitzung verschoben, umbenannt od
     <message>
         <source>Stopped</source>
         <comment>33001</comment>
-        <translation>Angehalten</translation>
+        <translation>Abgebrochen</translation>
     </message>
     <message>
         <source>Error</source>

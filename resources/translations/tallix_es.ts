@@ -147,7 +147,7 @@
 Hint: Press and hold %s to copy the result without thousands separator.</source>
         <comment>1018</comment>
         <translation>Pulse para copiar el resultado actual al portapapeles.<byte value="xd"/>
-Consejo: mantenga pulsada %s para copiar el resultado sin separador de miles.</translation>
+Consejo: mantenga pulsada la tecla %s para copiar el resultado sin separador de miles.</translation>
     </message>
     <message>
         <source>Font Size: %dpt</source>
@@ -244,7 +244,7 @@ Consejo: mantenga pulsada %s para copiar el resultado sin separador de miles.</t
 Hint: Press and hold %s to copy the result without thousands separator.</source>
         <comment>1053</comment>
         <translation>Pulse para copiar el valor (%s) al portapapeles.<byte value="xd"/>
-Consejo: mantenga pulsada %s para copiar el resultado sin separador de miles.</translation>
+Consejo: mantenga pulsada la tecla %s para copiar el resultado sin separador de miles.</translation>
     </message>
     <message>
         <source>Num Pad</source>
@@ -641,7 +641,7 @@ Los siguientes archivos se movieron, renombraron o eliminaron desde la última s
     <message>
         <source>Ready</source>
         <comment>32999</comment>
-        <translation>Listo</translation>
+        <translation>Lista</translation>
     </message>
     <message>
         <source>Printing</source>
@@ -651,7 +651,7 @@ Los siguientes archivos se movieron, renombraron o eliminaron desde la última s
     <message>
         <source>Stopped</source>
         <comment>33001</comment>
-        <translation>Detenida</translation>
+        <translation>Interrumpida</translation>
     </message>
     <message>
         <source>Error</source>
@@ -726,7 +726,7 @@ Los siguientes archivos se movieron, renombraron o eliminaron desde la última s
     <message>
         <source>Run at Startup</source>
         <comment>35002</comment>
-        <translation>Iniciar al iniciar sesión</translation>
+        <translation>Abrir al iniciar sesión</translation>
     </message>
     <message>
         <source>Check for Updates every Week</source>
@@ -868,7 +868,7 @@ Los siguientes archivos se movieron, renombraron o eliminaron desde la última s
 Hint: Press and hold %s to copy the result without thousands separator.</source>
         <comment>40309</comment>
         <translation>Pulse para copiar el total general al portapapeles.<byte value="xd"/>
-Consejo: mantenga pulsada %s para copiar el resultado sin separador de miles.</translation>
+Consejo: mantenga pulsada la tecla %s para copiar el resultado sin separador de miles.</translation>
     </message>
     <message>
         <source>Grand Total</source>

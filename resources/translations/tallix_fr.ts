@@ -108,7 +108,7 @@
 &amp;h  the computer name<byte value="xd"/>
 &amp;&amp;  an ampersand (&amp;)</source>
         <comment>1006</comment>
-        <translation>Variables de l’en-tête et du pied de page&#xa0;:<byte value="xd"/>
+        <translation>Codes de l’en-tête et du pied de page&#xa0;:<byte value="xd"/>
 &amp;l  le texte qui suit est aligné à gauche<byte value="xd"/>
 &amp;c  le texte qui suit est centré<byte value="xd"/>
 &amp;r  le texte qui suit est aligné à droite<byte value="xd"/>
@@ -146,8 +146,8 @@
         <source>Click to copy the current result to the clipboard.<byte value="xd"/>
 Hint: Press and hold %s to copy the result without thousands separator.</source>
         <comment>1018</comment>
-        <translation>Cliquer pour copier le résultat actuel dans le presse-papiers.<byte value="xd"/>
-Astuce&#xa0;: maintenez %s enfoncée pour copier le résultat sans séparateur de milliers.</translation>
+        <translation>Cliquez pour copier le résultat actuel dans le presse-papiers.<byte value="xd"/>
+Astuce&#xa0;: maintenez la touche %s enfoncée pour copier le résultat sans séparateur de milliers.</translation>
     </message>
     <message>
         <source>Font Size: %dpt</source>
@@ -243,8 +243,8 @@ Astuce&#xa0;: maintenez %s enfoncée pour copier le résultat sans séparateur d
         <source>Click to copy the value (%s) to the clipboard.<byte value="xd"/>
 Hint: Press and hold %s to copy the result without thousands separator.</source>
         <comment>1053</comment>
-        <translation>Cliquer pour copier la valeur (%s) dans le presse-papiers.<byte value="xd"/>
-Astuce&#xa0;: maintenez %s enfoncée pour copier le résultat sans séparateur de milliers.</translation>
+        <translation>Cliquez pour copier la valeur (%s) dans le presse-papiers.<byte value="xd"/>
+Astuce&#xa0;: maintenez la touche %s enfoncée pour copier le résultat sans séparateur de milliers.</translation>
     </message>
     <message>
         <source>Num Pad</source>
@@ -641,7 +641,7 @@ Les fichiers suivants ont été déplacés, renommés ou supprimés depuis la de
     <message>
         <source>Ready</source>
         <comment>32999</comment>
-        <translation>Prêt</translation>
+        <translation>Prête</translation>
     </message>
     <message>
         <source>Printing</source>
@@ -651,7 +651,7 @@ Les fichiers suivants ont été déplacés, renommés ou supprimés depuis la de
     <message>
         <source>Stopped</source>
         <comment>33001</comment>
-        <translation>Arrêtée</translation>
+        <translation>Interrompue</translation>
     </message>
     <message>
         <source>Error</source>
@@ -867,8 +867,8 @@ Les fichiers suivants ont été déplacés, renommés ou supprimés depuis la de
         <source>Click to copy the grand total to the clipboard.<byte value="xd"/>
 Hint: Press and hold %s to copy the result without thousands separator.</source>
         <comment>40309</comment>
-        <translation>Cliquer pour copier le total général dans le presse-papiers.<byte value="xd"/>
-Astuce&#xa0;: maintenez %s enfoncée pour copier le résultat sans séparateur de milliers.</translation>
+        <translation>Cliquez pour copier le total général dans le presse-papiers.<byte value="xd"/>
+Astuce&#xa0;: maintenez la touche %s enfoncée pour copier le résultat sans séparateur de milliers.</translation>
     </message>
     <message>
         <source>Grand Total</source>

@@ -641,7 +641,7 @@ I seguenti file sono stati spostati, rinominati o eliminati dall&apos;ultima ses
     <message>
         <source>Ready</source>
         <comment>32999</comment>
-        <translation>Pronto</translation>
+        <translation>Pronta</translation>
     </message>
     <message>
         <source>Printing</source>
@@ -651,7 +651,7 @@ I seguenti file sono stati spostati, rinominati o eliminati dall&apos;ultima ses
     <message>
         <source>Stopped</source>
         <comment>33001</comment>
-        <translation>Arrestata</translation>
+        <translation>Interrotta</translation>
     </message>
     <message>
         <source>Error</source>
@@ -913,7 +913,7 @@ Suggerimento: tieni premuto %s per copiare il risultato senza separatore delle m
     <message>
         <source>Variable Buttons</source>
         <comment>40324</comment>
-        <translation>Pulsanti variabile</translation>
+        <translation>Pulsanti delle variabili</translation>
     </message>
     <message>
         <source>Angular Unit: </source>

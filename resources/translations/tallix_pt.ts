@@ -147,7 +147,7 @@
 Hint: Press and hold %s to copy the result without thousands separator.</source>
         <comment>1018</comment>
         <translation>Clique para copiar o resultado atual para a área de transferência.<byte value="xd"/>
-Dica: mantenha %s pressionada para copiar o resultado sem separador de milhares.</translation>
+Dica: mantenha a tecla %s pressionada para copiar o resultado sem separador de milhares.</translation>
     </message>
     <message>
         <source>Font Size: %dpt</source>
@@ -244,7 +244,7 @@ Dica: mantenha %s pressionada para copiar o resultado sem separador de milhares.
 Hint: Press and hold %s to copy the result without thousands separator.</source>
         <comment>1053</comment>
         <translation>Clique para copiar o valor (%s) para a área de transferência.<byte value="xd"/>
-Dica: mantenha %s pressionada para copiar o resultado sem separador de milhares.</translation>
+Dica: mantenha a tecla %s pressionada para copiar o resultado sem separador de milhares.</translation>
     </message>
     <message>
         <source>Num Pad</source>
@@ -641,7 +641,7 @@ Os seguintes arquivos foram movidos, renomeados ou excluídos desde a última se
     <message>
         <source>Ready</source>
         <comment>32999</comment>
-        <translation>Pronto</translation>
+        <translation>Pronta</translation>
     </message>
     <message>
         <source>Printing</source>
@@ -651,7 +651,7 @@ Os seguintes arquivos foram movidos, renomeados ou excluídos desde a última se
     <message>
         <source>Stopped</source>
         <comment>33001</comment>
-        <translation>Parada</translation>
+        <translation>Interrompida</translation>
     </message>
     <message>
         <source>Error</source>
@@ -726,7 +726,7 @@ Os seguintes arquivos foram movidos, renomeados ou excluídos desde a última se
     <message>
         <source>Run at Startup</source>
         <comment>35002</comment>
-        <translation>Iniciar ao entrar na sessão</translation>
+        <translation>Abrir ao iniciar a sessão</translation>
     </message>
     <message>
         <source>Check for Updates every Week</source>
@@ -868,7 +868,7 @@ Os seguintes arquivos foram movidos, renomeados ou excluídos desde a última se
 Hint: Press and hold %s to copy the result without thousands separator.</source>
         <comment>40309</comment>
         <translation>Clique para copiar o total geral para a área de transferência.<byte value="xd"/>
-Dica: mantenha %s pressionada para copiar o resultado sem separador de milhares.</translation>
+Dica: mantenha a tecla %s pressionada para copiar o resultado sem separador de milhares.</translation>
     </message>
     <message>
         <source>Grand Total</source>

@@ -641,12 +641,12 @@ Following Files were moved, renamed or deleted since the last Tallix session:</s
     <message>
         <source>Ready</source>
         <comment>32999</comment>
-        <translation>Готово</translation>
+        <translation>Готов</translation>
     </message>
     <message>
         <source>Printing</source>
         <comment>33000</comment>
-        <translation>Печать</translation>
+        <translation>Идёт печать</translation>
     </message>
     <message>
         <source>Stopped</source>
