@@ -67,6 +67,31 @@ void install(std::unique_ptr<QTranslator> &slot, std::unique_ptr<QTranslator> tr
     }
 }
 
+// Qt's own texts in a language; a failure is noted in the state's error.
+bool loadQt(int language)
+{
+    Loaded &state = loaded();
+    install(state.qt, nullptr);
+    if (language == English) {
+        return true;
+    }
+    const Language *l = findLanguage(language);
+    if (!l) {
+        state.error = QStringLiteral("There are no translations of Qt's own texts for the language %1.").arg(language);
+        return false;
+    }
+    // The language's main country comes first: Qt's Portuguese texts are Brazilian (qtbase_pt_BR).
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QLocale(l->qtLanguage), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
+        state.error = QStringLiteral("Qt's own texts stay English: no qtbase_%1 translation in %2.")
+                          .arg(QLatin1String(l->code), folder);
+        return false;
+    }
+    install(state.qt, std::move(translator));
+    return true;
+}
+
 } // namespace
 
 QList<int> translatedLanguages()
@@ -97,7 +122,7 @@ bool loadInterfaceLanguage(int language, const QString &folder)
     state.language = English;
     const Language *l = findLanguage(language);
     if (!l) {
-        loadQtTranslations(English);
+        loadQt(English);
         if (language != English) {
             state.error = QStringLiteral("There is no translation for the language %1; the interface stays English.")
                               .arg(language);
@@ -107,18 +132,18 @@ bool loadInterfaceLanguage(int language, const QString &folder)
     const QString path = QDir(folder).filePath(QStringLiteral("tallix_%1.qm").arg(QLatin1String(l->code)));
     auto translator = std::make_unique<QTranslator>();
     if (!QFileInfo::exists(path)) {
-        loadQtTranslations(English);
+        loadQt(English);
         state.error = QStringLiteral("The translation %1 is missing; the interface stays English.").arg(path);
         return false;
     }
     if (!translator->load(path) || translator->isEmpty()) {
-        loadQtTranslations(English);
+        loadQt(English);
         state.error = QStringLiteral("The translation %1 is damaged; the interface stays English.").arg(path);
         return false;
     }
     install(state.tallix, std::move(translator));
     state.language = language;
-    loadQtTranslations(language);
+    loadQt(language);
     return true;
 }
 
@@ -139,26 +164,8 @@ const QTranslator *interfaceTranslator()
 
 bool loadQtTranslations(int language)
 {
-    Loaded &state = loaded();
-    install(state.qt, nullptr);
-    if (language == English) {
-        return true;
-    }
-    const Language *l = findLanguage(language);
-    if (!l) {
-        state.error = QStringLiteral("There are no translations of Qt's own texts for the language %1.").arg(language);
-        return false;
-    }
-    // The language's main country comes first: Qt's Portuguese texts are Brazilian (qtbase_pt_BR).
-    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    auto translator = std::make_unique<QTranslator>();
-    if (!translator->load(QLocale(l->qtLanguage), QStringLiteral("qtbase"), QStringLiteral("_"), folder)) {
-        state.error = QStringLiteral("Qt's own texts stay English: no qtbase_%1 translation in %2.")
-                          .arg(QLatin1String(l->code), folder);
-        return false;
-    }
-    install(state.qt, std::move(translator));
-    return true;
+    loaded().error.clear();
+    return loadQt(language);
 }
 
 } // namespace tallix

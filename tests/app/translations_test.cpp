@@ -426,6 +426,18 @@ TEST_F(InterfaceLanguage, ALanguageWithoutTranslationStaysEnglish)
     EXPECT_TRUE(languageCode(9).isEmpty());
 }
 
+TEST_F(InterfaceLanguage, QtsOwnTextsLoadOnTheirOwn)
+{
+    ASSERT_TRUE(loadQtTranslations(12)) << lastLanguageError().toStdString();
+    EXPECT_EQ(cancelButtonText(), QStringLiteral("Annuler"));
+    EXPECT_EQ(resourceString(2003), QStringLiteral("Save"));
+    EXPECT_FALSE(loadQtTranslations(19));
+    EXPECT_FALSE(lastLanguageError().isEmpty());
+    EXPECT_EQ(cancelButtonText(), QStringLiteral("Cancel"));
+    EXPECT_TRUE(loadQtTranslations(9));
+    EXPECT_TRUE(lastLanguageError().isEmpty());
+}
+
 TEST_F(InterfaceLanguage, TheWelcomeAndTutorialTextsFollowTheLanguage)
 {
     const struct {
