@@ -61,7 +61,7 @@ if [ -f "$mime" ]; then
     report=$(xmllint --noout "$mime" 2>&1) || fail "xmllint $mime: $report"
     mkdir -p "$work/mime/packages"
     cp "$mime" "$work/mime/packages/"
-    report=$(update-mime-database "$work/mime" 2>&1) || fail "update-mime-database: $report"
+    report=$(XDG_DATA_HOME=$work XDG_DATA_DIRS=/usr/share update-mime-database "$work/mime" 2>&1) || fail "update-mime-database: $report"
     [ -z "$report" ] || fail "update-mime-database: $report"
     grep -q 'pattern="\*\.tlx"' "$work/mime/application/x-tallix.xml" 2>/dev/null ||
         fail "update-mime-database made no type application/x-tallix for *.tlx"
@@ -97,6 +97,8 @@ echo "the AppStream metadata validates and describes this version"
 mapfile -t metainfo < <(find "$share/metainfo" -name '*.metainfo.xml' 2>/dev/null)
 if [ ${#metainfo[@]} -eq 1 ]; then
     report=$(appstreamcli validate --no-net "${metainfo[0]}" 2>&1) || fail "appstreamcli validate: $report"
+    # With the launcher and icons it names, as a software centre reads them.
+    report=$(appstreamcli validate-tree --no-net "$prefix" 2>&1) || fail "appstreamcli validate-tree: $report"
     id=$(xmllint --xpath 'string(/component/id)' "${metainfo[0]}")
     [ "$(basename "${metainfo[0]}")" = "$id.metainfo.xml" ] || fail "the metadata of $id is named $(basename "${metainfo[0]}")"
     [ "$(xmllint --xpath 'string(/component/launchable[@type="desktop-id"])' "${metainfo[0]}")" = tallix.desktop ] ||
