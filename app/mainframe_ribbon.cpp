@@ -4,12 +4,12 @@
 #include "app/backstage.h"
 #include "app/backstagepageprint.h"
 #include "app/commands.h"
-#include "session/config.h"
 #include "app/mainframe.h"
 #include "app/ribbon.h"
 #include "resources/commandicons.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
+#include "session/config.h"
 #include "view/tallixview.h"
 
 #include <QAction>
@@ -120,7 +120,7 @@ void CMainFrame::buildRibbon()
     findPanel->addSmallButton(t.action(Cmd::FindPrevious));
 
     auto addLinks = [&](RibbonCategory *category, bool all) {
-        RibbonPanel *links = category->addPanel(QStringLiteral("Links"));
+        RibbonPanel *links = category->addPanel(Texts::tr("Links"));
         if (all) {
             links->addSmallButton(t.action(Cmd::LinkOtherApplications));
         }

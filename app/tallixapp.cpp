@@ -3,14 +3,11 @@
 #include "app/tallixapp.h"
 
 #include "app/childframe.h"
-#include "session/docmanager.h"
 #include "app/filedialogs.h"
 #include "app/mainframe.h"
-#include "session/msgbox.h"
 #include "app/msgboxdialog.h"
 #include "app/systemclipboard.h"
 #include "app/tabgroups.h"
-#include "session/tallixdoc.h"
 #include "platform/autostart.h"
 #include "platform/desktopregistration.h"
 #include "platform/instancechannel.h"
@@ -19,10 +16,13 @@
 #include "resources/icons.h"
 #include "resources/strings.h"
 #include "services/crashreport.h"
-#include "session/log.h"
 #include "services/recoveryjournal.h"
 #include "services/shellitemchangewatcher.h"
 #include "services/startuptime.h"
+#include "session/docmanager.h"
+#include "session/log.h"
+#include "session/msgbox.h"
+#include "session/tallixdoc.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
@@ -134,7 +134,9 @@ bool CTallixApp::initInstance(const QStringList &arguments)
         m_config.store().sync();
     }
     if (m_config.effectiveLanguage != 9) {
-        loadInterfaceLanguage(m_config.effectiveLanguage);
+        if (!loadInterfaceLanguage(m_config.effectiveLanguage) || !lastLanguageError().isEmpty()) {
+            TALLIX_LOG("CTallixApp::InitInstance", lastLanguageError());
+        }
         m_config.reloadHeaderFooter();
     }
 
@@ -289,13 +291,13 @@ void CTallixApp::offerRecovery()
     for (const JournalEntry &e : std::as_const(entries)) {
         list += QStringLiteral("\n    ") + e.title;
     }
-    const int answer = CMsgBox::show(QStringLiteral("Tallix did not end properly the last time. These documents had "
-                                                    "changes that were not saved:%1\n\nRestore them?")
+    const int answer = CMsgBox::show(Texts::tr("Tallix did not end properly the last time. These documents had "
+                                               "changes that were not saved:%1\n\nRestore them?")
                                          .arg(list),
                                      CMsgBox::Icon::Question, CMsgBox::Buttons::YesNo, {46020, 46021});
     if (answer != CMsgBox::IdYes) {
         const QString kept = RecoveryJournal::declineOrphans();
-        CMsgBox::show(QStringLiteral("The unsaved changes are kept in %1 until Tallix starts again.").arg(kept),
+        CMsgBox::show(Texts::tr("The unsaved changes are kept in %1 until Tallix starts again.").arg(kept),
                       CMsgBox::Icon::Information);
         return;
     }

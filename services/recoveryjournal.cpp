@@ -2,11 +2,12 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "services/recoveryjournal.h"
 
-#include "session/tallixdoc.h"
 #include "document/textimage.h"
 #include "platform/crashhandler.h"
 #include "platform/paths.h"
 #include "platform/textconvert.h"
+#include "resources/strings.h"
+#include "session/tallixdoc.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -252,14 +253,14 @@ RecoveryJournal::RecoveryJournal(const QString &folder, QObject *parent) : QObje
     m_session = QDir(m_folder).filePath(
         QStringLiteral("session-%1-%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch()));
     if (!QDir().mkpath(m_session)) {
-        report(QStringLiteral("The recovery folder %1 cannot be created.").arg(m_session));
+        report(Texts::tr("The recovery folder %1 cannot be created.").arg(m_session));
         return;
     }
     QFile::setPermissions(m_session, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_lock = std::make_unique<QLockFile>(QDir(m_session).filePath(LockName));
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
-        report(QStringLiteral("The recovery folder %1 cannot be used.").arg(m_session));
+        report(Texts::tr("The recovery folder %1 cannot be used.").arg(m_session));
         return;
     }
     CrashHandler::setRecoveryFolder(toFilePath(m_session));
@@ -440,8 +441,8 @@ void RecoveryJournal::write(CTallixDoc *document, Tracked &tracked)
                 if (!error.isEmpty()) {
                     // Written again at the next change; the user hears of it once.
                     it->generation = ~std::uint64_t{0};
-                    journal->report(QStringLiteral("Unsaved changes cannot be kept for recovery in %1: %2. "
-                                                   "Editing goes on; save your documents.")
+                    journal->report(Texts::tr("Unsaved changes cannot be kept for recovery in %1: %2. "
+                                              "Editing goes on; save your documents.")
                                         .arg(journal->m_session, error));
                 }
                 if (it->again) {

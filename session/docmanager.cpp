@@ -2,16 +2,17 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "session/docmanager.h"
 
+#include "platform/textconvert.h"
+#include "resources/strings.h"
 #include "session/config.h"
 #include "session/journalentry.h"
 #include "session/msgbox.h"
 #include "session/tallixdoc.h"
-#include "platform/textconvert.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -156,7 +157,7 @@ LoadedTape CDocManagerEx::loadInBackground(const QString &path)
     BusyCursor busy;
     std::unique_ptr<QObject> notice;
     if (m_dialogs.busyNotice) {
-        notice = m_dialogs.busyNotice(QStringLiteral("Opening %1 ...").arg(QFileInfo(path).fileName()));
+        notice = m_dialogs.busyNotice(Texts::tr("Opening %1 ...").arg(QFileInfo(path).fileName()));
     }
     QEventLoop loop;
     std::thread worker([&] {

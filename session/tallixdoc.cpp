@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "session/tallixdoc.h"
 
-#include "session/config.h"
-#include "session/filechangewatch.h"
-#include "session/msgbox.h"
 #include "platform/localefacts.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
+#include "session/config.h"
+#include "session/filechangewatch.h"
 #include "session/log.h"
+#include "session/msgbox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -86,7 +86,7 @@ QString sentence(const std::string &error, const QString &fallback)
 
 QString loadFailureReason(const TapeCalculator &tape)
 {
-    return sentence(tape.file().lastError(), QStringLiteral("the file cannot be read"));
+    return sentence(tape.file().lastError(), Texts::tr("the file cannot be read"));
 }
 
 } // namespace
@@ -169,7 +169,7 @@ void CTallixDoc::updateTitle()
     if (m_isScratchpad) {
         title = resourceString(1051);
     } else if (m_isTutorial) {
-        title = QStringLiteral("Variables Tutorial");
+        title = Texts::tr("Variables Tutorial");
     } else {
         if (m_pathName.isEmpty()) {
             // A new document: its folder is watched once it was saved there.
@@ -234,7 +234,7 @@ void CTallixDoc::reportOpenFailure(const QString &path, const QString &reason)
 {
     // The reason names the file; without one the path is shown.
     CMsgBox::show(
-        QStringLiteral("Failed to open document.\n%1").arg(reason.isEmpty() ? QDir::toNativeSeparators(path) : reason),
+        Texts::tr("Failed to open document.\n%1").arg(reason.isEmpty() ? QDir::toNativeSeparators(path) : reason),
         CMsgBox::Icon::Error);
 }
 
@@ -311,7 +311,7 @@ bool CTallixDoc::saveDocument(const QString &path, bool real)
         watcher->refreshFileTime(target);
     }
     if (!ok) {
-        CMsgBox::show(QStringLiteral("Failed to save document.\n%1")
+        CMsgBox::show(Texts::tr("Failed to save document.\n%1")
                           .arg(sentence(tape.file().lastError(), QDir::toNativeSeparators(target))),
                       CMsgBox::Icon::Error);
         return false;
@@ -333,7 +333,7 @@ bool CTallixDoc::saveModified()
     if (config().saveAlways || m_isScratchpad || m_isTutorial || !isModified()) {
         return true;
     }
-    const int answer = CMsgBox::show(QStringLiteral("Save changes to %1?").arg(m_title), CMsgBox::Icon::Question,
+    const int answer = CMsgBox::show(Texts::tr("Save changes to %1?").arg(m_title), CMsgBox::Icon::Question,
                                      CMsgBox::Buttons::YesNoCancel, {2003, 2004, 2002});
     if (answer == CMsgBox::IdCancel) {
         return false;
@@ -355,8 +355,8 @@ void CTallixDoc::loadScratchpad()
     if (QFileInfo::exists(path)) {
         loaded = tape.load(toFilePath(path));
         if (!loaded) {
-            CMsgBox::show(QStringLiteral("Failed to open document.\n%1\nThe scratchpad starts empty; the file is "
-                                         "left as it is.")
+            CMsgBox::show(Texts::tr("Failed to open document.\n%1\nThe scratchpad starts empty; the file is "
+                                    "left as it is.")
                               .arg(QDir::toNativeSeparators(path)),
                           CMsgBox::Icon::Error);
             // The unreadable file stays untouched: the scratchpad is saved beside it from now on.
