@@ -3,7 +3,7 @@
 #include "app/backstage.h"
 
 #include "resources/commandicons.h"
-#include "resources/strings.h"
+#include "resources/texts.h"
 
 #include <QAction>
 #include <QButtonGroup>

@@ -4,6 +4,7 @@
 
 #include "platform/paths.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
 #include "services/installerdownload.h"
 #include "services/rtftext.h"
 #include "services/safedownload.h"

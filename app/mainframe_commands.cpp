@@ -13,6 +13,7 @@
 #include "platform/textconvert.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
 #include "services/mailsender.h"
 #include "session/config.h"
 #include "session/msgbox.h"

@@ -9,6 +9,7 @@
 #include "resources/commandicons.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
 #include "session/config.h"
 #include "view/tallixview.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/messagebar.h"
-#include "resources/strings.h"
+#include "resources/texts.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/msgboxdialog.h"
 
-#include "resources/strings.h"
+#include "resources/texts.h"
 #include "session/msgbox.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 
 #include "platform/localefacts.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
 #include "session/config.h"
 #include "session/msgbox.h"
 

@@ -6,6 +6,7 @@
 #include "engine/formatter.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
 #include "session/tallixdoc.h"
 #include "view/keymapping.h"
 

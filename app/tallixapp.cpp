@@ -15,6 +15,7 @@
 #include "platform/settingsstore.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
 #include "services/crashreport.h"
 #include "services/recoveryjournal.h"
 #include "services/shellitemchangewatcher.h"

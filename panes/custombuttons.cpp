@@ -6,6 +6,7 @@
 #include "panes/screenmetrics.h"
 #include "platform/settingsstore.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
 #include "session/config.h"
 #include "session/msgbox.h"
 #include "view/keymapping.h"

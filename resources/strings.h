@@ -4,23 +4,11 @@
 
 #include "resources/languages.h"
 
-#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
 
 namespace tallix {
-
-/// The window's own texts beside the string table: `Texts::tr("Print to PDF")` is the text in the
-/// interface language, translated in the context "Tallix" with the English text as its source (and no
-/// number), English while no translation is loaded. The translation tools find every such text.
-class Texts
-{
-    Q_DECLARE_TR_FUNCTIONS(Tallix)
-
-public:
-    Texts() = delete;
-};
 
 /// The interface text with this number in the current interface language, English when there is no
 /// translation, "??? n ???" for a number that names no text.

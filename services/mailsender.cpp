@@ -5,7 +5,7 @@
 #include "document/htmlexport.h"
 #include "platform/paths.h"
 #include "platform/textconvert.h"
-#include "resources/strings.h"
+#include "resources/texts.h"
 #include "session/config.h"
 #include "session/log.h"
 #include "session/msgbox.h"

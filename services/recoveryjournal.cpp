@@ -6,7 +6,7 @@
 #include "platform/crashhandler.h"
 #include "platform/paths.h"
 #include "platform/textconvert.h"
-#include "resources/strings.h"
+#include "resources/texts.h"
 #include "session/tallixdoc.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "services/safedownload.h"
 
-#include "resources/strings.h"
+#include "resources/texts.h"
 #include "services/updatecheck.h"
 
 #include <QNetworkAccessManager>

@@ -3,7 +3,7 @@
 #include "session/docmanager.h"
 
 #include "platform/textconvert.h"
-#include "resources/strings.h"
+#include "resources/texts.h"
 #include "session/config.h"
 #include "session/journalentry.h"
 #include "session/msgbox.h"

@@ -5,6 +5,7 @@
 #include "platform/localefacts.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
 #include "session/config.h"
 #include "session/filechangewatch.h"
 #include "session/log.h"

@@ -3,6 +3,7 @@
 #include "view/printpreview.h"
 
 #include "resources/strings.h"
+#include "resources/texts.h"
 #include "session/tallixdoc.h"
 
 #include <QElapsedTimer>

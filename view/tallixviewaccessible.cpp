@@ -4,6 +4,7 @@
 
 #include "platform/textconvert.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
 #include "session/tallixdoc.h"
 #include "view/tallixview.h"
 

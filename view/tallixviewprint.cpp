@@ -6,7 +6,7 @@
 #include "view/tallixviewprint.h"
 
 #include "platform/textconvert.h"
-#include "resources/strings.h"
+#include "resources/texts.h"
 #include "session/config.h"
 #include "session/msgbox.h"
 #include "session/tallixdoc.h"

@@ -7,6 +7,7 @@
 #include "platform/localefacts.h"
 #include "resources/languages.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
 #include "tests/app/apptestutil.h"
 
 #include <QCoreApplication>
