@@ -12,6 +12,25 @@ cli=$2
 shots=${3:-}
 source "$(dirname "$0")/xsession.sh"
 
+# Waits for a shown window of exactly this title (xdotool's own search does not match every script)
+# and says its id.
+titled() {
+    local id name
+    for _ in $(seq 100); do
+        for id in $(xdotool search --onlyvisible --name "Tallix" 2>/dev/null); do
+            name=$(xdotool getwindowname "$id" 2>/dev/null)
+            [ "$name" = "$1" ] && echo "$id" && return 0
+        done
+        sleep 0.1
+    done
+    return 1
+}
+
+# The titles of the shown windows, for a failure message.
+titles() {
+    xdotool search --onlyvisible --name Tallix getwindowname %@ 2>/dev/null | tr '\n' '|'
+}
+
 # The scratchpad as its file holds it once Tallix ended.
 scratchpad() {
     find "$XDG_DATA_HOME" "$HOME" -name Scratchpad.tlx 2>/dev/null | head -n 1
@@ -32,9 +51,9 @@ echo "a German locale on a fresh profile"
 rm -f "$settings"
 LANG=de_DE.UTF-8 "$tallix" &
 app=$!
-win=$(window_of "Notizblock - Tallix")
+win=$(titled "Notizblock - Tallix")
 if [ -z "$win" ]; then
-    fail "no German window: $(xdotool search --onlyvisible --name Tallix getwindowname %@ 2>/dev/null)"
+    fail "no German window: $(titles)"
 else
     sleep 0.5
     shot main-window-de.png
@@ -53,8 +72,8 @@ echo "a language chosen in the settings wins over the locale"
 sed -i 's/"Language"=dword:00000800/"Language"=dword:00000019/' "$settings"
 LANG=de_DE.UTF-8 "$tallix" &
 app=$!
-win=$(window_of "Черновик - Tallix")
-[ -n "$win" ] || fail "no Russian window: $(xdotool search --onlyvisible --name Tallix getwindowname %@ 2>/dev/null)"
+win=$(titled "Черновик - Tallix")
+[ -n "$win" ] || fail "no Russian window: $(titles)"
 [ -n "$win" ] && sleep 0.5 && shot main-window-ru.png
 ends $app
 
@@ -62,7 +81,7 @@ echo "a language without a translation stays English and is logged"
 sed -i 's/"Language"=dword:00000019/"Language"=dword:00000013/' "$settings"
 LANG=de_DE.UTF-8 "$tallix" -logging &
 app=$!
-[ -n "$(window_of "Scratchpad - Tallix")" ] || fail "no English window"
+[ -n "$(titled "Scratchpad - Tallix")" ] || fail "no English window"
 ends $app
 grep -q "no translation for the language 19" "$TMPDIR/TallixLog.txt" || fail "the log does not say why the window is English"
 
@@ -70,24 +89,27 @@ echo "a language chosen in the menu after the restart"
 sed -i 's/"Language"=dword:00000013/"Language"=dword:00000009/' "$settings"
 LANG=C.UTF-8 "$tallix" &
 app=$!
-win=$(window_of "Scratchpad - Tallix")
+win=$(titled "Scratchpad - Tallix")
 if [ -z "$win" ]; then
-    fail "no English window"
+    fail "no English window: $(titles)"
 else
     xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
     sleep 0.5
-    # The second ribbon tab (Settings), then the Language menu by its key tip, Deutsch the third item.
-    eval "$(xdotool getwindowgeometry --shell "$win")"
-    xdotool mousemove --window "$win" "$TAB_X" "$TAB_Y" click 1
+    # The second ribbon tab, "Settings", stands right of the quick-access buttons and the "Start" tab at
+    # the window's top; the Language button in its General panel (where the English window of
+    # 1100 x 760 lays it out), and Deutsch, the third item of its menu.
+    xdotool mousemove --window "$win" 333 14 click 1
     sleep 0.3
-    xdotool key --delay 100 alt l Down Down Down Return
+    xdotool mousemove --window "$win" 763 60 click 1
+    sleep 0.3
+    xdotool key --delay 100 Down Down Down Return
     # The restart question: Restart is the default button.
-    question=$(window_of "^Tallix$")
+    question=$(titled "Tallix")
     [ -n "$question" ] || fail "no restart question"
     xdotool key --delay 100 Return
     wait_for "! kill -0 $app 2>/dev/null" 150 || fail "Tallix did not end for the restart"
-    win=$(window_of "Notizblock - Tallix")
-    [ -n "$win" ] || fail "the restarted Tallix is not German: $(xdotool search --onlyvisible --name Tallix getwindowname %@ 2>/dev/null)"
+    win=$(titled "Notizblock - Tallix")
+    [ -n "$win" ] || fail "the restarted Tallix is not German: $(titles)"
     "$tallix" -terminate
     wait_for "[ -z \"\$(xdotool search --onlyvisible --name 'Notizblock - Tallix' 2>/dev/null)\" ]" 150 ||
         fail "the restarted Tallix did not end"
