@@ -511,7 +511,7 @@ Folgende Dateien wurden seit der letzten Tallix-Sitzung verschoben, umbenannt od
     <message>
         <source>Find &amp;Previous</source>
         <comment>32785</comment>
-        <translation>Rückwärt&amp;s suchen</translation>
+        <translation>&amp;Zurück suchen</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
@@ -1078,7 +1078,7 @@ Tipp: Halten Sie %s gedrückt, um das Ergebnis ohne Tausendertrennzeichen zu kop
     <message>
         <source>Other Applications</source>
         <comment>46002</comment>
-        <translation>Weitere Programme</translation>
+        <translation>Mehr Programme</translation>
     </message>
     <message>
         <source>Online Version</source>

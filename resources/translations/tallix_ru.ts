@@ -806,7 +806,7 @@ Following Files were moved, renamed or deleted since the last Tallix session:</s
     <message>
         <source>Fixed Decimals</source>
         <comment>40201</comment>
-        <translation>Фикс. запятая</translation>
+        <translation>Фикс. точка</translation>
     </message>
     <message>
         <source>Desktop Calculator</source>
@@ -1078,7 +1078,7 @@ Hint: Press and hold %s to copy the result without thousands separator.</source>
     <message>
         <source>Other Applications</source>
         <comment>46002</comment>
-        <translation>Другие программы</translation>
+        <translation>Ещё программы</translation>
     </message>
     <message>
         <source>Online Version</source>
@@ -1088,7 +1088,7 @@ Hint: Press and hold %s to copy the result without thousands separator.</source>
     <message>
         <source>Online Help</source>
         <comment>46004</comment>
-        <translation>Онлайн-справка</translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>velmonte Software</source>
