@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollArea>
 #include <QSet>
 #include <QStackedWidget>
 #include <QStyleOption>
@@ -33,6 +34,19 @@ QToolButton *entryButton(QWidget *parent)
     button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     button->setMinimumHeight(34);
     return button;
+}
+
+// A page of the backstage in a scrolled area: a window narrower than the page scrolls it instead of
+// cutting the entries beside it.
+QScrollArea *scrolledPage(QWidget *parent, QWidget *page)
+{
+    auto *area = new QScrollArea(parent);
+    area->setObjectName(QStringLiteral("backstagePage"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(page);
+    return area;
 }
 
 } // namespace
@@ -197,7 +211,7 @@ int Backstage::addPage(const QString &title, const QIcon &icon, QWidget *page)
     button->setCheckable(true);
     button->setProperty("label", title);
     m_entries.append(button);
-    const int index = m_pages->addWidget(page);
+    const int index = m_pages->addWidget(scrolledPage(m_pages, page));
     m_pageButtons->addButton(button, index);
     connect(button, &QToolButton::clicked, this, [this, index] { showPage(index); });
     m_commands->insertWidget(m_commands->count() - 1, button);
@@ -207,13 +221,14 @@ int Backstage::addPage(const QString &title, const QIcon &icon, QWidget *page)
 
 void Backstage::setPageWidget(int index, QWidget *page)
 {
-    QWidget *old = m_pages->widget(index);
-    if (!old) {
+    auto *area = qobject_cast<QScrollArea *>(m_pages->widget(index));
+    if (!area) {
         return;
     }
-    m_pages->insertWidget(index, page);
-    m_pages->removeWidget(old);
-    old->deleteLater();
+    if (QWidget *old = area->takeWidget()) {
+        old->deleteLater();
+    }
+    area->setWidget(page);
 }
 
 void Backstage::showPage(int index)

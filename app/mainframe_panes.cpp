@@ -2,26 +2,27 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 // The tab groups and the tool panes at the right edge of the main window.
 #include "app/childframe.h"
-#include "session/config.h"
 #include "app/looks.h"
 #include "app/mainframe.h"
 #include "app/panebar.h"
 #include "app/ribbon.h"
 #include "app/tabgroups.h"
-#include "session/tallixdoc.h"
 #include "panes/custombuttons.h"
+#include "panes/documentlist.h"
 #include "panes/keypad.h"
 #include "panes/variables.h"
 #include "platform/settingsstore.h"
 #include "resources/strings.h"
-#include "panes/documentlist.h"
+#include "session/config.h"
 #include "session/log.h"
+#include "session/tallixdoc.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>

@@ -262,7 +262,8 @@ int RibbonPanel::widthAt(Size size)
     if (!m_measured) {
         m_measuring = true;
         ensurePolished(); // the look's style sheet gives the labels their fonts and padding
-        const QMargins margins = m_outer->contentsMargins();
+        // The layout's margins and the panel's own frame (the line between panels).
+        const QMargins margins = m_outer->contentsMargins() + QMargins(0, 0, width() - contentsRect().width(), 0);
         const int title = m_title->sizeHint().width();
         for (Size s : {Size::Large, Size::Medium, Size::Small}) {
             arrange(s);
@@ -394,7 +395,7 @@ QList<RibbonPanel *> RibbonCategory::overflowPanels() const
 {
     QList<RibbonPanel *> list;
     for (qsizetype i = 0; i < m_panels.size(); ++i) {
-        if (m_overflowing[i]) {
+        if (m_overflowing[i] && !m_panels[i]->isDecoration()) {
             list.append(m_panels[i]);
         }
     }
@@ -467,6 +468,12 @@ void RibbonCategory::fitTo(int width)
     }
     m_overflow->setToolTip(waiting.join(QStringLiteral(", ")));
     m_overflow->setVisible(anyOverflow);
+    // The panels take their new widths now, before anything is painted at the old ones.
+    for (RibbonPanel *panel : std::as_const(m_panels)) {
+        panel->updateGeometry();
+    }
+    m_layout->invalidate();
+    m_layout->activate();
 }
 
 // ---- Ribbon ----

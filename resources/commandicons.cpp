@@ -289,7 +289,7 @@ bool g_darkFrame = false;
 const QColor FrameInk(0x3B, 0x4A, 0x5A);
 const QColor LightInk(0xE6, 0xEA, 0xEF);
 const QColor BlueInk(0x2F, 0x6F, 0xBF);
-const QColor LightBlueInk(0x9C, 0xC6, 0xF7);
+const QColor LightBlueInk(0xB4, 0xD8, 0xFF);
 
 bool near(QRgb c, const QColor &ink)
 {
@@ -405,7 +405,7 @@ public:
             faded.setDevicePixelRatio(light.devicePixelRatio());
             faded.fill(Qt::transparent);
             QPainter p(&faded);
-            p.setOpacity(0.55);
+            p.setOpacity(0.65);
             p.drawPixmap(0, 0, light);
             p.end();
             light = faded;

@@ -64,16 +64,25 @@ protected:
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
         QCoreApplication::processEvents();
     }
-    // The ribbon's button of a command on the shown page (or in a drop-down).
+    // The ribbon's button of a command on the shown page (or in a drop-down); a command on two pages
+    // has a button on each, and the one in sight is meant.
     QToolButton *buttonOf(int command)
     {
         QAction *action = frame.commands().action(command);
+        QToolButton *found = nullptr;
         for (QToolButton *b : ribbon().findChildren<QToolButton *>()) {
-            if (b->defaultAction() == action && qobject_cast<RibbonPanel *>(b->parentWidget()->parentWidget())) {
-                return b;
+            bool inPanel = false;
+            for (QWidget *w = b->parentWidget(); w && !inPanel; w = w->parentWidget()) {
+                inPanel = qobject_cast<RibbonPanel *>(w) != nullptr;
+            }
+            if (b->defaultAction() == action && inPanel) {
+                if (b->isVisible()) {
+                    return b;
+                }
+                found = found ? found : b;
             }
         }
-        return nullptr;
+        return found;
     }
     // Alt pressed and released alone, then keys typed, where the keyboard is.
     void typeKeys(const QString &keys)
@@ -89,6 +98,25 @@ protected:
             }
             QCoreApplication::processEvents();
         }
+    }
+    // The Settings page's "Tab Groups" group, the window made narrower step by step until the group
+    // is collapsed into its drop-down button (and still on the page, not behind "»").
+    RibbonPanel *collapsedTabGroups()
+    {
+        RibbonCategory *settings = ribbon().category(1);
+        RibbonPanel *groups = nullptr;
+        for (RibbonPanel *panel : settings->panels()) {
+            if (panel->title() == QStringLiteral("Tab Groups")) {
+                groups = panel;
+            }
+        }
+        if (!groups) {
+            return nullptr;
+        }
+        for (int width = 1100; width >= 300 && groups->size() != RibbonPanel::Size::Collapsed; width -= 10) {
+            resizeTo(QSize(width, 600));
+        }
+        return settings->overflowPanels().contains(groups) ? nullptr : groups;
     }
     QChar tipOf(const QWidget *target)
     {
@@ -134,7 +162,8 @@ TEST_F(RibbonTest, EveryLabelIsWholeInEveryCategoryLookAndWidthAndNothingOverlap
                     }
                     panel->showPopup();
                     ASSERT_TRUE(QTest::qWaitForWindowExposed(panel->popup()));
-                    EXPECT_EQ(test::cutTexts(panel->popup()).join(u'\n').toStdString(), "") << panel->title().toStdString();
+                    EXPECT_EQ(test::cutTexts(panel->popup()).join(u'\n').toStdString(), "")
+                        << panel->title().toStdString();
                     EXPECT_EQ(test::overlaps(panel->popup()).join(u'\n').toStdString(), "");
                     panel->hidePopup();
                 }
@@ -169,7 +198,7 @@ TEST_F(RibbonTest, GroupsGiveUpRoomOneStepAtATimeFromTheRight)
         QList<int> list;
         for (RibbonPanel *panel : panels) {
             list.append(settings->overflowPanels().contains(panel) ? RibbonPanel::SizeCount
-                                                                    : static_cast<int>(panel->size()));
+                                                                   : static_cast<int>(panel->size()));
         }
         return list;
     };
@@ -221,14 +250,8 @@ TEST_F(RibbonTest, GroupsGiveUpRoomOneStepAtATimeFromTheRight)
 
 TEST_F(RibbonTest, ACollapsedGroupDropsDownAndItsCommandClosesIt)
 {
-    resizeTo(QSize(520, 600));
     clickTab(1);
-    RibbonPanel *groups = nullptr;
-    for (RibbonPanel *panel : ribbon().category(1)->panels()) {
-        if (panel->title() == QStringLiteral("Tab Groups")) {
-            groups = panel;
-        }
-    }
+    RibbonPanel *groups = collapsedTabGroups();
     ASSERT_NE(groups, nullptr);
     ASSERT_EQ(groups->size(), RibbonPanel::Size::Collapsed);
     ASSERT_TRUE(groups->collapsedButton()->isVisible());
@@ -351,7 +374,8 @@ TEST_F(RibbonTest, KeyTipsReachTheCategoriesAndEveryCommandOfAPage)
 
 TEST_F(RibbonTest, KeyTipsOpenACollapsedGroupAndReachItsCommands)
 {
-    resizeTo(QSize(520, 600));
+    RibbonPanel *groups = collapsedTabGroups();
+    ASSERT_NE(groups, nullptr);
     frame.activateDocument(doc);
     typeKeys(QStringLiteral("^"));
     QChar settings;
@@ -362,13 +386,6 @@ TEST_F(RibbonTest, KeyTipsOpenACollapsedGroupAndReachItsCommands)
     }
     typeKeys(QString(settings));
     ASSERT_EQ(ribbon().currentCategory(), 1);
-    RibbonPanel *groups = nullptr;
-    for (RibbonPanel *panel : ribbon().category(1)->panels()) {
-        if (panel->title() == QStringLiteral("Tab Groups")) {
-            groups = panel;
-        }
-    }
-    ASSERT_NE(groups, nullptr);
     ASSERT_EQ(groups->size(), RibbonPanel::Size::Collapsed);
     const QChar open = tipOf(groups->collapsedButton());
     ASSERT_FALSE(open.isNull());

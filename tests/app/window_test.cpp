@@ -113,8 +113,7 @@ TEST_F(WindowTest, CtrlPOpensThePrintPreviewAndClosesItAgain)
     QTest::keyClick(view, Qt::Key_P, Qt::ControlModifier);
     ASSERT_TRUE(frame.backstage()->isVisible());
     QCoreApplication::processEvents();
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &frame, Qt::Key_P,
-                    Qt::ControlModifier);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &frame, Qt::Key_P, Qt::ControlModifier);
     EXPECT_FALSE(frame.backstage()->isVisible());
     EXPECT_TRUE(view->hasFocus());
 }
@@ -153,7 +152,9 @@ TEST_F(WindowTest, APaneShowsTheLyingPinOnlyWhileItIsCollapsed)
 // brightness between a pixel of its icon and the ground around it.
 int contrastOfIcon(QToolButton *button)
 {
-    const QImage image = button->grab().toImage();
+    // As the window shows it: the button on the ground of the ribbon.
+    QWidget *window = button->window();
+    const QImage image = window->grab(QRect(button->mapTo(window, QPoint(0, 0)), button->size())).toImage();
     const QSize icon = button->iconSize();
     QRect area;
     if (button->toolButtonStyle() == Qt::ToolButtonIconOnly) {
@@ -182,7 +183,10 @@ TEST_F(WindowTest, TheSmallBlueIconsOfTheBlackLookStandOutAlsoWhenDisabled)
         int category;
         int least;
     } cases[] = {
-        {Cmd::Undo, 0, 70}, {Cmd::Redo, 0, 70}, {Cmd::MenuRounding, 1, 110}, {Cmd::MenuIndentation, 1, 110},
+        {Cmd::Undo, 0, 70},
+        {Cmd::Redo, 0, 70},
+        {Cmd::MenuRounding, 1, 110},
+        {Cmd::MenuIndentation, 1, 110},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.command);
@@ -221,7 +225,8 @@ TEST_F(WindowTest, AnAmpersandInAFileNameShowsInItsTab)
 TEST_F(WindowTest, ATapeLaidOutNarrowShowsItsLeftColumnsOnceTheWindowIsWide)
 {
     frame.activateDocument(doc);
-    type(*doc, QStringLiteral("Notes ") + QString(150, u'x') + QStringLiteral("\nA short line with the caret at its end"));
+    type(*doc,
+         QStringLiteral("Notes ") + QString(150, u'x') + QStringLiteral("\nA short line with the caret at its end"));
     CTallixView *view = frame.activeView();
     QScrollBar *sideways = view->horizontalScrollBar();
     // Narrow, the caret needs the tape scrolled sideways.
@@ -271,7 +276,8 @@ TEST_F(WindowTest, TheVariablesPaneStaysWhereTheUserLeftIt)
     for (bool collapsed : {false, true}) {
         SCOPED_TRACE(collapsed);
         frame.setPaneAutoHidden(pane, collapsed);
-        for (int command : {int(Cmd::KeySizeFirst), Cmd::KeySizeFirst + 2, int(Cmd::SeparateColumns), int(Cmd::SingleColumn)}) {
+        for (int command :
+             {int(Cmd::KeySizeFirst), Cmd::KeySizeFirst + 2, int(Cmd::SeparateColumns), int(Cmd::SingleColumn)}) {
             ASSERT_TRUE(run(command));
             QCoreApplication::processEvents();
             EXPECT_EQ(frame.isPaneAutoHidden(pane), collapsed) << command;
@@ -367,7 +373,8 @@ TEST_F(WindowTest, TheDocumentListFollowsItsFolderAndTheOpenDocuments)
     CTallixDoc *outside = documents.openDocumentFile(elsewhere + QStringLiteral("/Receipts.tlx"));
     ASSERT_NE(outside, nullptr);
     QTRY_COMPARE(externalNames(), QStringList{QStringLiteral("Receipts.tlx")});
-    ASSERT_TRUE(QFile::rename(elsewhere + QStringLiteral("/Receipts.tlx"), elsewhere + QStringLiteral("/Receipts 2025.tlx")));
+    ASSERT_TRUE(
+        QFile::rename(elsewhere + QStringLiteral("/Receipts.tlx"), elsewhere + QStringLiteral("/Receipts 2025.tlx")));
     frame.handleShellChange({ShellChange::RenameItem, elsewhere + QStringLiteral("/Receipts.tlx"),
                              elsewhere + QStringLiteral("/Receipts 2025.tlx")});
     QTRY_COMPARE(externalNames(), QStringList{QStringLiteral("Receipts 2025.tlx")});
