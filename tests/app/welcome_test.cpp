@@ -90,7 +90,10 @@ TEST_F(WelcomeTest, TheFirstStartGreetsOnceAndTheCaretWaitsBelowTheGreeting)
     // The next start greets no more.
     CTallixApp next;
     ASSERT_TRUE(next.initInstance({}));
-    QTest::qWait(50);
+    bool shown = false;
+    QObject::connect(next.mainFrame(), &CMainFrame::firstShown, [&shown] { shown = true; });
+    QTRY_VERIFY(shown);
+    QCoreApplication::processEvents();
     EXPECT_EQ(next.welcomeDialog(), nullptr);
     closeApp(next);
 }
