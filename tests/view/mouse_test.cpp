@@ -357,8 +357,8 @@ private slots:
         QFETCH(int, cell);
         QFETCH(bool, rightHalf);
         QFETCH(int, offset);
-        ShownTape shown = showTape({QStringLiteral("Notiz: \u65E5\u672C\u8A9E Gr\u00F6\u00DFe"), QString()},
-                                   QSize(500, 200));
+        ShownTape shown =
+            showTape({QStringLiteral("Notiz: \u65E5\u672C\u8A9E Gr\u00F6\u00DFe"), QString()}, QSize(500, 200));
         shown.tape().setCaret(1, 0);
         const QPoint point = rightHalf ? cellPoint(*shown, 0, cell) : cellStart(*shown, 0, cell);
         QTest::mouseClick(shown->viewport(), Qt::LeftButton, Qt::NoModifier, point);

@@ -218,7 +218,8 @@ private slots:
             << -1 << QString(500, u'x') << true << QString() << -1;
         QTest::newRow("long word moves to the next row") << 10 << QString(500, u'x') << true << QString() << 0;
         // Wide characters fill two cells each (expected -2: half the row's cells).
-        QTest::newRow("wide word fills its cells") << 6 << QStringLiteral("\u65E5\u672C\u8A9E") << true << QString() << 3;
+        QTest::newRow("wide word fills its cells")
+            << 6 << QStringLiteral("\u65E5\u672C\u8A9E") << true << QString() << 3;
         QTest::newRow("wide word moves when its cells do not fit")
             << 5 << QStringLiteral("\u65E5\u672C\u8A9E") << true << QString() << 0;
         QTest::newRow("wide characters break where the row is full")
@@ -241,8 +242,9 @@ private slots:
         const int columns = pageWidth / w;
         QVERIFY(columns < 500);
         const int x = room < 0 ? 0 : pageWidth - room * w - pageWidth % w;
-        QCOMPARE(renderer.fitChars(x, toU16(text), word, toU16(next)),
-                 expected == -1 ? columns : expected == -2 ? columns / 2 : expected);
+        QCOMPARE(renderer.fitChars(x, toU16(text), word, toU16(next)), expected == -1   ? columns
+                                                                       : expected == -2 ? columns / 2
+                                                                                        : expected);
     }
 
     // On paper, too, a wide character takes two cells: the text after it is printed where the grid

@@ -4,12 +4,12 @@
 // The tape as drawn: pixels at known cells of the offscreen view, its geometry and scrolling.
 #include "viewfixture.h"
 
+#include "document/invariants.h"
+#include "engine/cellwidth.h"
 #include "view/caret.h"
 #include "view/copyicons.h"
 #include "view/paperbackground.h"
 #include "view/viewservices.h"
-#include "document/invariants.h"
-#include "engine/cellwidth.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -629,14 +629,16 @@ private slots:
         QTest::keyClick(shown.view.get(), Qt::Key_End);
         QCOMPARE(shown.tape().caret(), (TapePosition{0, static_cast<std::int32_t>(wide.size())}));
         QCOMPARE(shown->caret().position().x(), columnLeft(*shown, 24));
-        // Back over "ok", " ", "€", " " and "Größe", " " and the last wide character: two cells for it.
-        for (int i = 0; i < 11; ++i) {
+        // Back over "ok", " ", "€", " ", "Größe", " " and the last wide character: two cells for it.
+        for (int i = 0; i < 12; ++i) {
             QTest::keyClick(shown.view.get(), Qt::Key_Left);
         }
         QCOMPARE(shown.tape().caret().offset, 9);
         QCOMPARE(shown->caret().position().x(), columnLeft(*shown, 11));
+        // Selected from the end back to the start, so that the caret stands at the left, not on the edge.
+        QTest::keyClick(shown.view.get(), Qt::Key_End);
         QTest::keyClick(shown.view.get(), Qt::Key_Home, Qt::ShiftModifier);
-        QTest::keyClick(shown.view.get(), Qt::Key_End, Qt::ShiftModifier);
+        QCOMPARE(shown.tape().caret(), (TapePosition{0, 0}));
         const QImage image = grabTape(*shown);
         const int middle = lineTop(*shown, 0) + shown->fonts().lineHeight() / 2;
         const int cell = shown->fonts().charWidth();
@@ -652,12 +654,16 @@ private slots:
     void askingForTheResultMarksNoError_data()
     {
         QTest::addColumn<QString>("keys");
-        QTest::newRow("a lone product") << QStringLiteral("*2");
-        QTest::newRow("a lone percentage") << QStringLiteral("+19%");
+        QTest::addColumn<bool>("markedOnceCalculated");
+        // A product may stand alone; a calculation that starts with a percentage has nothing to take it
+        // of, and once the line is left and calculated it says so (as the same keys in the headless tool).
+        QTest::newRow("a lone product") << QStringLiteral("*2") << false;
+        QTest::newRow("a lone percentage") << QStringLiteral("+19%") << true;
     }
     void askingForTheResultMarksNoError()
     {
         QFETCH(QString, keys);
+        QFETCH(bool, markedOnceCalculated);
         struct StatusBar : ViewServices {
             int reports = 0;
             void currentResultChanged(const QString &) override { ++reports; }
@@ -675,13 +681,17 @@ private slots:
         QCOMPARE(toQString(document->tape().lineAt(1)->text()), keys);
         QCOMPARE(document->tape().lineAt(1)->error(), LineError::None);
         QCOMPARE(QString::fromStdString(compareWithReparse(document->tape())), QString());
-        // Pointed at, the line explains no error; once the caret left it, it is not underlined.
+        // Pointed at, the line explains no error.
         QTest::mouseMove(view.viewport(), QPoint(columnLeft(view, 1), lineTop(view, 1) + 3));
         QCOMPARE(view.toolTipText(), QString());
-        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(columnLeft(view, 3), lineTop(view, 2) + 3));
+        // Once the caret left it, the line is calculated: it is underlined exactly when the calculation
+        // itself finds an error, whatever the status bar asked meanwhile.
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(columnLeft(view, 3), lineTop(view, 2) + 3));
         QCOMPARE(document->tape().caretLine(), 2);
+        QCOMPARE(document->tape().lineAt(1)->error() != LineError::None, markedOnceCalculated);
         const QRect underline(view.leftMargin(), lineTop(view, 1), 100, view.fonts().lineHeight());
-        QCOMPARE(countColor(grabTape(view), underline, CTallixView::ErrorColor), 0);
+        QCOMPARE(countColor(grabTape(view), underline, CTallixView::ErrorColor) > 0, markedOnceCalculated);
     }
 
     // A word right under a divider is no result: it gets no copy icon.
