@@ -10,7 +10,8 @@
 #   painted  "First tape painted N ms after the start" from the program's log (the kernel's start of the
 #            process to the end of the tape view's first paint),
 #   lines in "Documents of the tabs read N ms after the start" from the log (a named tape only: its lines
-#            are read after the window first painted).
+#            are read after the window first painted; a build that reads them before it shows its window
+#            has them with the first paint).
 # Prints every figure and the medians. Measures only.
 # Usage: bench/startup.sh TALLIX [RUNS] [LINES]
 set -uo pipefail
@@ -50,19 +51,28 @@ for run in $(seq "$runs"); do
     start=$(now)
     "$tallix" "${arguments[@]}" &
     app=$!
+    shown=1
     until xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; do
         sleep 0.005
-        if (($(now) - start > 30000000000)); then
-            echo "run $run: no window" >&2
+        if (($(now) - start > 120000000000)); then
+            shown=0
             break
         fi
     done
+    if ((!shown)); then
+        echo "run $run: no window within two minutes" >&2
+        kill "$app"
+        wait "$app" 2>/dev/null
+        continue
+    fi
     mapped+=($((($(now) - start) / 1000000)))
-    wait_for "grep -q 'First tape painted' '$log'" 300 || { echo "run $run: no paint" >&2; kill "$app"; continue; }
+    wait_for "grep -q 'First tape painted' '$log'" 1200 || { echo "run $run: no paint" >&2; kill "$app"; continue; }
     painted+=("$(sed -n 's/.*First tape painted \([0-9]*\) ms.*/\1/p' "$log" | head -n 1)")
     if ((lines > 0)); then
-        wait_for "grep -q 'Documents of the tabs read' '$log'" 600 || echo "run $run: the lines never came" >&2
-        linesIn+=("$(sed -n 's/.*Documents of the tabs read \([0-9]*\) ms.*/\1/p' "$log" | head -n 1)")
+        # A build that reads its files before it shows the window has them with its first paint.
+        wait_for "grep -q 'initialization complete' '$log'" 600 || echo "run $run: the start never ended" >&2
+        came=$(sed -n 's/.*Documents of the tabs read \([0-9]*\) ms.*/\1/p' "$log" | head -n 1)
+        linesIn+=("${came:-${painted[-1]}}")
     fi
     "$tallix" -terminate
     wait "$app" 2>/dev/null
