@@ -10,6 +10,7 @@
 #include "app/msgboxdialog.h"
 #include "app/systemclipboard.h"
 #include "app/tabgroups.h"
+#include "app/welcomedialog.h"
 #include "session/tallixdoc.h"
 #include "platform/autostart.h"
 #include "platform/desktopregistration.h"
@@ -180,6 +181,7 @@ bool CTallixApp::initInstance(const QStringList &arguments)
     setChangeWatcher(m_watcher.get());
     m_documents = std::make_unique<CDocManagerEx>(nullptr);
     m_documents->setFileDialogs(standardFileDialogs());
+    m_welcomeDue = m_config.firstStart != 0;
     m_frame = std::make_unique<CMainFrame>(*m_documents);
     m_documents->setHost(m_frame.get());
     m_frame->restoreWindowState();
@@ -221,6 +223,20 @@ bool CTallixApp::initInstance(const QStringList &arguments)
         }
         if (!m_missing.isEmpty() && m_config.messageBoxesAtStartup) {
             reportMissingDocuments();
+        }
+        if (m_welcomeDue) {
+            // Modal to the window, and open beside the running program: the tape behind it is ready.
+            m_welcomeDue = false;
+            auto *welcome = new WelcomeDialog(m_frame.get());
+            welcome->setAttribute(Qt::WA_DeleteOnClose);
+            connect(welcome, &WelcomeDialog::tutorialWanted, this, [this] { m_documents->openTutorial(); });
+            connect(welcome, &QDialog::finished, this, [this] {
+                if (CTallixView *view = m_frame->activeView()) {
+                    view->setFocus(Qt::OtherFocusReason);
+                }
+            });
+            m_welcome = welcome;
+            welcome->open();
         }
     });
 

@@ -394,10 +394,16 @@ void CTallixDoc::loadScratchpad()
         }
         m_openedLossy = tape.file().lossy();
     } else {
-        const QString text = withSeparators(textResource(343));
+        QString text = withSeparators(textResource(343));
         if (!text.isEmpty()) {
+            // The caret waits below the greeting, on an empty line a blank line apart from it: where a
+            // first calculation goes.
+            while (text.endsWith(u'\n') || text.endsWith(u'\r')) {
+                text.chop(1);
+            }
+            text += QStringLiteral("\n\n");
             m_core->typeText(toU16(text), false);
-            tape.setCaret(0, 0);
+            tape.setCaret(tape.lineCount() - 1, 0);
         }
         tape.save(newFileIdentifier(), toFilePath(path));
     }

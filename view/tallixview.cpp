@@ -326,6 +326,20 @@ void CTallixView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
     applyScrollRanges();
+    if (m_lastTotal.width() >= 0 && viewport()->width() > 0) {
+        // The tape is scrolled sideways no further than its caret needs: a view that was narrow while
+        // it was laid out (at start, or before a restore) shows the left columns once it is wide.
+        const TapeCalculator &tape = m_document->tape();
+        const TapePosition caret = tape.caret();
+        const TapeLine *line = tape.lineAt(caret.line);
+        const int right = m_leftMargin + (line ? m_fonts.textWidth(toQStringView(line->text()), 0, caret.offset) : 0) +
+                          m_fonts.charWidth();
+        QScrollBar *horizontal = horizontalScrollBar();
+        const int needed = std::max(0, right - viewport()->width());
+        if (horizontal->value() > needed) {
+            horizontal->setValue(needed);
+        }
+    }
     layoutTopPanel();
 }
 

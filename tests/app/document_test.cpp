@@ -3,16 +3,16 @@
 // Stories of documents: created, typed into, saved, closed and opened again, as a user would.
 #include "app/childframe.h"
 #include "app/commands.h"
-#include "session/docmanager.h"
 #include "app/mainframe.h"
 #include "app/tabgroups.h"
 #include "app/tallixapp.h"
-#include "session/tallixdoc.h"
-#include "view/tallixview.h"
 #include "platform/localefacts.h"
 #include "platform/settingsstore.h"
 #include "platform/textconvert.h"
+#include "session/docmanager.h"
+#include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
+#include "view/tallixview.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -161,7 +161,9 @@ TEST_F(DocumentTest, TheScratchpadStartsWithTheWelcomeTextInTheLocalesSeparators
     const QString text = tapeText(*pad);
     EXPECT_TRUE(text.contains(QStringLiteral("255,50"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("3.643,50"))) << text.toStdString();
-    EXPECT_EQ(pad->tape().caret(), (TapePosition{0, 0}));
+    // The caret waits on the empty last line, where a first calculation goes.
+    EXPECT_EQ(pad->tape().caret(), (TapePosition{pad->tape().lineCount() - 1, 0}));
+    EXPECT_TRUE(pad->tape().currentLine()->text().empty());
     EXPECT_FALSE(pad->isModified());
 
     pad->core().allClear();
