@@ -76,8 +76,12 @@ bool CommandTable::run(int id)
     // The handler may change what is enabled; a copy keeps it alive while it runs.
     const auto handler = command->handler;
     handler();
-    if (QAction *a = action(id); a && command->checked) {
-        a->setChecked(isChecked(id));
+    // A command may change what others show as checked (one arrangement or look replaces another):
+    // every check mark follows at once, not only this command's.
+    for (const auto &[other, entry] : m_commands) {
+        if (entry.checked) {
+            m_actions[other]->setChecked(entry.checked());
+        }
     }
     return true;
 }

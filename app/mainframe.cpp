@@ -30,6 +30,7 @@
 #include <QLineEdit>
 #include <QShortcut>
 #include <QSystemTrayIcon>
+#include <QTabBar>
 #include <QTimer>
 
 namespace tallix {
@@ -126,6 +127,10 @@ void CMainFrame::addDocumentWindow(CTallixDoc *document, bool activate)
         if (document == activeDocument()) {
             refreshTitle();
         }
+        // A new name or path (saved, renamed, moved) shows in the document list.
+        if (m_documentList) {
+            m_documentList->openDocumentsChanged();
+        }
     });
     connect(document, &CTallixDoc::viewUpdate, this, [this, document](int hint) {
         if (document == activeDocument()) {
@@ -151,6 +156,9 @@ void CMainFrame::addDocumentWindow(CTallixDoc *document, bool activate)
             [this, document](const DocumentMessage &message) { showDocumentMessage(document, message); });
     refreshTitle();
     scheduleStateRefresh();
+    if (m_documentList) {
+        m_documentList->openDocumentsChanged();
+    }
 }
 
 void CMainFrame::activateDocument(CTallixDoc *document)
@@ -177,6 +185,10 @@ void CMainFrame::removeDocumentWindow(CTallixDoc *document)
     refreshTitle();
     refreshStatusBar();
     scheduleStateRefresh();
+    // The document leaves the list of open ones once it is gone.
+    if (m_documentList) {
+        QMetaObject::invokeMethod(m_documentList, &CDocumentListBox::openDocumentsChanged, Qt::QueuedConnection);
+    }
 }
 
 CTallixDoc *CMainFrame::activeDocument() const
@@ -369,6 +381,12 @@ void CMainFrame::showEvent(QShowEvent *event)
     }
 }
 
+void CMainFrame::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitPanesToWindow();
+}
+
 void CMainFrame::changeEvent(QEvent *event)
 {
     QMainWindow::changeEvent(event);
@@ -388,6 +406,20 @@ void CMainFrame::changeEvent(QEvent *event)
     }
 }
 
+bool CMainFrame::belongsHere(const QWidget *widget) const
+{
+    // The window's own widgets, and those of the drop-downs it opens (a ribbon panel's, for one).
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w == this) {
+            return true;
+        }
+        if (w->isWindow() && w->windowType() != Qt::Popup) {
+            return false;
+        }
+    }
+    return false;
+}
+
 bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == qApp && event->type() == QEvent::ApplicationPaletteChange) {
@@ -395,8 +427,15 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
         redrawViews();
         emit paneColoursChanged();
     }
+    if (watched == this && event->type() == QEvent::ChildPolished) {
+        // The tab bars of panes that share a place come and go with the layout: none cuts a title.
+        if (auto *bar = qobject_cast<QTabBar *>(static_cast<QChildEvent *>(event)->child())) {
+            bar->setElideMode(Qt::ElideNone);
+            bar->setUsesScrollButtons(true);
+        }
+    }
     auto *widget = qobject_cast<QWidget *>(watched);
-    const bool inWindow = widget && (widget == this || isAncestorOf(widget));
+    const bool inWindow = widget && belongsHere(widget);
     if (event->type() == QEvent::KeyPress && inWindow) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers mods =
@@ -411,18 +450,12 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
             find(mods.testFlag(Qt::ShiftModifier), false);
             return true;
         }
-        if (m_ribbon->keyTipsShown()) {
-            const QString text = key->text();
-            if (key->key() == Qt::Key_Escape || text.isEmpty() || !m_ribbon->keyTipPressed(text.front())) {
-                m_ribbon->showKeyTips(false);
-            }
-            return true;
-        }
-        m_altAlone = key->key() == Qt::Key_Alt && mods == Qt::AltModifier;
+        // Alt alone (the key itself may or may not report its own modifier).
+        m_altAlone = key->key() == Qt::Key_Alt && (mods == Qt::AltModifier || mods == Qt::NoModifier);
     } else if (event->type() == QEvent::KeyRelease && inWindow) {
         // Alt pressed and released alone shows the key tips of the ribbon.
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Alt && m_altAlone) {
+        if (key->key() == Qt::Key_Alt && m_altAlone && !(m_backstage && m_backstage->isVisible())) {
             m_altAlone = false;
             m_ribbon->showKeyTips(!m_ribbon->keyTipsShown());
             return true;

@@ -154,6 +154,11 @@ public:
     /// Exports the active tape as CSV to a file the user picks (tests answer the picker).
     void exportCsv();
     void setCsvPathPicker(std::function<QString(const QString &proposed)> picker) { m_csvPath = std::move(picker); }
+    /// Answers the folder question of "Default folder for documents" (tests); empty: the user cancelled.
+    void setDocumentsFolderPicker(std::function<QString(const QString &current)> picker)
+    {
+        m_folderPicker = std::move(picker);
+    }
 
     /// Every document takes the number settings again.
     void applyFormatSettings();
@@ -190,8 +195,11 @@ signals:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    /// A widget of this window or of a drop-down it opened.
+    bool belongsHere(const QWidget *widget) const;
 
 private:
     void buildCommands();
@@ -202,6 +210,9 @@ private:
     void buildPanes();
     void createPanes();
     void fitPaneTabs();
+    void settlePanes();
+    void fitPanesToWindow();
+    int roomNeededForPanes();
     void refreshRecentMenu();
     void refreshTitle();
     void refreshStatusBar();
@@ -231,6 +242,8 @@ private:
     QDockWidget *m_variablesPane = nullptr;
     QDockWidget *m_documentsPane = nullptr;
     PaneBar *m_paneBar = nullptr;
+    QList<QPointer<QDockWidget>> m_squeezed; // panes put to the edge for want of room, not by the user
+    bool m_fittingPanes = false;
     QPointer<CNumPad> m_keypad;
     QPointer<CCustomButtonsDockWindow> m_customButtons;
     CVariableListDockWindow *m_variables = nullptr;
@@ -239,6 +252,7 @@ private:
     QMenu *m_trayMenu = nullptr;
     QPointer<CTallixDoc> m_shownDocument;
     std::function<QString(const QString &)> m_csvPath;
+    std::function<QString(const QString &)> m_folderPicker;
     QToolBar *m_updateBar = nullptr;
     MessageBar *m_updateMessage = nullptr;
     UpdateInfo m_updateInfo;

@@ -91,7 +91,7 @@ void CMainFrame::buildRibbon()
     };
 
     // Start.
-    RibbonCategory *start = r.addCategory(resourceString(1079));
+    RibbonCategory *start = r.addCategory(resourceString(1079), u'S');
     RibbonPanel *clipboard = start->addPanel(resourceString(1080));
     clipboard->addLargeButton(t.action(Cmd::Paste));
     clipboard->addSmallButton(t.action(Cmd::Cut));
@@ -138,7 +138,7 @@ void CMainFrame::buildRibbon()
     addLinks(start, true);
 
     // Settings.
-    RibbonCategory *settings = r.addCategory(resourceString(1098));
+    RibbonCategory *settings = r.addCategory(resourceString(1098), u'T');
     RibbonPanel *format = settings->addPanel(resourceString(1099));
     format->addSmallButton(
         menuButton(Cmd::MenuDecimals, {Cmd::DecimalsFirst, Cmd::DecimalsFirst + 1, Cmd::DecimalsFirst + 2,

@@ -39,7 +39,9 @@ QTabWidget *TabGroups::createGroup()
     group->setDocumentMode(true);
     group->setTabsClosable(true);
     group->setMovable(true);
-    group->setElideMode(Qt::ElideRight);
+    // A tab shows its whole title; when the tabs do not fit they scroll.
+    group->setElideMode(Qt::ElideNone);
+    group->setUsesScrollButtons(true);
     group->tabBar()->setExpanding(false);
     group->tabBar()->installEventFilter(this);
     connect(group, &QTabWidget::tabCloseRequested, this, [this, group](int index) {

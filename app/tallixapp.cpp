@@ -8,6 +8,7 @@
 #include "app/msgboxdialog.h"
 #include "app/systemclipboard.h"
 #include "app/tabgroups.h"
+#include "app/welcomedialog.h"
 #include "platform/autostart.h"
 #include "platform/desktopregistration.h"
 #include "platform/instancechannel.h"
@@ -183,6 +184,7 @@ bool CTallixApp::initInstance(const QStringList &arguments)
     setChangeWatcher(m_watcher.get());
     m_documents = std::make_unique<CDocManagerEx>(nullptr);
     m_documents->setFileDialogs(standardFileDialogs());
+    m_welcomeDue = m_config.firstStart != 0;
     m_frame = std::make_unique<CMainFrame>(*m_documents);
     m_documents->setHost(m_frame.get());
     m_frame->restoreWindowState();
@@ -225,6 +227,20 @@ bool CTallixApp::initInstance(const QStringList &arguments)
         if (!m_missing.isEmpty() && m_config.messageBoxesAtStartup) {
             reportMissingDocuments();
         }
+        if (m_welcomeDue) {
+            // Modal to the window, and open beside the running program: the tape behind it is ready.
+            m_welcomeDue = false;
+            auto *welcome = new WelcomeDialog(m_frame.get());
+            welcome->setAttribute(Qt::WA_DeleteOnClose);
+            connect(welcome, &WelcomeDialog::tutorialWanted, this, [this] { m_documents->openTutorial(); });
+            connect(welcome, &QDialog::finished, this, [this] {
+                if (CTallixView *view = m_frame->activeView()) {
+                    view->setFocus(Qt::OtherFocusReason);
+                }
+            });
+            m_welcome = welcome;
+            welcome->open();
+        }
     });
 
     offerRecovery();
@@ -237,7 +253,7 @@ bool CTallixApp::initInstance(const QStringList &arguments)
     }
 
     if (!m_args.fileName.isEmpty()) {
-        m_documents->openDocumentFile(m_args.fileName, true);
+        m_documents->openDocumentFileLater(m_args.fileName, true);
     }
 
     TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Main Window initialized"));
@@ -247,6 +263,12 @@ bool CTallixApp::initInstance(const QStringList &arguments)
         if (CChildFrame *frame = m_frame->frameOf(doc)) {
             watchFirstPaint(frame->view()->viewport());
         }
+    }
+    // The window is up before the files of its tabs are read: it paints while they come in.
+    if (m_documents->readPendingDocuments() > 0) {
+        TALLIX_LOG(
+            "CTallixApp::InitInstance",
+            QStringLiteral("Documents of the tabs read %1 ms after the start").arg(millisecondsSinceProcessStart()));
     }
     TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Tallix initialization complete"));
     return true;
@@ -469,7 +491,7 @@ void CTallixApp::restoreWorkspace()
                 }
             } else if (!name.isEmpty()) {
                 if (QFileInfo(name).isFile()) {
-                    opened = m_documents->openDocumentFile(name, true);
+                    opened = m_documents->openDocumentFileLater(name, true);
                 }
                 if (!opened) {
                     m_missing.append(name);

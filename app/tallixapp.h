@@ -6,6 +6,7 @@
 #include "app/tallixargs.h"
 #include "platform/filestamp.h"
 
+#include <QDialog>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -78,6 +79,8 @@ public:
     void restoreWorkspace();
     /// Missing documents of the workspace, reported once.
     QStringList missingDocuments() const { return m_missing; }
+    /// The welcome dialog while it is shown (at the first start of a version); null otherwise.
+    QDialog *welcomeDialog() const { return m_welcome; }
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -105,12 +108,14 @@ private:
     QPointer<QWidget> m_firstPaintWatched;
     PowerEvents *m_power = nullptr;
     QStringList m_missing;
+    QPointer<QDialog> m_welcome;
     QStringList m_restartParameters;
     QString m_installer;
     FileStamp m_installerStamp;
     bool m_restart = false;
     bool m_setInstanceRunning = false;
     bool m_stateSaved = false;
+    bool m_welcomeDue = false; // the first start of this version: the welcome dialog follows the window
     int m_exitCode = 0;
 };
 

@@ -226,6 +226,19 @@ QSettings::Format storeFormat()
     return format;
 }
 
+// The system's reason, as the end of a sentence of a message ("Permission denied.").
+QString sentenceEnd(QString reason)
+{
+    reason = reason.trimmed();
+    if (reason.isEmpty()) {
+        reason = QStringLiteral("unknown error");
+    }
+    if (!reason.endsWith(u'.') && !reason.endsWith(u'!') && !reason.endsWith(u'?')) {
+        reason += u'.';
+    }
+    return reason;
+}
+
 // A file that cannot be read as settings is kept under a new name beside the old one.
 QString moveAside(const QString &path, QString &error)
 {
@@ -256,14 +269,15 @@ SettingsStore::SettingsStore(const QString &folder)
             m_lastError = QStringLiteral("The settings file %1 is damaged.").arg(m_path);
             readable = false;
         } else if (!readable) {
-            m_lastError = QStringLiteral("The settings file %1 cannot be read: %2").arg(m_path, file.errorString());
+            m_lastError =
+                QStringLiteral("The settings file %1 cannot be read: %2").arg(m_path, sentenceEnd(file.errorString()));
         }
         file.close();
         if (!readable) {
             QString moveError;
             m_damagedCopy = moveAside(m_path, moveError);
             if (m_damagedCopy.isEmpty()) {
-                m_lastError += QStringLiteral(" It could not be moved aside either: %1").arg(moveError);
+                m_lastError += QStringLiteral(" It could not be moved aside either: %1").arg(sentenceEnd(moveError));
             }
         }
     }

@@ -16,6 +16,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <utility>
+
 namespace tallix {
 
 namespace {
@@ -94,17 +96,44 @@ QString loadFailureReason(const TapeCalculator &tape)
 
 LoadedTape CTallixDoc::loadTape(const QString &path, const DocumentSettings &settings)
 {
+    LoadedTape loaded = loadTape(path, std::make_unique<TapeDocument>(settings));
+    if (!loaded.error.isEmpty()) {
+        loaded.core.reset();
+    }
+    return loaded;
+}
+
+LoadedTape CTallixDoc::loadTape(const QString &path, std::unique_ptr<TapeDocument> core)
+{
     LoadedTape loaded;
     const QFileInfo info(path);
     loaded.path = info.absoluteFilePath();
-    loaded.core = std::make_unique<TapeDocument>(settings);
+    loaded.core = std::move(core);
     if (!loaded.core->tape().load(toFilePath(loaded.path))) {
         loaded.error = loadFailureReason(loaded.core->tape());
-        loaded.core.reset();
         return loaded;
     }
     loaded.lossy = loaded.core->tape().file().lossy();
     return loaded;
+}
+
+void CTallixDoc::beginLoading(const QString &path)
+{
+    m_loading = true;
+    setPathName(path);
+}
+
+void CTallixDoc::finishLoading(LoadedTape loaded)
+{
+    // The empty tape goes only after everyone holding it took the new one.
+    std::unique_ptr<TapeDocument> waiting = std::exchange(m_core, std::move(loaded.core));
+    m_core->setObserver(this);
+    m_core->setClipboard(g_clipboard ? g_clipboard : &g_fallbackClipboard);
+    m_openedLossy = loaded.lossy;
+    m_loading = false;
+    emit coreReplaced();
+    waiting.reset();
+    finishOpening(loaded.path);
 }
 
 void CTallixDoc::finishOpening(const QString &path)
@@ -366,10 +395,16 @@ void CTallixDoc::loadScratchpad()
         }
         m_openedLossy = tape.file().lossy();
     } else {
-        const QString text = withSeparators(textResource(343));
+        QString text = withSeparators(textResource(343));
         if (!text.isEmpty()) {
+            // The caret waits below the greeting, on an empty line a blank line apart from it: where a
+            // first calculation goes.
+            while (text.endsWith(u'\n') || text.endsWith(u'\r')) {
+                text.chop(1);
+            }
+            text += QStringLiteral("\n\n");
             m_core->typeText(toU16(text), false);
-            tape.setCaret(0, 0);
+            tape.setCaret(tape.lineCount() - 1, 0);
         }
         tape.save(newFileIdentifier(), toFilePath(path));
     }

@@ -6,6 +6,7 @@
 #include "platform/settingsstore.h"
 #include "tests/app/apptestutil.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -82,6 +83,29 @@ TEST_F(ConfigTest, ADamagedSettingsFileGivesDefaultsAndIsKeptAside)
     EXPECT_TRUE(c.storeProblem().contains(c.store().damagedFileCopy()));
     c.save();
     EXPECT_EQ(test::readFile(c.store().damagedFileCopy()), QByteArray("\x00\x01 not settings", 15));
+}
+
+TEST_F(ConfigTest, TheMessageAboutUnusableSettingsEndsEverySentence)
+{
+    // A file that is no settings file, and one that cannot be read at all (a folder in its place).
+    for (bool readable : {true, false}) {
+        SCOPED_TRACE(readable);
+        QTemporaryDir folder(test::homeFolder() + QStringLiteral("/unusable-XXXXXX"));
+        const QString file = folder.filePath(QStringLiteral("settings.reg"));
+        if (readable) {
+            test::writeFile(file, QByteArray("\x00\x01 not settings", 15));
+        } else {
+            QDir().mkpath(file);
+        }
+        CConfig c;
+        c.load(false, false, folder.path());
+        const QString message = c.storeProblem();
+        ASSERT_FALSE(message.isEmpty());
+        EXPECT_TRUE(message.endsWith(u'.')) << message.toStdString();
+        // The reason ends its sentence before the next one begins.
+        EXPECT_TRUE(message.contains(QStringLiteral(". Tallix starts with its default settings;"))) << message.toStdString();
+        EXPECT_EQ(message.count(QStringLiteral("  ")), 0) << message.toStdString();
+    }
 }
 
 TEST_F(ConfigTest, TheFirstOrderlyExitWritesTheVersionAndTheNextStartIsNoFirstStart)

@@ -3,18 +3,18 @@
 // The tool panes driven as a user drives them: keypad keys, custom buttons, variable tiles, the list
 // of documents.
 #include "app/commands.h"
-#include "session/config.h"
-#include "session/docmanager.h"
 #include "app/mainframe.h"
-#include "session/tallixdoc.h"
 #include "document/keycontroller.h"
 #include "document/keyscript.h"
 #include "panes/custombuttons.h"
+#include "panes/documentlist.h"
 #include "panes/keypad.h"
 #include "panes/variables.h"
 #include "platform/settingsstore.h"
 #include "platform/textconvert.h"
-#include "panes/documentlist.h"
+#include "session/config.h"
+#include "session/docmanager.h"
+#include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
 #include "view/tallixview.h"
 
@@ -306,7 +306,8 @@ TEST_F(PanesTest, TheVariablesPaneListsInsertsAndRepaintsOnlyOnChange)
     CVariableListDockWindow *pane = frame.variables();
     frame.activateDocument(doc);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(frame.variablesPaneCollapsed()); // no variables, not the scratchpad
+    // A tape without variables leaves the pane as the user left it: open, with its explanation.
+    EXPECT_FALSE(frame.variablesPaneCollapsed());
     for (QChar ch : QStringLiteral("Rate = 19\rBase = 100\r")) {
         doc->core().typeText(std::u16string(1, ch.unicode()), false);
     }

@@ -146,8 +146,9 @@ TEST(UpdatePad, OnlyANewerVersionWithAnInstallerThatMayBeFetchedIsOffered)
         {"the same", pad("6.0.8"), false, {}, {}, {}},
         {"older", pad("6.0.7"), false, {}, {}, {}},
         {"older minor, newer build", pad("5.9.99"), false, {}, {}, {}},
-        {"no dots", pad("7"), false, damaged, {}, {}},
-        {"no numbers", pad("7..x"), false, damaged, {}, {}},
+        // A version that cannot be read names no newer release: the user has the latest version.
+        {"no dots", pad("7"), false, {}, {}, {}},
+        {"no numbers", pad("7..x"), false, {}, {}, {}},
         {"empty", "", false, damaged, {}, {}},
         {"cut off", pad("6.1.0").left(150), false, damaged, {}, {}},
         {"markup instead of an address", pad("6.1.0", "<script>alert(1)</script>"), false, damaged, {}, {}},
@@ -315,7 +316,7 @@ TEST_F(UpdateTest, ChecksAgainstTheServer)
         {"/newer", true, {}},
         {"/same", false, {}},
         {"/older", false, {}},
-        {"/seven", false, resourceString(1145)},
+        {"/seven", false, {}},
         {"/empty", false, resourceString(1145)},
         {"/truncated", false, cannot},
         {"/enormous", false, cannot},
@@ -639,6 +640,7 @@ TEST_F(UpdateFrameTest, TheAboutBoxChecksOnRequest)
         CMsgBox::Icon icon;
     } cases[] = {
         {"the same", "6.0.7", resourceString(1044), CMsgBox::Icon::Information},
+        {"a version without dots", "7", resourceString(1044), CMsgBox::Icon::Information},
         {"no description", "",
          QStringLiteral("Could not download update information: the server answered 404 Not Found"),
          CMsgBox::Icon::Error},

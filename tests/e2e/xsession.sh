@@ -29,7 +29,7 @@ cat >"$settings" <<'REG'
 Windows Registry Editor Version 5.00
 
 [Software\velmonte Software GmbH\velmonte Tallix\Settings]
-"Version"=dword:005b8d9c
+"Version"=dword:005b903c
 "FirstStart"=dword:00000000
 "CheckForUpdates"=dword:00000000
 REG
