@@ -95,12 +95,12 @@ if [ -z "$win" ]; then
 else
     xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
     sleep 0.5
-    # The second ribbon tab, "Settings", stands right of the quick-access buttons and the "Start" tab at
-    # the window's top; the Language button in its General panel (where the English window of
-    # 1100 x 760 lays it out), and Deutsch, the third item of its menu.
-    xdotool mousemove --window "$win" 333 14 click 1
+    # The Settings category and its Language menu by their key tips (Alt, T, L), Deutsch the third item.
+    xdotool key --clearmodifiers alt
     sleep 0.3
-    xdotool mousemove --window "$win" 763 60 click 1
+    xdotool key t
+    sleep 0.3
+    xdotool key l
     sleep 0.3
     xdotool key --delay 100 Down Down Down Return
     # The restart question: Restart is the default button.
