@@ -15,8 +15,8 @@ namespace tallix {
 /// icon needs a notification area (on Wayland a StatusNotifier host on the session bus), which many
 /// desktops lack.
 struct WindowSystem {
-    bool keepsWindowAbove = true;  // a window may stay above the others ("Always on Top")
-    bool raisesWindow = true;      // a program may bring its own window to the front
+    bool keepsWindowAbove = true;    // a window may stay above the others ("Always on Top")
+    bool raisesWindow = true;        // a program may bring its own window to the front
     bool hasNotificationArea = true; // a tray icon is shown somewhere
 
     /// The facts of the running window system, or those set by setForTesting.

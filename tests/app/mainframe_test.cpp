@@ -3,21 +3,21 @@
 // The main window driven through its command table, as the ribbon, the keys and the menus drive it.
 #include "app/childframe.h"
 #include "app/commands.h"
-#include "session/config.h"
-#include "session/docmanager.h"
 #include "app/looks.h"
 #include "app/mainframe.h"
 #include "app/ribbon.h"
 #include "app/statusbar.h"
 #include "app/tabgroups.h"
 #include "app/windowsystem.h"
-#include "session/tallixdoc.h"
 #include "document/clipboard.h"
 #include "panes/custombuttons.h"
 #include "panes/keypad.h"
 #include "panes/variables.h"
 #include "platform/settingsstore.h"
 #include "platform/textconvert.h"
+#include "session/config.h"
+#include "session/docmanager.h"
+#include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
 #include "view/caret.h"
 #include "view/tallixview.h"
@@ -250,7 +250,9 @@ TEST_F(MainFrameTest, ResettingColoursAsksFirst)
 
 TEST_F(MainFrameTest, OptionsLooksAndPaperChangeTheirSettings)
 {
-    config().updateCheckBuiltIn = true; // a build that checks for updates itself
+    // A build that checks for updates itself, where the weekly check starts on.
+    config().updateCheckBuiltIn = true;
+    config().checkForUpdates = true;
     const struct {
         int command;
         std::function<bool()> holds;
