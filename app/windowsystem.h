@@ -24,6 +24,9 @@ struct WindowSystem {
     /// Replaces the facts for the rest of the process (tests play Wayland); nothing restores them.
     static void setForTesting(std::optional<WindowSystem> facts);
 
+    /// One line for the log: the platform and what it allows.
+    QString describe() const;
+
     /// Why "Always on Top" is not offered.
     static QString keepAboveRefusal();
 };
