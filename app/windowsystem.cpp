@@ -38,8 +38,7 @@ QString WindowSystem::describe() const
     const auto yesNo = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
     return QStringLiteral("Window system: %1; keeps a window above others: %2; raises its own window: %3; "
                           "notification area: %4")
-        .arg(QGuiApplication::platformName(), yesNo(keepsWindowAbove), yesNo(raisesWindow),
-             yesNo(hasNotificationArea));
+        .arg(QGuiApplication::platformName(), yesNo(keepsWindowAbove), yesNo(raisesWindow), yesNo(hasNotificationArea));
 }
 
 QString WindowSystem::keepAboveRefusal()
