@@ -10,6 +10,7 @@
 #include "app/ribbon.h"
 #include "app/statusbar.h"
 #include "app/tabgroups.h"
+#include "app/windowsystem.h"
 #include "session/tallixdoc.h"
 #include "panes/custombuttons.h"
 #include "panes/keypad.h"
@@ -98,7 +99,8 @@ CMainFrame::CMainFrame(CDocManagerEx &documents, QWidget *parent)
     m_commands->installShortcuts(this);
     applyLook();
     updateTrayIcon();
-    if (config().alwaysOnTop) {
+    // Where the window system keeps no window above the others the setting waits for one that does.
+    if (config().alwaysOnTop && WindowSystem::current().keepsWindowAbove) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
 
@@ -279,11 +281,7 @@ void CMainFrame::handleInstanceText(const QString &text)
         m_quitting = false;
         return;
     }
-    if (isMinimized() || isHidden()) {
-        showNormal();
-    }
-    raise();
-    activateWindow();
+    bringToFront(this);
     if (text.isEmpty()) {
         if (m_documents.documents().isEmpty()) {
             m_documents.newDocument();
@@ -334,7 +332,9 @@ void CMainFrame::postStartTasks()
     if (config().firstStart != 0) {
         config().firstStart = 0;
     }
-    if (config().checkForUpdates &&
+    // A build without an update check of its own asks nothing of the network, whatever a stored setting
+    // of another build says.
+    if (config().updateCheckBuiltIn && config().checkForUpdates &&
         static_cast<std::uint64_t>(QDateTime::currentSecsSinceEpoch()) >= config().nextUpdateCheckTime) {
         startUpdateCheck();
     }
@@ -353,10 +353,22 @@ void CMainFrame::closeEvent(QCloseEvent *event)
         event->accept();
         return;
     }
-    // With the tray icon, the window's own close button only hides it.
+    // With the tray icon, the window's own close button only hides it. Without a notification area to
+    // show the icon (many Wayland desktops have none) a hidden window could not be found again: it is
+    // minimised instead and stays in the desktop's list of windows.
     if (m_tray && !m_quitting) {
-        hide();
         event->ignore();
+        if (!WindowSystem::current().hasNotificationArea) {
+            showMinimized();
+            return;
+        }
+        if (!m_trayInArea) {
+            // The notification area came after the icon was made: the icon moves into it.
+            delete m_tray;
+            m_tray = nullptr;
+            updateTrayIcon();
+        }
+        hide();
         return;
     }
     if (!m_documents.saveAllModified()) {

@@ -142,6 +142,10 @@ public:
 
     /// Takes the look of the settings: ribbon, status bar and tabs change their colours at once.
     void applyLook();
+    /// What a build without an update check of its own says of updates (the about box, and the
+    /// disabled "Check for Updates every Week").
+    static QString updatesFromSystemNote();
+
     /// The tray icon shown or removed as the settings say.
     void updateTrayIcon();
     bool hasTrayIcon() const { return m_tray != nullptr; }
@@ -249,6 +253,7 @@ private:
     CVariableListDockWindow *m_variables = nullptr;
     CDocumentListBox *m_documentList = nullptr;
     QSystemTrayIcon *m_tray = nullptr;
+    bool m_trayInArea = false; // the icon was made while a notification area could show it
     QMenu *m_trayMenu = nullptr;
     QPointer<CTallixDoc> m_shownDocument;
     std::function<QString(const QString &)> m_csvPath;

@@ -11,6 +11,7 @@
 #include "session/msgbox.h"
 #include "app/ribbon.h"
 #include "app/tabgroups.h"
+#include "app/windowsystem.h"
 #include "session/tallixdoc.h"
 #include "document/csvexport.h"
 #include "platform/textconvert.h"
@@ -248,12 +249,14 @@ void CMainFrame::buildFrameCommands()
                }
                config().alwaysOnTop = on;
            },
+           [] { return WindowSystem::current().keepsWindowAbove; },
+           [this] { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); },
            {},
-           [this] { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }});
+           {},
+           [] { return WindowSystem::keepAboveRefusal(); }});
     t.add({Cmd::TrayShow, Cmd::TrayShow, {}, QChar(), [this] {
                showNormal();
-               raise();
-               activateWindow();
+               bringToFront(this);
                if (m_documents.documents().isEmpty()) {
                    m_documents.newDocument();
                }
@@ -400,6 +403,16 @@ void CMainFrame::showAbout()
     layout->addWidget(text);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    if (!config().updateCheckBuiltIn) {
+        auto *updates = new QLabel(updatesFromSystemNote(), &dialog);
+        updates->setObjectName(QStringLiteral("updatesFromSystem"));
+        updates->setAlignment(Qt::AlignCenter);
+        updates->setWordWrap(true);
+        layout->addWidget(updates);
+        layout->addWidget(buttons);
+        dialog.exec();
+        return;
+    }
     QPushButton *check = buttons->addButton(QStringLiteral("Check for Update"), QDialogButtonBox::ActionRole);
     check->setObjectName(QStringLiteral("checkForUpdate"));
     bool found = false;

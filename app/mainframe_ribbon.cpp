@@ -62,6 +62,7 @@ protected:
 QMenu *commandMenu(CommandTable &t, QWidget *parent, std::initializer_list<int> ids)
 {
     auto *menu = new QMenu(parent);
+    CommandTable::showDisabledReasons(menu);
     for (int id : ids) {
         if (id == 0) {
             menu->addSeparator();

@@ -6,6 +6,7 @@
 #include "app/looks.h"
 #include "app/mainframe.h"
 #include "app/ribbon.h"
+#include "app/windowsystem.h"
 #include "resources/commandicons.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
@@ -25,8 +26,9 @@ void CMainFrame::updateTrayIcon()
     if (m_tray) {
         return;
     }
-    // Without a notification area the icon is still kept: closing then hides the window, and a new
-    // start of the program shows it again.
+    // Without a notification area the icon is still kept: closing then keeps the program running
+    // with its window minimised, and the icon takes its place once an area comes.
+    m_trayInArea = WindowSystem::current().hasNotificationArea;
     m_tray = new QSystemTrayIcon(tallixIcon(IconId::Application), this);
     m_tray->setToolTip(QStringLiteral("Tallix"));
     if (!m_trayMenu) {

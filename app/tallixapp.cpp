@@ -11,6 +11,7 @@
 #include "app/systemclipboard.h"
 #include "app/tabgroups.h"
 #include "app/welcomedialog.h"
+#include "app/windowsystem.h"
 #include "session/tallixdoc.h"
 #include "platform/autostart.h"
 #include "platform/desktopregistration.h"
@@ -254,6 +255,7 @@ bool CTallixApp::initInstance(const QStringList &arguments)
     }
 
     TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Main Window initialized"));
+    TALLIX_LOG("CTallixApp::InitInstance", WindowSystem::current().describe());
     m_frame->show();
     if (CTallixDoc *doc = m_frame->activeDocument()) {
         m_frame->activateDocument(doc, true);

@@ -17,8 +17,11 @@
 
 #include <cmath>
 
+#ifndef TALLIX_UPDATE_CHECK
+#define TALLIX_UPDATE_CHECK 0
+#endif
 #ifndef TALLIX_UPDATE_HOST
-#define TALLIX_UPDATE_HOST "updates.tallix.invalid"
+#define TALLIX_UPDATE_HOST ""
 #endif
 #ifndef TALLIX_WEB_ADDRESS
 #define TALLIX_WEB_ADDRESS "https://tallix.invalid/"
@@ -63,7 +66,10 @@ CConfig::CConfig()
     header = defaultHeader;
     footer = defaultFooter;
     nextUpdateCheckTime = static_cast<std::uint64_t>(QDateTime::currentSecsSinceEpoch()) + OneWeek;
+    updateCheckBuiltIn = TALLIX_UPDATE_CHECK != 0;
     updateHost = QStringLiteral(TALLIX_UPDATE_HOST);
+    // A build without an update check of its own is updated with the system's packages.
+    checkForUpdates = updateCheckBuiltIn;
     makerWebAddress = QStringLiteral(TALLIX_WEB_ADDRESS);
     effectiveLanguage = locale.uiLanguage;
 }

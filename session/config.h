@@ -76,6 +76,10 @@ struct ConfigValues {
     Colorref textColorSymbols = 0;
     std::uint64_t nextUpdateCheckTime = 0; // seconds since 1970-01-01 UTC
     std::int32_t applicationLook = 219;    // 215 blue, 216 black, 217 silver, 219 standard
+    // Whether this build checks for updates itself: it was built with an update host and the key its
+    // installers are signed with. Builds without them (every distribution's package) leave updates
+    // to the system's package manager and request nothing. Not stored.
+    bool updateCheckBuiltIn = false;
     QString updateHost;
     QString updatePathTemplate = QStringLiteral("/pad/tallix-pc-%d.pad.xml");
     QString makerWebAddress;
@@ -87,7 +91,7 @@ struct ConfigValues {
     QString activeDocument;
     QList<std::int32_t> tabWidths;
     bool runAtStartup = false;
-    bool checkForUpdates = true;
+    bool checkForUpdates = false; // on by default where the build checks for updates itself
     bool emptyScratchpad = false;
     bool loadDocuments = false;
     bool saveAlways = false;

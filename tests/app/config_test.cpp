@@ -60,7 +60,8 @@ TEST_F(ConfigTest, AFreshProfileTakesEveryDefault)
     EXPECT_EQ(c.textColorFunction, 15u);
     EXPECT_EQ(c.applicationLook, 219);
     EXPECT_EQ(c.language, 2048);
-    EXPECT_TRUE(c.checkForUpdates);
+    // On only where the build checks for updates itself; otherwise updates come with the system.
+    EXPECT_EQ(c.checkForUpdates, c.updateCheckBuiltIn);
     EXPECT_TRUE(c.showCompanyLogo);
     EXPECT_FALSE(c.saveAlways);
     EXPECT_FALSE(c.loadDocuments);
