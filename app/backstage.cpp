@@ -93,9 +93,23 @@ Backstage::Backstage(QWidget *parent)
 
 void Backstage::addCommand(QAction *action)
 {
+    // The entry shows the command's action but runs it itself, after the menu has closed: a command
+    // that opens a page of this menu (Quick Print without a printer) keeps it open, and the same
+    // action run from elsewhere (the quick-access bar, a key) leaves the menu alone.
     QToolButton *button = entryButton(this);
-    button->setDefaultAction(action);
-    connect(button, &QToolButton::triggered, this, [this] { close(); });
+    auto mirror = [button, action] {
+        button->setText(action->iconText());
+        button->setIcon(action->icon());
+        button->setToolTip(action->toolTip());
+        button->setEnabled(action->isEnabled());
+        button->setVisible(action->isVisible());
+    };
+    mirror();
+    connect(action, &QAction::changed, button, mirror);
+    connect(button, &QToolButton::clicked, this, [this, action] {
+        close();
+        action->trigger();
+    });
     m_commands->insertWidget(m_commands->count() - 1, button);
 }
 

@@ -25,6 +25,8 @@
 #include <QScreen>
 #include <QScrollArea>
 
+#include <algorithm>
+
 namespace tallix {
 
 namespace {
@@ -87,18 +89,7 @@ void CMainFrame::restoreWindowState()
     SettingsStore &store = config().store();
     const auto geometry = store.string(SettingsKeys::Workspace, QStringLiteral("MainWindowGeometry"));
     if (geometry && restoreGeometry(QByteArray::fromBase64(geometry->toLatin1()))) {
-        // A window left on a screen that is gone comes back onto the primary one.
-        bool onScreen = false;
-        for (const QScreen *screen : QGuiApplication::screens()) {
-            if (screen->availableGeometry().intersects(frameGeometry())) {
-                onScreen = true;
-            }
-        }
-        if (!onScreen && QGuiApplication::primaryScreen()) {
-            const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-            resize(size().boundedTo(area.size()));
-            move(area.center() - rect().center());
-        }
+        placeOnScreen();
     }
     const auto docks = store.string(SettingsKeys::Workspace, QStringLiteral("DockState"));
     if (docks) {
@@ -107,6 +98,39 @@ void CMainFrame::restoreWindowState()
     if (store.dword(SettingsKeys::Workspace, QStringLiteral("RibbonMinimized")).value_or(0) == 1) {
         m_ribbon->setMinimized(true);
     }
+}
+
+void CMainFrame::placeOnScreen()
+{
+    // The screen that shows most of the window, or the primary one when none shows its title row (a
+    // window left on a monitor that is gone); there it is no larger than the screen's free area and
+    // lies wholly inside it. A maximised window fills the screen it is shown on anyway.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        return;
+    }
+    const QRect frame = geometry();
+    const QRect titleRow(frame.topLeft(), QSize(frame.width(), std::min(frame.height(), 32)));
+    QScreen *target = nullptr;
+    qint64 best = 0;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect shared = screen->availableGeometry().intersected(titleRow);
+        const qint64 area = qint64(shared.width()) * shared.height();
+        if (!shared.isEmpty() && shared.width() >= std::min(frame.width(), 64) && area > best) {
+            best = area;
+            target = screen;
+        }
+    }
+    if (!target) {
+        target = QGuiApplication::primaryScreen();
+    }
+    if (!target) {
+        return;
+    }
+    const QRect area = target->availableGeometry();
+    const QSize size = frame.size().boundedTo(area.size()).expandedTo(minimumSizeHint().boundedTo(area.size()));
+    const int x = std::clamp(frame.x(), area.left(), area.right() + 1 - size.width());
+    const int y = std::clamp(frame.y(), area.top(), area.bottom() + 1 - size.height());
+    setGeometry(QRect(QPoint(x, y), size));
 }
 
 // Tab groups.

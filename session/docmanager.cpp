@@ -337,30 +337,10 @@ CTallixDoc *CDocManagerEx::restoreDocument(const JournalEntry &entry, const QStr
     } else {
         doc = new CTallixDoc(this);
     }
-    TapeCalculator &tape = doc->tape();
-    const TapeSettings &s = entry.settings;
-    // The text is read with the separators it was typed with.
-    tape.replaceSeparators(s.decimalSeparator, s.thousandsSeparator);
-    tape.setDecimals(s.decimals);
-    tape.setFeed(s.feed);
-    tape.setRoundLines(s.roundLines);
-    tape.setRoundResults(s.roundResults);
-    tape.setShowThousandsSeparator(s.showThousandsSeparator);
-    tape.setIndianGrouping(s.indianGrouping);
-    tape.setAngleInDegrees(s.angleInDegrees);
-    tape.setTextMode(s.textMode);
-    tape.setInputStyle(s.inputStyle, true);
-    doc->core().beforeChange();
-    tape.setText(toU16(text));
-    tape.setCaret(entry.caretLine, entry.caretOffset);
-    doc->core().afterChange();
-    tape.undoStack().clearAll();
+    doc->restoreFromJournal(entry, text);
     if (!entry.scratchpad && !entry.tutorial) {
-        doc->setPathName(entry.path);
-        doc->setModifiedFlag(true);
         adopt(doc, true);
-    } else {
-        doc->tape().setModified(true);
+        doc->checkRestoredFile();
     }
     return doc;
 }
@@ -372,6 +352,10 @@ bool CDocManagerEx::saveAllModified()
             m_host->activateDocument(doc);
         }
         if (!doc->saveModified()) {
+            // The end is cancelled: every document stays as it was, "Don't Save" answers included.
+            for (CTallixDoc *asked : std::as_const(m_documents)) {
+                asked->keepChanges();
+            }
             return false;
         }
     }
