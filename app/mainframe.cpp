@@ -374,6 +374,8 @@ void CMainFrame::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_firstShown) {
         m_firstShown = true;
+        // Now that its frame is known: wholly on a screen.
+        placeOnScreen();
         QTimer::singleShot(0, this, [this] {
             postStartTasks();
             emit firstShown();

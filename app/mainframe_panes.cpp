@@ -2,20 +2,20 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 // The tab groups and the tool panes at the right edge of the main window.
 #include "app/childframe.h"
-#include "session/config.h"
 #include "app/looks.h"
 #include "app/mainframe.h"
 #include "app/panebar.h"
 #include "app/ribbon.h"
 #include "app/tabgroups.h"
-#include "session/tallixdoc.h"
 #include "panes/custombuttons.h"
+#include "panes/documentlist.h"
 #include "panes/keypad.h"
 #include "panes/variables.h"
 #include "platform/settingsstore.h"
 #include "resources/strings.h"
-#include "panes/documentlist.h"
+#include "session/config.h"
 #include "session/log.h"
+#include "session/tallixdoc.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
@@ -88,13 +88,16 @@ void CMainFrame::restoreWindowState()
 {
     SettingsStore &store = config().store();
     const auto geometry = store.string(SettingsKeys::Workspace, QStringLiteral("MainWindowGeometry"));
-    if (geometry && restoreGeometry(QByteArray::fromBase64(geometry->toLatin1()))) {
-        placeOnScreen();
+    if (geometry) {
+        restoreGeometry(QByteArray::fromBase64(geometry->toLatin1()));
     }
     const auto docks = store.string(SettingsKeys::Workspace, QStringLiteral("DockState"));
     if (docks) {
         restoreState(QByteArray::fromBase64(docks->toLatin1()), LayoutVersion);
     }
+    // A stored place may lie on a monitor that is gone, or be larger than any screen; so may the
+    // default size on a small screen.
+    placeOnScreen();
     if (store.dword(SettingsKeys::Workspace, QStringLiteral("RibbonMinimized")).value_or(0) == 1) {
         m_ribbon->setMinimized(true);
     }
@@ -102,20 +105,23 @@ void CMainFrame::restoreWindowState()
 
 void CMainFrame::placeOnScreen()
 {
-    // The screen that shows most of the window, or the primary one when none shows its title row (a
-    // window left on a monitor that is gone); there it is no larger than the screen's free area and
-    // lies wholly inside it. A maximised window fills the screen it is shown on anyway.
+    // The screen that shows most of the window's title row, or the primary one when none does (a
+    // window left on a monitor that is gone); there the window with its frame is no larger than the
+    // screen's free area and lies wholly inside it. A maximised window fills the screen it is shown on.
     if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
         return;
     }
-    const QRect frame = geometry();
-    const QRect titleRow(frame.topLeft(), QSize(frame.width(), std::min(frame.height(), 32)));
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const QRect titleRow(outer.topLeft(), QSize(outer.width(), std::min(outer.height(), 32)));
     QScreen *target = nullptr;
     qint64 best = 0;
     for (QScreen *screen : QGuiApplication::screens()) {
         const QRect shared = screen->availableGeometry().intersected(titleRow);
         const qint64 area = qint64(shared.width()) * shared.height();
-        if (!shared.isEmpty() && shared.width() >= std::min(frame.width(), 64) && area > best) {
+        if (!shared.isEmpty() && shared.width() >= std::min(outer.width(), 64) && area > best) {
             best = area;
             target = screen;
         }
@@ -126,10 +132,10 @@ void CMainFrame::placeOnScreen()
     if (!target) {
         return;
     }
-    const QRect area = target->availableGeometry();
-    const QSize size = frame.size().boundedTo(area.size()).expandedTo(minimumSizeHint().boundedTo(area.size()));
-    const int x = std::clamp(frame.x(), area.left(), area.right() + 1 - size.width());
-    const int y = std::clamp(frame.y(), area.top(), area.bottom() + 1 - size.height());
+    const QRect area = target->availableGeometry().marginsRemoved(frame);
+    const QSize size = inner.size().boundedTo(area.size()).expandedTo(minimumSize().boundedTo(area.size()));
+    const int x = std::clamp(inner.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+    const int y = std::clamp(inner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
     setGeometry(QRect(QPoint(x, y), size));
 }
 

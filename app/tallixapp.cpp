@@ -28,6 +28,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -291,10 +292,15 @@ void CTallixApp::offerRecovery()
         for (const RejectedJournalEntry &r : std::as_const(rejected)) {
             list += QStringLiteral("\n    %1: %2").arg(QFileInfo(r.metaFile).fileName(), r.reason);
         }
-        CMsgBox::show(QStringLiteral("Some of the changes kept after Tallix ended unexpectedly cannot be trusted and "
-                                     "were set aside in %1:%2")
-                          .arg(aside, list),
-                      CMsgBox::Icon::Warning);
+        const QString where =
+            aside.isEmpty()
+                ? QStringLiteral("were left where they are, in %1")
+                      .arg(QDir::toNativeSeparators(RecoveryJournal::defaultFolder()))
+                : QStringLiteral("were set aside in %1").arg(QDir::toNativeSeparators(aside));
+        CMsgBox::show(
+            QStringLiteral("Some of the changes kept after Tallix ended unexpectedly cannot be trusted and %1:%2")
+                .arg(where, list),
+            CMsgBox::Icon::Warning);
     }
     if (entries.isEmpty()) {
         return;

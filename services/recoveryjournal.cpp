@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "services/recoveryjournal.h"
 
-#include "session/tallixdoc.h"
 #include "document/textimage.h"
 #include "platform/crashhandler.h"
 #include "platform/paths.h"
 #include "platform/textconvert.h"
+#include "session/tallixdoc.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -182,8 +182,7 @@ public:
             return absent;
         }
         const double d = v.toDouble(std::nan(""));
-        if (!v.isDouble() || !(d >= static_cast<double>(low) && d <= static_cast<double>(high)) ||
-            d != std::floor(d)) {
+        if (!v.isDouble() || !(d >= static_cast<double>(low) && d <= static_cast<double>(high)) || d != std::floor(d)) {
             fail(QStringLiteral("%1 is not a whole number from %2 to %3").arg(QLatin1String(name)).arg(low).arg(high));
             return low;
         }
@@ -308,10 +307,10 @@ bool entryOf(const QJsonObject &o, const QString &metaName, JournalEntry &e, QSt
     e.fileStamp.modifiedNs = static_cast<std::int64_t>(r.bigNumber("fileModifiedNs"));
     e.fileStamp.exists = e.onDisk;
     e.fileStamp.isFile = e.onDisk;
-    e.kind = static_cast<FileKind>(r.integer("kind", 0, 3, false, static_cast<qint64>(TapeFile::kindForPath(
-                                                                        toFilePath(e.path)))));
-    e.encoding = static_cast<TextEncoding>(r.integer("encoding", 1, 5, false,
-                                                     static_cast<qint64>(TapeFile::encodingForKind(e.kind))));
+    e.kind = static_cast<FileKind>(
+        r.integer("kind", 0, 3, false, static_cast<qint64>(TapeFile::kindForPath(toFilePath(e.path)))));
+    e.encoding = static_cast<TextEncoding>(
+        r.integer("encoding", 1, 5, false, static_cast<qint64>(TapeFile::encodingForKind(e.kind))));
     e.lineSeparator = r.has("lineSeparator") ? r.string("lineSeparator", 2, false) : QStringLiteral("\n");
     if (!r.failed() && e.lineSeparator != QLatin1String("\n") && e.lineSeparator != QLatin1String("\r\n") &&
         e.lineSeparator != QLatin1String("\r") && e.lineSeparator != QLatin1String("\n\r")) {
@@ -777,6 +776,9 @@ QString RecoveryJournal::setAside(const QString &folder, const QList<RejectedJou
         return {};
     }
     const QString aside = QDir(folder).filePath(QStringLiteral("Set aside"));
+    if (!makePrivateFolder(aside)) {
+        return {};
+    }
     QSet<QString> sessions;
     for (const RejectedJournalEntry &r : rejected) {
         const QFileInfo meta(r.metaFile);

@@ -4,11 +4,11 @@
 // of every kind and type, damaged lines and stored window places. Whatever the file holds, the start
 // finishes with every value in its range and the window on a screen, no larger than it.
 #include "app/mainframe.h"
+#include "document/clipboard.h"
+#include "platform/settingsstore.h"
 #include "session/config.h"
 #include "session/docmanager.h"
 #include "session/tallixdoc.h"
-#include "document/clipboard.h"
-#include "platform/settingsstore.h"
 #include "tests/app/apptestutil.h"
 
 #include <QDir>
@@ -28,20 +28,51 @@ namespace {
 const QString &K = SettingsKeys::Settings;
 
 // Every number the settings hold, read as a DWORD.
-const char *const NumberNames[] = {
-    "Language", "Decimals", "Feed", "FontSize", "DigitGrouping", "PaperBackgroundResId", "ApplicationLook",
-    "FirstStart", "PrintMarginLeft", "PrintMarginTop", "PrintMarginRight", "PrintMarginBottom", "LastStyle",
-    "LastMode", "OnScreeKeySize", "ChildWindowDisplay", "CustomButtonCount", "Version", "Tabwidth 1", "Tabwidth 2",
-    "Tabwidth 3", "CustomButtonShortcut0", "CustomButtonShortcut1", "CustomButtonEnter0", "PrintHeader", "RoundLines",
-    "RoundResults", "ShowThousandSeparator", "AngularUnitDegree", "AlwaysOnTop", "ShowInTray", "Save Always"};
-const char *const ColourNames[] = {"TextColorText",          "TextColorPositiveNumber", "TextColorNegativeNumber",
-                                   "TextColorComment",       "TextColorVariable",       "TextColorFunction",
-                                   "TextColorSymbols",       "NPMemoryButtonColor",     "NPACButtonColor",
-                                   "NPOperatorButtonColor",  "NPBackspaceButtonColor",  "NPButtonColor",
-                                   "NPCustomButtonColor",    "VariablesButtonColor",    "VariablesHighlightButtonColor"};
-const char *const StringNames[] = {"FontName",          "Header",          "Footer",
-                                   "CustomButtonText0", "CustomButtonCaption1", "Document 0 in Tab 1",
-                                   "Document 0 in Tab 2", "Active Document"};
+const char *const NumberNames[] = {"Language",
+                                   "Decimals",
+                                   "Feed",
+                                   "FontSize",
+                                   "DigitGrouping",
+                                   "PaperBackgroundResId",
+                                   "ApplicationLook",
+                                   "FirstStart",
+                                   "PrintMarginLeft",
+                                   "PrintMarginTop",
+                                   "PrintMarginRight",
+                                   "PrintMarginBottom",
+                                   "LastStyle",
+                                   "LastMode",
+                                   "OnScreeKeySize",
+                                   "ChildWindowDisplay",
+                                   "CustomButtonCount",
+                                   "Version",
+                                   "Tabwidth 1",
+                                   "Tabwidth 2",
+                                   "Tabwidth 3",
+                                   "CustomButtonShortcut0",
+                                   "CustomButtonShortcut1",
+                                   "CustomButtonEnter0",
+                                   "PrintHeader",
+                                   "RoundLines",
+                                   "RoundResults",
+                                   "ShowThousandSeparator",
+                                   "AngularUnitDegree",
+                                   "AlwaysOnTop",
+                                   "ShowInTray",
+                                   "Save Always"};
+const char *const ColourNames[] = {"TextColorText",         "TextColorPositiveNumber", "TextColorNegativeNumber",
+                                   "TextColorComment",      "TextColorVariable",       "TextColorFunction",
+                                   "TextColorSymbols",      "NPMemoryButtonColor",     "NPACButtonColor",
+                                   "NPOperatorButtonColor", "NPBackspaceButtonColor",  "NPButtonColor",
+                                   "NPCustomButtonColor",   "VariablesButtonColor",    "VariablesHighlightButtonColor"};
+const char *const StringNames[] = {"FontName",
+                                   "Header",
+                                   "Footer",
+                                   "CustomButtonText0",
+                                   "CustomButtonCaption1",
+                                   "Document 0 in Tab 1",
+                                   "Document 0 in Tab 2",
+                                   "Active Document"};
 
 void expectInRange(const CConfig &c)
 {
@@ -111,9 +142,11 @@ void startOn(const QString &folder)
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
         QCoreApplication::processEvents();
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
-        EXPECT_TRUE(screen.contains(frame.geometry()))
-            << frame.geometry().x() << "," << frame.geometry().y() << " " << frame.geometry().width() << "x"
-            << frame.geometry().height();
+        const QRect outer = frame.frameGeometry();
+        EXPECT_TRUE(screen.contains(outer))
+            << outer.x() << "," << outer.y() << " " << outer.width() << "x" << outer.height() << " (at least "
+            << frame.minimumSizeHint().width() << "x" << frame.minimumSizeHint().height() << ") on " << screen.width()
+            << "x" << screen.height();
         documents.closeAllDocuments();
         CTallixDoc::setClipboard(nullptr);
     }
@@ -162,9 +195,9 @@ TEST_F(SettingsFuzzTest, AWindowOffEveryScreenOrLargerThanItComesBackOnScreen)
 
 TEST_F(SettingsFuzzTest, RandomAndExtremeSettingsStartWithEveryValueInRange)
 {
-    const std::uint32_t extremes[] = {0,          1,          2,          7,          100,        0x7fff,
-                                      0x8000,     0xffff,     0x10000,    0x7fffffff, 0x80000000, 0x80000001,
-                                      0xfffffffe, 0xffffffff, 40302,      41054,      219,        356};
+    const std::uint32_t extremes[] = {0,          1,          2,       7,          100,        0x7fff,
+                                      0x8000,     0xffff,     0x10000, 0x7fffffff, 0x80000000, 0x80000001,
+                                      0xfffffffe, 0xffffffff, 40302,   41054,      219,        356};
     for (std::uint32_t seed = 1; seed <= 24; ++seed) {
         SCOPED_TRACE(testing::Message() << "seed " << seed);
         std::mt19937 random(seed);
@@ -216,8 +249,9 @@ TEST_F(SettingsFuzzTest, RandomAndExtremeSettingsStartWithEveryValueInRange)
                 documentsFolder = folder.filePath(QStringLiteral("docs ") + documentsFolder.left(60));
             }
             s.setString(K, QStringLiteral("DocumentsFolder"), documentsFolder);
-            const QRect place(static_cast<int>(random() % 200001) - 100000, static_cast<int>(random() % 200001) - 100000,
-                              1 + static_cast<int>(random() % 100000), 1 + static_cast<int>(random() % 100000));
+            const QRect place(static_cast<int>(random() % 200001) - 100000,
+                              static_cast<int>(random() % 200001) - 100000, 1 + static_cast<int>(random() % 100000),
+                              1 + static_cast<int>(random() % 100000));
             switch (pick(3)) {
             case 0:
                 s.setString(SettingsKeys::Workspace, QStringLiteral("MainWindowGeometry"), geometryOf(place));
