@@ -325,7 +325,9 @@ QStringList endedSessions(const QString &folder)
     QStringList sessions;
     const QDir dir(folder);
     for (const QString &name :
-         dir.entryList({QStringLiteral("session-*")}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time | QDir::Reversed)) {
+         dir.entryList({QStringLiteral("session-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                       QDir::Time | QDir::Reversed)) {
+        // A link named like a session may lead anywhere: only real folders are sessions.
         const QString session = dir.filePath(name);
         QLockFile lock(QDir(session).filePath(LockName));
         lock.setStaleLockTime(0);
@@ -796,6 +798,18 @@ QString RecoveryJournal::setAside(const QString &folder, const QList<RejectedJou
         sessions.insert(session);
     }
     for (const QString &session : std::as_const(sessions)) {
+        // A session with no entry left holds nothing to restore: what else lies in it (texts of no
+        // entry, files put there by someone else) goes with its entries, moved as it is.
+        const QDir dir(session);
+        if (dir.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden).isEmpty()) {
+            const QString target = QDir(aside).filePath(QFileInfo(session).fileName());
+            for (const QString &name :
+                 dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+                if (name != LockName && !name.startsWith(TemporaryPrefix)) {
+                    QDir().rename(dir.filePath(name), QDir(target).filePath(name));
+                }
+            }
+        }
         removeSessionIfDone(session);
     }
     return aside;

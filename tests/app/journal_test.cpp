@@ -2,10 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 // The crash journal: what it writes while documents have unsaved changes, and what a later start
 // finds of a session that ended without an orderly end.
-#include "session/docmanager.h"
-#include "session/tallixdoc.h"
 #include "platform/textconvert.h"
 #include "services/recoveryjournal.h"
+#include "session/docmanager.h"
+#include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
 
 #include <QDir>
@@ -263,18 +263,24 @@ TEST_F(JournalTest, AnEntryThatFailsACheckIsSetAsideAndNeverActedOn)
         const char *what;
         std::function<void(QJsonObject &)> change;
     } cases[] = {
-        {"an id that leads out of its folder", [](QJsonObject &o) { o[QStringLiteral("id")] = QStringLiteral("../keepme"); }},
+        {"an id that leads out of its folder",
+         [](QJsonObject &o) { o[QStringLiteral("id")] = QStringLiteral("../keepme"); }},
         {"an id that is no identifier", [](QJsonObject &o) { o[QStringLiteral("id")] = QStringLiteral("budget"); }},
-        {"a text file elsewhere", [](QJsonObject &o) { o[QStringLiteral("textFile")] = QStringLiteral("../keepme.json"); }},
-        {"a digit as decimal separator", [](QJsonObject &o) { o[QStringLiteral("decimalSeparator")] = QStringLiteral("1"); }},
-        {"a digit as thousands separator", [](QJsonObject &o) { o[QStringLiteral("thousandsSeparator")] = QStringLiteral("5"); }},
-        {"an operator as separator", [](QJsonObject &o) { o[QStringLiteral("decimalSeparator")] = QStringLiteral("+"); }},
+        {"a text file elsewhere",
+         [](QJsonObject &o) { o[QStringLiteral("textFile")] = QStringLiteral("../keepme.json"); }},
+        {"a digit as decimal separator",
+         [](QJsonObject &o) { o[QStringLiteral("decimalSeparator")] = QStringLiteral("1"); }},
+        {"a digit as thousands separator",
+         [](QJsonObject &o) { o[QStringLiteral("thousandsSeparator")] = QStringLiteral("5"); }},
+        {"an operator as separator",
+         [](QJsonObject &o) { o[QStringLiteral("decimalSeparator")] = QStringLiteral("+"); }},
         {"one separator for both",
          [](QJsonObject &o) {
              o[QStringLiteral("decimalSeparator")] = QStringLiteral(",");
              o[QStringLiteral("thousandsSeparator")] = QStringLiteral(",");
          }},
-        {"two characters as separator", [](QJsonObject &o) { o[QStringLiteral("decimalSeparator")] = QStringLiteral(".."); }},
+        {"two characters as separator",
+         [](QJsonObject &o) { o[QStringLiteral("decimalSeparator")] = QStringLiteral(".."); }},
         {"decimals out of range", [](QJsonObject &o) { o[QStringLiteral("decimals")] = 99; }},
         {"decimals as text", [](QJsonObject &o) { o[QStringLiteral("decimals")] = QStringLiteral("2"); }},
         {"decimals with a fraction", [](QJsonObject &o) { o[QStringLiteral("decimals")] = 2.5; }},
@@ -282,9 +288,14 @@ TEST_F(JournalTest, AnEntryThatFailsACheckIsSetAsideAndNeverActedOn)
         {"an unknown mode", [](QJsonObject &o) { o[QStringLiteral("mode")] = 7; }},
         {"an unknown style", [](QJsonObject &o) { o[QStringLiteral("style")] = 3; }},
         {"a relative path", [](QJsonObject &o) { o[QStringLiteral("path")] = QStringLiteral("docs/budget.tlx"); }},
-        {"a path that climbs", [](QJsonObject &o) { o[QStringLiteral("path")] = QStringLiteral("/home/../etc/passwd"); }},
-        {"a path with a NUL", [](QJsonObject &o) { o[QStringLiteral("path")] = QStringLiteral("/tmp/a") + QChar(0) + QStringLiteral("b.tlx"); }},
-        {"a path with a doubled slash", [](QJsonObject &o) { o[QStringLiteral("path")] = QStringLiteral("/tmp//budget.tlx"); }},
+        {"a path that climbs",
+         [](QJsonObject &o) { o[QStringLiteral("path")] = QStringLiteral("/home/../etc/passwd"); }},
+        {"a path with a NUL",
+         [](QJsonObject &o) {
+             o[QStringLiteral("path")] = QStringLiteral("/tmp/a") + QChar(0) + QStringLiteral("b.tlx");
+         }},
+        {"a path with a doubled slash",
+         [](QJsonObject &o) { o[QStringLiteral("path")] = QStringLiteral("/tmp//budget.tlx"); }},
         {"a negative caret line", [](QJsonObject &o) { o[QStringLiteral("caretLine")] = -5; }},
         {"a fourth tab group", [](QJsonObject &o) { o[QStringLiteral("group")] = 9; }},
         {"scratchpad and tutorial at once",
@@ -295,7 +306,8 @@ TEST_F(JournalTest, AnEntryThatFailsACheckIsSetAsideAndNeverActedOn)
         {"a flag as text", [](QJsonObject &o) { o[QStringLiteral("roundLines")] = QStringLiteral("yes"); }},
         {"a negative text size", [](QJsonObject &o) { o[QStringLiteral("textBytes")] = -1; }},
         {"a format as text", [](QJsonObject &o) { o[QStringLiteral("format")] = QStringLiteral("1"); }},
-        {"no line break as separator", [](QJsonObject &o) { o[QStringLiteral("lineSeparator")] = QStringLiteral("x"); }},
+        {"no line break as separator",
+         [](QJsonObject &o) { o[QStringLiteral("lineSeparator")] = QStringLiteral("x"); }},
         {"an unknown encoding", [](QJsonObject &o) { o[QStringLiteral("encoding")] = 9; }},
         {"an inode that is no number", [](QJsonObject &o) { o[QStringLiteral("fileInode")] = QStringLiteral("-3x"); }},
         {"a missing field", [](QJsonObject &o) { o.remove(QStringLiteral("angleInDegrees")); }},
@@ -335,6 +347,33 @@ TEST_F(JournalTest, AnEntryThatFailsACheckIsSetAsideAndNeverActedOn)
     QList<RejectedJournalEntry> rejected;
     EXPECT_EQ(RecoveryJournal::orphans(folder.path(), &rejected).size(), 1);
     EXPECT_TRUE(rejected.isEmpty());
+}
+
+TEST_F(JournalTest, ASessionOfHostileEntriesIsSetAsideWholeAndALinkedSessionIsNoSession)
+{
+    // A session written by someone else: an entry that fails, and a text named by no entry.
+    const QString hostile = folder.filePath(QStringLiteral("session-999-1"));
+    QDir().mkpath(hostile);
+    const QString name = QStringLiteral("0f8fad5b-d9cb-469f-a165-70867728950e");
+    test::writeFile(hostile + u'/' + name + QStringLiteral(".json"),
+                    R"({"format": 1, "id": "../../Documents/keepme", "textFile": "x-1.txt"})");
+    test::writeFile(hostile + QStringLiteral("/x-1.txt"), "hostile text");
+    // A session folder that is a link to a folder of the user's, where a file looks like an entry.
+    const QString documents = folder.filePath(QStringLiteral("documents"));
+    QDir().mkpath(documents);
+    test::writeFile(documents + QStringLiteral("/report.json"), "{}");
+    ASSERT_TRUE(QFile::link(documents, folder.filePath(QStringLiteral("session-1000-1"))));
+
+    QList<RejectedJournalEntry> rejected;
+    EXPECT_TRUE(RecoveryJournal::orphans(folder.path(), &rejected).isEmpty());
+    ASSERT_EQ(rejected.size(), 1);
+    const QString aside = RecoveryJournal::setAside(folder.path(), rejected);
+    EXPECT_FALSE(QFileInfo::exists(hostile));
+    EXPECT_EQ(test::readFile(aside + QStringLiteral("/session-999-1/x-1.txt")), QByteArray("hostile text"));
+    EXPECT_TRUE(QFileInfo::exists(aside + QStringLiteral("/session-999-1/") + name + QStringLiteral(".json")));
+    EXPECT_EQ(modeOf(aside + QStringLiteral("/session-999-1")), 0700u);
+    EXPECT_EQ(test::readFile(documents + QStringLiteral("/report.json")), QByteArray("{}"));
+    EXPECT_FALSE(QFileInfo::exists(aside + QStringLiteral("/session-1000-1")));
 }
 
 TEST_F(JournalTest, UnsavedTextIsReadableByItsUserAlone)

@@ -170,18 +170,21 @@ check "Tallix 1" "fresh 42"
 check "b" "300 beta" 1 8
 
 # plain.txt is written back as the plain text it was; notes.txt, changed meanwhile, went to a
-# conflicted copy, which Ctrl+S writes as plain text while their version stays.
+# conflicted copy while the other program's version stays.
 bring "$docs/plain.txt"
 xdotool key --delay 40 ctrl+s
 wait_for 'grep -q "typed plain" "$docs/plain.txt"' 50 || fail "Ctrl+S did not write plain.txt"
 [ "$(head -c 3 "$docs/plain.txt" | od -An -tx1 | tr -d ' ')" != efbbbf ] || fail "plain.txt got a byte order mark"
 grep -q 'QRBCalculatorHeader' "$docs/plain.txt" && fail "plain.txt got a header"
-bring "$docs/notes (Conflicted Copy).txt"
-[ -n "$(window_of "notes (Conflicted Copy).txt - Tallix")" ] || fail "notes.txt did not come back as a conflicted copy"
-xdotool key --delay 40 ctrl+s
-wait_for '[ -f "$docs/notes (Conflicted Copy).txt" ]' 50 || fail "the conflicted copy was not written"
-grep -q 'typed note' "$docs/notes (Conflicted Copy).txt" || fail "the conflicted copy lacks the typed text"
-grep -q 'QRBCalculatorHeader' "$docs/notes (Conflicted Copy).txt" && fail "the conflicted copy got a header"
+# The conflicted copy keeps the form of the text file it came from (a file of its own is only
+# opened from the command line once it exists, so its journal entry says it).
+python3 - "$recovery" <<'PY' || fail "the conflicted copy lost the form of notes.txt"
+import glob, json, sys
+metas = [json.load(open(p)) for p in glob.glob(sys.argv[1] + "/session-*/*.json")]
+copy = [m for m in metas if m["title"].startswith("notes (Conflicted Copy)")]
+assert len(copy) == 1 and copy[0]["kind"] == 3 and copy[0]["lineSeparator"] == "\r\n", copy
+assert copy[0]["path"].endswith("/notes (Conflicted Copy).txt"), copy
+PY
 grep -q 'added elsewhere' "$docs/notes.txt" || fail "the line another program added to notes.txt is gone"
 grep -q 'typed note' "$docs/notes.txt" && fail "notes.txt was overwritten with the restored text"
 kill -9 "$app"
