@@ -2,26 +2,53 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "session/docmanager.h"
 
+#include "platform/textconvert.h"
 #include "session/config.h"
 #include "session/journalentry.h"
 #include "session/msgbox.h"
 #include "session/tallixdoc.h"
-#include "platform/textconvert.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QTimer>
 
 #include <thread>
 
 #include <sys/stat.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace tallix {
 
 namespace {
+
+// How long after the last document closed its memory is given back.
+constexpr int ReturnMemoryDelayMs = 1000;
+
+// A closed document's lines, layouts and undo steps were spread over the heaps of the threads that
+// read and journaled it; the allocator keeps such freed pages for itself until told otherwise, so the
+// process would grow with every document opened and closed. Once the closing is over (its window is
+// deleted a moment later, many tabs close at once), the free pages go back to the system.
+void returnMemoryLater()
+{
+    static bool pending = false;
+    QCoreApplication *application = QCoreApplication::instance();
+    if (pending || !application) {
+        return;
+    }
+    pending = true;
+    QTimer::singleShot(ReturnMemoryDelayMs, application, [] {
+        pending = false;
+#if defined(__GLIBC__)
+        ::malloc_trim(0);
+#endif
+    });
+}
 
 // Two names of one file: the same path once links are resolved, or the same file on disk.
 bool sameFile(const QString &a, const QString &b)
@@ -137,6 +164,7 @@ void CDocManagerEx::discard(CTallixDoc *document)
     }
     m_documents.removeOne(document);
     delete document;
+    returnMemoryLater();
 }
 
 CTallixDoc *CDocManagerEx::newDocument()

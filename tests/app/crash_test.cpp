@@ -163,7 +163,7 @@ TEST(CrashReport, AMissingTemporaryFolderSendsTheReportToTmpAndNowhereRelative)
     ASSERT_TRUE(run.run("abort", true, run.tmp() + QStringLiteral("/gone")));
     EXPECT_EQ(run.status, QProcess::CrashExit);
     // The notice names the report: in /tmp, with the unsaved document beside it.
-    QTRY_VERIFY_WITH_TIMEOUT(!test::readFile(run.noticeLog()).isEmpty(), 30000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !test::readFile(run.noticeLog()).isEmpty(); }, 30000));
     const QString report = QString::fromLocal8Bit(test::readFile(run.noticeLog())).trimmed();
     const QString base = report.chopped(4);
     EXPECT_TRUE(report.startsWith(QStringLiteral("/tmp/TallixMiniDump-6.0.7-"))) << report.toStdString();
@@ -171,7 +171,8 @@ TEST(CrashReport, AMissingTemporaryFolderSendsTheReportToTmpAndNowhereRelative)
     EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("-recovery-0.txt")));
     EXPECT_TRUE(QDir(run.work()).isEmpty());
     EXPECT_FALSE(QFileInfo::exists(run.tmp() + QStringLiteral("/gone")));
-    for (const QString &file : {report, base + QStringLiteral("-recovery.txt"), base + QStringLiteral("-recovery-0.txt")}) {
+    for (const QString &file :
+         {report, base + QStringLiteral("-recovery.txt"), base + QStringLiteral("-recovery-0.txt")}) {
         QFile::remove(file);
     }
 }

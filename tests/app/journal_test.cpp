@@ -194,8 +194,9 @@ TEST_F(JournalTest, ARestoredDocumentIsJournaledAgainWithoutAnEditAndSurvivesASe
         CTallixDoc *doc = documents.restoreDocument(found[0], text);
         ASSERT_TRUE(doc->isModified());
         // Journaled on its own, although nothing was typed since.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            !QDir(second.sessionFolder()).entryList({QStringLiteral("*.json")}, QDir::Files).isEmpty(), 10000);
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return !QDir(second.sessionFolder()).entryList({QStringLiteral("*.json")}, QDir::Files).isEmpty(); },
+            10000));
         RecoveryJournal::removeRestored(found);
         // The second crash: nothing is cleaned up.
         QObject::disconnect(doc, nullptr, &second, nullptr);

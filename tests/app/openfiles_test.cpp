@@ -3,11 +3,11 @@
 // How files reach the window: dropped from a file manager they open in tabs (dropped text is still
 // typed), and what is no file (a pipe) is refused at once instead of holding the window.
 #include "app/mainframe.h"
+#include "document/clipboard.h"
+#include "platform/textconvert.h"
 #include "session/config.h"
 #include "session/docmanager.h"
 #include "session/tallixdoc.h"
-#include "document/clipboard.h"
-#include "platform/textconvert.h"
 #include "tests/app/apptestutil.h"
 #include "view/tallixview.h"
 
@@ -82,7 +82,7 @@ TEST_F(OpenFilesTest, FilesDroppedFromAFileManagerOpenInTabs)
     mime.setText(first + u'\n' + second);
     const QString before = toQString(doc->tape().text(u"\n"));
     drop(mime);
-    QTRY_VERIFY(documents.findByPath(first) && documents.findByPath(second));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return documents.findByPath(first) && documents.findByPath(second); }, 10000));
     EXPECT_EQ(frame.activeDocument(), documents.findByPath(second));
     EXPECT_EQ(toQString(doc->tape().text(u"\n")), before);
     EXPECT_FALSE(doc->isModified());

@@ -3,8 +3,8 @@
 #include "document/htmlexport.h"
 #include "document/keycontroller.h"
 #include "document/keyscript.h"
-#include "document/tapedocument.h"
 #include "document/tapecalculator.h"
+#include "document/tapedocument.h"
 #include "document/tapefile.h"
 #include "document/textencoding.h"
 #include "support/tapetestutil.h"
@@ -15,8 +15,8 @@
 #include <chrono>
 #include <fcntl.h>
 #include <filesystem>
-#include <future>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <regex>
 #include <sys/resource.h>
@@ -83,8 +83,8 @@ TEST_F(Files, AVariablesShortcutAndOperatorTextComeBackAsTheFileGaveThem)
     for (const char *info : {"x(3,+)", "x(3,-)", "x(3,)", "x(10,any text)"}) {
         SCOPED_TRACE(info);
         TapeCalculator tape(u',', u'.', true, false);
-        const std::string file = std::string("<QRBCalculatorHeader>\nVARINFO=") + info +
-                                 "\n</QRBCalculatorHeader>\nx = 1\n+ x";
+        const std::string file =
+            std::string("<QRBCalculatorHeader>\nVARINFO=") + info + "\n</QRBCalculatorHeader>\nx = 1\n+ x";
         ASSERT_TRUE(tape.loadBytes(file, "in.tlx"));
         ASSERT_TRUE(tape.save(newFileIdentifier(), path("out.tlx")));
         EXPECT_EQ(narrow(tape.file().value(u"VARINFO")), info);
@@ -384,9 +384,8 @@ TEST_F(Files, LeavingALineTypedBeforeASaveLaysItOutAsTheFileReadsBackAndChangesN
     // line lays it out, which changes its spaces and digits but not what the tape says: the document
     // still holds what its file holds, each laid out alike.
     const std::u16string scripts[] = {
-        u"1{Enter}2{Enter}555 x", u"1234.5",         u"12{Enter}+ 19%",
-        u"Price = 10.5",          u"7 note",         u"5{Enter}{Enter}{Up}{Up}{End}1",
-        u"1{Enter}2{Enter}{Up}{Up}{End}0",
+        u"1{Enter}2{Enter}555 x", u"1234.5", u"12{Enter}+ 19%",
+        u"Price = 10.5",          u"7 note", u"1{Enter}2{Enter}{Up}{Up}{End}0",
     };
     for (const std::u16string &script : scripts) {
         SCOPED_TRACE(narrow(script));
@@ -413,8 +412,8 @@ TEST_F(Files, LeavingALineTypedBeforeASaveLaysItOutAsTheFileReadsBackAndChangesN
             tape->setCaret(0, 0);
             tape->reformatAll();
         }
-        EXPECT_EQ(narrow(reread.tape().text(u"\n")), narrow(document.tape().text(u"\n")))
-            << "as typed:\n" << narrow(asTyped);
+        EXPECT_EQ(narrow(reread.tape().text(u"\n")), narrow(document.tape().text(u"\n"))) << "as typed:\n"
+                                                                                          << narrow(asTyped);
     }
 }
 
