@@ -49,8 +49,19 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 } // namespace
 
+// The log's path, found once when logging is turned on: finding the temporary folder takes locks that a
+// process forked while another thread held them would wait on for ever.
+QString g_logPath;
+
+QString findLogFilePath()
+{
+    const QString folder = Paths::temporaryFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("TallixLog.txt"));
+}
+
 void enableLogging()
 {
+    g_logPath = findLogFilePath();
     g_enabled = true;
 }
 
@@ -61,8 +72,7 @@ bool loggingEnabled()
 
 QString logFilePath()
 {
-    const QString folder = Paths::temporaryFolder();
-    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("TallixLog.txt"));
+    return g_enabled && !g_logPath.isEmpty() ? g_logPath : findLogFilePath();
 }
 
 void logMessage(const char *source, int line, const char *function, const QString &message)
