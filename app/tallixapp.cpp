@@ -235,7 +235,7 @@ bool CTallixApp::initInstance(const QStringList &arguments)
     }
 
     if (!m_args.fileName.isEmpty()) {
-        m_documents->openDocumentFile(m_args.fileName, true);
+        m_documents->openDocumentFileLater(m_args.fileName, true);
     }
 
     TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Main Window initialized"));
@@ -245,6 +245,11 @@ bool CTallixApp::initInstance(const QStringList &arguments)
         if (CChildFrame *frame = m_frame->frameOf(doc)) {
             watchFirstPaint(frame->view()->viewport());
         }
+    }
+    // The window is up before the files of its tabs are read: it paints while they come in.
+    if (m_documents->readPendingDocuments() > 0) {
+        TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Documents of the tabs read %1 ms after the start")
+                                                   .arg(millisecondsSinceProcessStart()));
     }
     TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Tallix initialization complete"));
     return true;
@@ -494,7 +499,7 @@ void CTallixApp::restoreWorkspace()
                 }
             } else if (!name.isEmpty()) {
                 if (QFileInfo(name).isFile()) {
-                    opened = m_documents->openDocumentFile(name, true);
+                    opened = m_documents->openDocumentFileLater(name, true);
                 }
                 if (!opened) {
                     m_missing.append(name);
