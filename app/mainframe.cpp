@@ -239,6 +239,18 @@ void CMainFrame::currentResultChanged(const QString &text)
     m_statusBar->setResult(text);
 }
 
+bool CMainFrame::openDroppedFiles(const QStringList &paths)
+{
+    // Later, once the drag has ended: opening may ask questions, and the file manager waits until the
+    // drop returns.
+    QTimer::singleShot(0, this, [this, paths] {
+        for (const QString &path : paths) {
+            m_documents.openDocumentFile(path, true);
+        }
+    });
+    return true;
+}
+
 void CMainFrame::refreshTitle()
 {
     CTallixDoc *doc = activeDocument();
@@ -386,6 +398,8 @@ void CMainFrame::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_firstShown) {
         m_firstShown = true;
+        // Now that its frame is known: wholly on a screen.
+        placeOnScreen();
         QTimer::singleShot(0, this, [this] {
             postStartTasks();
             emit firstShown();

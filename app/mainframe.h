@@ -66,6 +66,7 @@ public:
     bool runCustomButtonShortcut(int keyCode) override;
     void memoryChanged() override;
     void currentResultChanged(const QString &text) override;
+    bool openDroppedFiles(const QStringList &paths) override;
     void activateDocument(CTallixDoc *document, bool focus);
 
     // PaneHost.
@@ -154,6 +155,8 @@ public:
     /// that cannot be used (another version, damaged, off every screen) leaves the defaults.
     void saveWindowState();
     void restoreWindowState();
+    /// Puts the window on a screen that exists, no larger than the screen's free area.
+    void placeOnScreen();
 
     /// Exports the active tape as CSV to a file the user picks (tests answer the picker).
     void exportCsv();

@@ -7,12 +7,14 @@
 #include "session/config.h"
 #include "app/mainframe.h"
 #include "app/ribbon.h"
+#include "app/statusbar.h"
 #include "resources/commandicons.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
 #include "view/tallixview.h"
 
 #include <QAction>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -199,6 +201,9 @@ void CMainFrame::buildApplicationMenu()
     m_printPage = new CBackstagePagePrint(this);
     m_printPage->setViewProvider([this] { return activeView(); });
     connect(m_printPage, &CBackstagePagePrint::printed, m_backstage, &Backstage::close);
+    connect(m_printPage, &CBackstagePagePrint::pdfWritten, this, [this](const QString &path) {
+        m_statusBar->showMessage(QStringLiteral("Printed to %1").arg(QDir::toNativeSeparators(path)), 30000);
+    });
     m_printPageIndex = m_backstage->addPage(resourceString(57607).remove(u'&'), commandIcon(Cmd::Print), m_printPage);
     m_backstage->addCommand(t.action(Cmd::QuickPrint));
     m_backstage->addCommand(t.action(Cmd::SendMail));

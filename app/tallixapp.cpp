@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QThread>
@@ -304,7 +305,25 @@ void CTallixApp::offerRecovery()
         return;
     }
     RecoveryJournal::forgetDeclined();
-    QList<JournalEntry> entries = RecoveryJournal::orphans();
+    QList<RejectedJournalEntry> rejected;
+    QList<JournalEntry> entries = RecoveryJournal::orphans(RecoveryJournal::defaultFolder(), &rejected);
+    if (!rejected.isEmpty()) {
+        // Not acted on: kept where the user can look at them.
+        const QString aside = RecoveryJournal::setAside(RecoveryJournal::defaultFolder(), rejected);
+        QString list;
+        for (const RejectedJournalEntry &r : std::as_const(rejected)) {
+            list += QStringLiteral("\n    %1: %2").arg(QFileInfo(r.metaFile).fileName(), r.reason);
+        }
+        const QString where =
+            aside.isEmpty()
+                ? QStringLiteral("were left where they are, in %1")
+                      .arg(QDir::toNativeSeparators(RecoveryJournal::defaultFolder()))
+                : QStringLiteral("were set aside in %1").arg(QDir::toNativeSeparators(aside));
+        CMsgBox::show(
+            QStringLiteral("Some of the changes kept after Tallix ended unexpectedly cannot be trusted and %1:%2")
+                .arg(where, list),
+            CMsgBox::Icon::Warning);
+    }
     if (entries.isEmpty()) {
         return;
     }
@@ -327,6 +346,7 @@ void CTallixApp::offerRecovery()
         return a.group != b.group ? a.group < b.group : a.position < b.position;
     });
     TabGroups &tabs = m_frame->tabGroups();
+    QList<JournalEntry> restored;
     for (const JournalEntry &e : std::as_const(entries)) {
         QString text;
         if (!RecoveryJournal::readText(e, text)) {
@@ -337,8 +357,16 @@ void CTallixApp::offerRecovery()
         if (frame && e.group >= tabs.groupCount() && tabs.groupOf(frame) < e.group) {
             tabs.moveToNewGroup(frame);
         }
+        restored.append(e);
     }
-    RecoveryJournal::removeOrphans();
+    // The old entries go only once the restored documents are in this session's journal: a crash in
+    // between offers them again.
+    if (m_journal) {
+        m_journal->flush();
+    }
+    if (m_journal && m_journal->lastProblem().isEmpty()) {
+        RecoveryJournal::removeRestored(restored);
+    }
 }
 
 void CTallixApp::watchFirstPaint(QWidget *viewport)

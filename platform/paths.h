@@ -8,7 +8,8 @@ namespace tallix {
 
 /// The folders the program uses, from the desktop's conventions.
 namespace Paths {
-/// The user's temporary folder ($TMPDIR or /tmp).
+/// The temporary folder: $TMPDIR when it names a folder the user may write into, else /tmp, else the
+/// user's runtime folder. Always an absolute path; empty only when none of them can be used.
 QString temporaryFolder();
 /// The user's data folder (XDG_DATA_HOME, ~/.local/share), where the scratchpad lives.
 QString applicationDataFolder();

@@ -55,13 +55,20 @@ public:
     /// The folder could not be written (reported once); editing goes on.
     QString lastProblem() const { return m_problem; }
 
-    /// The journals of sessions that ended without an orderly end, oldest first; journals that are
-    /// damaged or of a newer format are skipped (and left where they are).
-    static QList<JournalEntry> orphans(const QString &folder = defaultFolder());
+    /// The journals of sessions that ended without an orderly end, oldest first. Every field of an
+    /// entry is checked (an id of Tallix naming its files, separators and settings in their ranges, an
+    /// absolute normalised path, a text that matches); an entry that fails is not returned but listed
+    /// in `rejected` with the reason. Journals of a newer format are skipped and left where they are.
+    static QList<JournalEntry> orphans(const QString &folder = defaultFolder(),
+                                       QList<RejectedJournalEntry> *rejected = nullptr);
     /// Reads a journal's text; false when it is missing or does not match its entry.
     static bool readText(const JournalEntry &entry, QString &text);
-    /// Removes the journals of ended sessions (after they were restored).
+    /// Removes the journals of ended sessions that orphans() returns.
     static void removeOrphans(const QString &folder = defaultFolder());
+    /// Removes the files of entries that orphans() returned (once their documents are journaled anew).
+    static void removeRestored(const QList<JournalEntry> &entries);
+    /// Moves rejected entries, untouched, into the folder "Set aside" (the user's alone) and returns it.
+    static QString setAside(const QString &folder, const QList<RejectedJournalEntry> &rejected);
     /// Moves the journals of ended sessions aside ("Declined"), where they stay until the next start;
     /// returns that folder.
     static QString declineOrphans(const QString &folder = defaultFolder());

@@ -156,10 +156,26 @@ public:
     /// Reads the header and footer settings again with the defaults of the current interface language.
     void reloadHeaderFooter();
 
+    /// The limits of the values read (a value outside is taken as the nearest limit): decimals and
+    /// indentation as the ribbon offers them, the tape font from 8 to 24 points, margins up to 10 inches,
+    /// at most 100 custom buttons and 3 tab groups.
+    static constexpr std::int32_t MinDecimals = 0;
+    static constexpr std::int32_t MaxDecimals = 8;
+    static constexpr std::int32_t MinFeed = 6;
+    static constexpr std::int32_t MaxFeed = 16;
+    static constexpr std::int32_t MinFontSize = 80; // tenths of a point
+    static constexpr std::int32_t MaxFontSize = 240;
+    static constexpr std::int32_t MaxMargin = 100000; // ten-thousandths of an inch
+    static constexpr std::int32_t MaxCustomButtons = 100;
+    static constexpr std::int32_t MaxTabGroups = 3;
+    static constexpr std::int32_t MaxTabWidth = 100000; // pixels
+
     /// The store, open from load() until destruction (a store of its own before that).
     SettingsStore &store();
-    /// Messages about the store for the user (damaged file moved aside, cannot be written); empty
-    /// when all is well.
+    /// Writes the store's pending changes; when it cannot, logs it and warns the user once a session.
+    bool syncStore();
+    /// Messages about the store for the user (damaged file moved aside, damaged lines left out, cannot
+    /// be written); empty when all is well.
     QString storeProblem() const { return m_storeProblem; }
     /// The settings were older than this program when loaded.
     bool olderSettings() const { return m_olderSettings; }
@@ -233,6 +249,7 @@ private:
     std::unique_ptr<SettingsStore> m_store;
     QString m_key = SettingsKeys::Settings;
     QString m_storeProblem;
+    bool m_writeProblemShown = false;
     QStringList m_recentFiles;
     bool m_olderSettings = false;
 };
