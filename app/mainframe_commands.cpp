@@ -198,6 +198,7 @@ void CMainFrame::buildCommands()
 
     buildSettingsCommands();
     buildFrameCommands();
+    buildTabCommands();
 }
 
 void CMainFrame::buildFrameCommands()

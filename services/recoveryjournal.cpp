@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "services/recoveryjournal.h"
 
-#include "session/tallixdoc.h"
 #include "document/textimage.h"
 #include "platform/crashhandler.h"
 #include "platform/paths.h"
 #include "platform/textconvert.h"
+#include "session/tallixdoc.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -30,6 +30,8 @@ namespace {
 constexpr int WriteDelayMs = 1000;
 constexpr qint64 MaxMetaBytes = 64 * 1024;
 const QString LockName = QStringLiteral("session.lock");
+// Present in a session folder whose program ended in order and kept its unsaved documents.
+const QString EndedInOrderName = QStringLiteral("ended-in-order");
 
 // FNV-1a over the bytes: enough to tell a torn or damaged text from the one the entry describes.
 quint32 checksumOf(const QByteArray &bytes)
@@ -118,8 +120,9 @@ bool entryOf(const QJsonObject &o, JournalEntry &e)
     return !e.id.isEmpty() && !e.textFile.isEmpty() && !e.textFile.contains(u'/') && e.textBytes >= 0;
 }
 
-// The session folders nobody holds: their program ended without cleaning up.
-QStringList endedSessions(const QString &folder)
+// The session folders nobody holds: their program ended without cleaning up, or ended in order and
+// kept its unsaved documents.
+QStringList endedSessions(const QString &folder, RecoveryJournal::Ended how = RecoveryJournal::Ended::Any)
 {
     QStringList sessions;
     const QDir dir(folder);
@@ -130,7 +133,10 @@ QStringList endedSessions(const QString &folder)
         lock.setStaleLockTime(0);
         if (lock.tryLock(0)) {
             lock.unlock();
-            sessions.append(session);
+            const bool inOrder = QDir(session).exists(EndedInOrderName);
+            if (how == RecoveryJournal::Ended::Any || inOrder == (how == RecoveryJournal::Ended::InOrder)) {
+                sessions.append(session);
+            }
         }
     }
     return sessions;
@@ -145,6 +151,7 @@ void removeUnderstood(const QString &session, const QList<JournalEntry> &entries
         dir.remove(e.textFile);
     }
     dir.remove(LockName);
+    dir.remove(EndedInOrderName);
     // Anything left (a damaged journal, one of a newer program) is kept, never deleted unasked.
     if (dir.isEmpty()) {
         QDir().rmdir(session);
@@ -155,6 +162,7 @@ QList<JournalEntry> entriesIn(const QString &session)
 {
     QList<JournalEntry> entries;
     const QDir dir(session);
+    const bool endedInOrder = dir.exists(EndedInOrderName);
     for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
         QFile file(dir.filePath(name));
         if (file.size() > MaxMetaBytes || !file.open(QIODevice::ReadOnly)) {
@@ -166,6 +174,7 @@ QList<JournalEntry> entriesIn(const QString &session)
             continue;
         }
         e.textFile = dir.filePath(e.textFile);
+        e.endedInOrder = endedInOrder;
         QString text;
         if (RecoveryJournal::readText(e, text)) {
             entries.append(e);
@@ -343,6 +352,10 @@ void RecoveryJournal::remove(const Tracked &tracked)
 
 void RecoveryJournal::writeDue()
 {
+    if (m_kept) {
+        // Work goes on after the session was kept: what follows is journaled as usual.
+        resumeAfterKeep();
+    }
     for (auto it = m_tracked.begin(); it != m_tracked.end(); ++it) {
         CTallixDoc *doc = it.key();
         Tracked &tracked = it.value();
@@ -483,10 +496,46 @@ void RecoveryJournal::closeSession()
     QDir(m_session).removeRecursively();
 }
 
-QList<JournalEntry> RecoveryJournal::orphans(const QString &folder)
+void RecoveryJournal::keepForNextStart()
+{
+    flush();
+    QFile marker(QDir(m_session).filePath(EndedInOrderName));
+    if (marker.open(QIODevice::WriteOnly)) {
+        marker.close();
+    }
+    m_kept = true;
+}
+
+void RecoveryJournal::resumeAfterKeep()
+{
+    m_kept = false;
+    QDir(m_session).remove(EndedInOrderName);
+}
+
+void RecoveryJournal::releaseSession()
+{
+    m_timer.stop();
+    m_pool.waitForDone();
+    QCoreApplication::sendPostedEvents(this);
+    for (auto it = m_tracked.cbegin(); it != m_tracked.cend(); ++it) {
+        disconnect(it.key(), nullptr, this, nullptr);
+        CrashHandler::clearRecovery(it->crashSlot);
+    }
+    m_tracked.clear();
+    CrashHandler::setRecoveryFolder({});
+    if (m_lock) {
+        m_lock->unlock();
+    }
+    // With nothing unsaved left, the folder has nothing to give the next start.
+    if (QDir(m_session).entryList({QStringLiteral("*.json")}, QDir::Files).isEmpty()) {
+        QDir(m_session).removeRecursively();
+    }
+}
+
+QList<JournalEntry> RecoveryJournal::orphans(const QString &folder, Ended how)
 {
     QList<JournalEntry> all;
-    for (const QString &session : endedSessions(folder)) {
+    for (const QString &session : endedSessions(folder, how)) {
         all += entriesIn(session);
     }
     return all;
@@ -506,9 +555,9 @@ bool RecoveryJournal::readText(const JournalEntry &entry, QString &text)
     return true;
 }
 
-void RecoveryJournal::removeOrphans(const QString &folder)
+void RecoveryJournal::removeOrphans(const QString &folder, Ended how)
 {
-    for (const QString &session : endedSessions(folder)) {
+    for (const QString &session : endedSessions(folder, how)) {
         removeUnderstood(session, entriesIn(session));
     }
 }
@@ -522,7 +571,8 @@ void RecoveryJournal::forgetDeclined(const QString &folder)
 QString RecoveryJournal::declineOrphans(const QString &folder)
 {
     const QString declined = QDir(folder).filePath(QStringLiteral("Declined"));
-    const QStringList sessions = endedSessions(folder);
+    // Only what the user was asked about: what ended in order is not in question.
+    const QStringList sessions = endedSessions(folder, Ended::Crashed);
     if (sessions.isEmpty()) {
         return {};
     }

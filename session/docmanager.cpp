@@ -2,16 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "session/docmanager.h"
 
+#include "platform/textconvert.h"
 #include "session/config.h"
 #include "session/journalentry.h"
 #include "session/msgbox.h"
 #include "session/tallixdoc.h"
-#include "platform/textconvert.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QTimer>
 
@@ -330,10 +330,14 @@ bool CDocManagerEx::closeDocument(CTallixDoc *document)
 CTallixDoc *CDocManagerEx::restoreDocument(const JournalEntry &entry, const QString &text)
 {
     CTallixDoc *doc = nullptr;
+    // A document open already (the workspace brought its file back) takes the text it had.
+    CTallixDoc *open = entry.scratchpad || entry.tutorial || entry.path.isEmpty() ? nullptr : findByPath(entry.path);
     if (entry.scratchpad) {
         doc = openScratchpad();
     } else if (entry.tutorial) {
         doc = openTutorial();
+    } else if (open) {
+        doc = open;
     } else {
         doc = new CTallixDoc(this);
     }
@@ -355,7 +359,9 @@ CTallixDoc *CDocManagerEx::restoreDocument(const JournalEntry &entry, const QStr
     tape.setCaret(entry.caretLine, entry.caretOffset);
     doc->core().afterChange();
     tape.undoStack().clearAll();
-    if (!entry.scratchpad && !entry.tutorial) {
+    if (open) {
+        doc->setModifiedFlag(true);
+    } else if (!entry.scratchpad && !entry.tutorial) {
         doc->setPathName(entry.path);
         doc->setModifiedFlag(true);
         adopt(doc, true);

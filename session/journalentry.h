@@ -23,6 +23,7 @@ struct JournalEntry {
     QString textFile; // the file holding the text
     qint64 textBytes = 0;
     quint32 checksum = 0;
+    bool endedInOrder = false; // its program ended in order and kept it for the next start
 };
 
 } // namespace tallix

@@ -2,13 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "session/tallixdoc.h"
 
-#include "session/config.h"
-#include "session/filechangewatch.h"
-#include "session/msgbox.h"
 #include "platform/localefacts.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
+#include "session/config.h"
+#include "session/filechangewatch.h"
 #include "session/log.h"
+#include "session/msgbox.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -123,6 +123,11 @@ CTallixDoc::~CTallixDoc()
 {
     stopWatching();
     openDocuments().remove(this);
+}
+
+Clipboard *CTallixDoc::clipboard()
+{
+    return g_clipboard;
 }
 
 void CTallixDoc::setClipboard(Clipboard *clipboard)

@@ -108,9 +108,13 @@ public:
     bool isOnDisk() const { return m_onDisk; }
     /// The message shown about the file last; empty (text 0) when none was.
     const DocumentMessage &lastMessage() const { return m_lastMessage; }
+    /// Shows a message in the panel above the document's tape.
+    void showMessage(DocumentMessage message);
 
     /// The clipboard every document uses (the system clipboard; tests put a memory clipboard here).
     static void setClipboard(Clipboard *clipboard);
+    /// That clipboard; null until one was set.
+    static Clipboard *clipboard();
 
 signals:
     /// The views redraw with this hint (UpdateHint values).
@@ -140,7 +144,6 @@ private:
     void movePath(const QString &path);
     void reloadFromFile();
     void moveToConflictedCopy();
-    void showMessage(DocumentMessage message);
 
     std::unique_ptr<TapeDocument> m_core; // never replaced: views keep references to it
     QString m_pathName;

@@ -3,20 +3,20 @@
 // The main window driven through its command table, as the ribbon, the keys and the menus drive it.
 #include "app/childframe.h"
 #include "app/commands.h"
-#include "session/config.h"
-#include "session/docmanager.h"
 #include "app/looks.h"
 #include "app/mainframe.h"
 #include "app/ribbon.h"
 #include "app/statusbar.h"
 #include "app/tabgroups.h"
-#include "session/tallixdoc.h"
 #include "document/clipboard.h"
 #include "panes/custombuttons.h"
 #include "panes/keypad.h"
 #include "panes/variables.h"
 #include "platform/settingsstore.h"
 #include "platform/textconvert.h"
+#include "session/config.h"
+#include "session/docmanager.h"
+#include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
 #include "view/caret.h"
 #include "view/tallixview.h"
@@ -24,6 +24,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -547,6 +548,9 @@ TEST_F(MainFrameTest, AStoredWindowStateThatCannotBeUsedLeavesTheDefaults)
 
 TEST_F(MainFrameTest, WithTheTrayIconClosingHidesAndQuitEnds)
 {
+    // A desktop with a notification area.
+    CMainFrame::setTrayAvailability([] { return true; });
+    const auto restore = qScopeGuard([] { CMainFrame::setTrayAvailability({}); });
     config().showInTray = true;
     frame.updateTrayIcon();
     ASSERT_TRUE(frame.hasTrayIcon());
