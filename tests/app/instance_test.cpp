@@ -18,6 +18,7 @@
 #include "session/docmanager.h"
 #include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
+#include "view/tallixview.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -145,6 +146,8 @@ protected:
 // A session that crashed with unsaved changes: the next start asks about them.
 void plantCrashedSession(const QString &path)
 {
+    CConfig settings; // the defaults, for the document of the session that crashed
+    setConfig(&settings);
     RecoveryJournal journal(RecoveryJournal::defaultFolder());
     CTallixDoc doc;
     doc.setPathName(path);
@@ -174,7 +177,7 @@ TEST_F(InstanceTest, AFileNamedRelativelyIsHandedOverWhileTheFirstInstanceStillA
     ASSERT_NE(QDir::currentPath(), elsewhere);
     const QString handed = QDir(elsewhere).filePath(QStringLiteral("handed.tlx"));
     QTRY_COMPARE(documentsAt(app, handed).size(), 1);
-    EXPECT_EQ(textOf(documentsAt(app, handed).front()), QStringLiteral("1\n+2"));
+    EXPECT_TRUE(textOf(documentsAt(app, handed).front()).contains(QStringLiteral("2.00")));
     EXPECT_EQ(app.mainFrame()->activeDocument(), documentsAt(app, handed).front());
     // A second hand-over of the same file brings it forward; it is not opened twice.
     EXPECT_EQ(runProgram({handed}), 0);
@@ -286,7 +289,6 @@ TEST_F(InstanceTest, ARequestToEndBySignalEndsInOrderAndTheNextStartHasEverythin
     const QString budget = work.filePath(QStringLiteral("budget.tlx"));
     test::writeFile(budget, "10\n");
     const QByteArray budgetOnDisk = test::readFile(budget);
-    QString budgetTyped;
     {
         CTallixApp app;
         ASSERT_TRUE(app.initInstance({}));
@@ -295,7 +297,6 @@ TEST_F(InstanceTest, ARequestToEndBySignalEndsInOrderAndTheNextStartHasEverythin
         ASSERT_NE(opened, nullptr);
         ASSERT_TRUE(frame.tabGroups().moveToNewGroup(frame.frameOf(opened)));
         type(*opened, QStringLiteral("+5\n"));
-        budgetTyped = textOf(opened);
         CTallixDoc *untitled = app.documents()->newDocument();
         type(*untitled, QStringLiteral("7*6\n"));
         type(*app.documents()->scratchpad(), QStringLiteral("scratch 3\n"));
@@ -322,12 +323,14 @@ TEST_F(InstanceTest, ARequestToEndBySignalEndsInOrderAndTheNextStartHasEverythin
     EXPECT_EQ(tabs.groupCount(), 2);
     ASSERT_EQ(documentsAt(next, budget).size(), 1);
     CTallixDoc *back = documentsAt(next, budget).front();
-    EXPECT_EQ(textOf(back), budgetTyped);
+    // The typed line and the result it gave are back (the lines are laid out anew).
+    EXPECT_TRUE(textOf(back).contains(QStringLiteral("5.00"))) << textOf(back).toStdString();
+    EXPECT_TRUE(textOf(back).contains(QStringLiteral("15.00"))) << textOf(back).toStdString();
     EXPECT_TRUE(back->isModified());
     EXPECT_EQ(tabs.groupOf(next.mainFrame()->frameOf(back)), 1);
     const bool untitledBack =
         std::any_of(next.documents()->documents().cbegin(), next.documents()->documents().cend(),
-                    [](const CTallixDoc *d) { return textOf(d).startsWith(QStringLiteral("7*6")); });
+                    [](const CTallixDoc *d) { return textOf(d).contains(QStringLiteral("42.00")); });
     EXPECT_TRUE(untitledBack);
     EXPECT_TRUE(textOf(next.documents()->scratchpad()).contains(QStringLiteral("scratch 3")));
     EXPECT_TRUE(RecoveryJournal::orphans().isEmpty());

@@ -248,9 +248,9 @@ TEST_F(TabsTest, AfterTextNotFoundTheKeysStayInTheSearchBox)
 
 TEST_F(TabsTest, CtrlTabGoesThroughTheTabsInTheOrderTheyWereUsed)
 {
-    const CTallixDoc *c = documents.newDocument();
+    CTallixDoc *c = documents.newDocument();
     // Used in this order: the scratchpad, a, c, b; b is in front.
-    for (const CTallixDoc *doc : {pad, a, const_cast<CTallixDoc *>(c), b}) {
+    for (const CTallixDoc *doc : {pad, a, c, b}) {
         clickTab(doc);
     }
     ASSERT_EQ(frame.activeDocument(), b);
@@ -364,6 +364,7 @@ TEST_F(TabsTest, ATabsMenuMovesItToTheNextGroupAndClosesTheOthers)
 TEST_F(TabsTest, ATabsMenuCopiesThePathAndOpensTheFolderOfItsFile)
 {
     clickTab(a);
+    typeKeys(QStringLiteral("3"));
     pressKey(Qt::Key_S, Qt::ControlModifier);
     ASSERT_TRUE(QFileInfo::exists(a->pathName()));
     // b has never been written: there is no file to name.
