@@ -57,8 +57,11 @@ grep -q 'Restoring 1 documents kept at the end of the last session' "$TMPDIR/Tal
     fail "the unsaved changes did not come back"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$WIDTH" = 1000 ] && [ "$HEIGHT" = 700 ] || fail "the window size was not kept: ${WIDTH}x$HEIGHT"
-# b.tlx is active again, with its unsaved changes: saving it now writes them.
-xdotool search --onlyvisible --name '^b\* - Tallix$' >/dev/null 2>&1 || fail "b is not back with its changes"
+# The scratchpad was in front at the logout and is again. b.tlx, brought forward by a start that
+# names it, is back with its unsaved changes: saving it now writes them.
+wait_for "xdotool getwindowname $win | grep -q '^Scratchpad - Tallix$'" 100 || fail "the active document was not kept"
+"$tallix" "$docs/b.tlx" || fail "b.tlx was not handed over"
+wait_for "xdotool getwindowname $win | grep -q '^b\\* - Tallix$'" 100 || fail "b is not back with its changes"
 xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
 sleep 0.3
 xdotool key --delay 40 ctrl+s
