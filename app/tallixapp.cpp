@@ -285,10 +285,8 @@ bool CTallixApp::initInstance(const QStringList &arguments)
         m_documents->openScratchpad(m_config.emptyScratchpad);
     }
 
-    restoreKeptDocuments();
-
     if (!m_args.fileName.isEmpty()) {
-        m_documents->openDocumentFile(m_args.fileName, true);
+        m_documents->openDocumentFileLater(m_args.fileName, true);
     }
 
     TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Main Window initialized"));
@@ -299,6 +297,14 @@ bool CTallixApp::initInstance(const QStringList &arguments)
             watchFirstPaint(frame->view()->viewport());
         }
     }
+    // The window is up before the files of its tabs are read: it paints while they come in.
+    if (m_documents->readPendingDocuments() > 0) {
+        TALLIX_LOG(
+            "CTallixApp::InitInstance",
+            QStringLiteral("Documents of the tabs read %1 ms after the start").arg(millisecondsSinceProcessStart()));
+    }
+    // What the last session kept goes into the documents once their files are read.
+    restoreKeptDocuments();
     // The first event the main loop handles: from then on an end requested by signal runs at once.
     QTimer::singleShot(0, this, [this] { m_mainLoopRunning = true; });
     TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Tallix initialization complete"));
@@ -687,12 +693,8 @@ void CTallixApp::restoreWorkspace()
                     tutorialSeen = true;
                 }
             } else if (!name.isEmpty()) {
-                if (CTallixDoc *restored = m_documents->findByPath(name)) {
-                    // Brought back with its unsaved changes from the last session.
-                    opened = restored;
-                    m_frame->activateDocument(restored, false);
-                } else if (QFileInfo(name).isFile()) {
-                    opened = m_documents->openDocumentFile(name, true);
+                if (QFileInfo(name).isFile()) {
+                    opened = m_documents->openDocumentFileLater(name, true);
                 }
                 if (!opened) {
                     m_missing.append(name);

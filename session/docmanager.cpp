@@ -159,14 +159,62 @@ LoadedTape CDocManagerEx::loadInBackground(const QString &path)
         notice = m_dialogs.busyNotice(QStringLiteral("Opening %1 ...").arg(QFileInfo(path).fileName()));
     }
     QEventLoop loop;
+    // The tape is made and dropped on this thread; the worker only fills it.
+    auto core = std::make_unique<TapeDocument>(settings);
     std::thread worker([&] {
-        loaded = CTallixDoc::loadTape(path, settings);
+        loaded = CTallixDoc::loadTape(path, std::move(core));
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker.join();
     m_loadingInBackground = false;
+    if (!loaded.error.isEmpty()) {
+        loaded.core.reset();
+    }
     return loaded;
+}
+
+CTallixDoc *CDocManagerEx::openDocumentFileLater(const QString &path, bool addToRecent)
+{
+    if (CTallixDoc *open = findByPath(path)) {
+        if (m_host) {
+            m_host->activateDocument(open);
+        }
+        return open;
+    }
+    auto *doc = new CTallixDoc(this);
+    doc->beginLoading(path);
+    m_pendingReads.append({doc, doc->pathName(), addToRecent});
+    return adopt(doc, true);
+}
+
+int CDocManagerEx::readPendingDocuments()
+{
+    int read = 0;
+    while (!m_pendingReads.isEmpty()) {
+        const PendingRead pending = m_pendingReads.takeFirst();
+        if (!pending.document) {
+            continue; // closed before its file was read
+        }
+        LoadedTape loaded = loadInBackground(pending.path);
+        ++read;
+        if (!pending.document) {
+            continue; // closed while its file was read (the window went away)
+        }
+        if (!loaded.error.isEmpty()) {
+            CTallixDoc::reportOpenFailure(pending.path, loaded.error);
+            if (pending.document) {
+                discard(pending.document);
+            }
+            continue;
+        }
+        pending.document->finishLoading(std::move(loaded));
+        if (pending.addToRecent) {
+            config().addRecentFile(pending.document->pathName());
+            emit recentFilesChanged();
+        }
+    }
+    return read;
 }
 
 CTallixDoc *CDocManagerEx::openDocumentFile(const QString &path, bool addToRecent)

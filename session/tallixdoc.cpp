@@ -15,6 +15,8 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <utility>
+
 namespace tallix {
 
 namespace {
@@ -93,17 +95,44 @@ QString loadFailureReason(const TapeCalculator &tape)
 
 LoadedTape CTallixDoc::loadTape(const QString &path, const DocumentSettings &settings)
 {
+    LoadedTape loaded = loadTape(path, std::make_unique<TapeDocument>(settings));
+    if (!loaded.error.isEmpty()) {
+        loaded.core.reset();
+    }
+    return loaded;
+}
+
+LoadedTape CTallixDoc::loadTape(const QString &path, std::unique_ptr<TapeDocument> core)
+{
     LoadedTape loaded;
     const QFileInfo info(path);
     loaded.path = info.absoluteFilePath();
-    loaded.core = std::make_unique<TapeDocument>(settings);
+    loaded.core = std::move(core);
     if (!loaded.core->tape().load(toFilePath(loaded.path))) {
         loaded.error = loadFailureReason(loaded.core->tape());
-        loaded.core.reset();
         return loaded;
     }
     loaded.lossy = loaded.core->tape().file().lossy();
     return loaded;
+}
+
+void CTallixDoc::beginLoading(const QString &path)
+{
+    m_loading = true;
+    setPathName(path);
+}
+
+void CTallixDoc::finishLoading(LoadedTape loaded)
+{
+    // The empty tape goes only after everyone holding it took the new one.
+    std::unique_ptr<TapeDocument> waiting = std::exchange(m_core, std::move(loaded.core));
+    m_core->setObserver(this);
+    m_core->setClipboard(g_clipboard ? g_clipboard : &g_fallbackClipboard);
+    m_openedLossy = loaded.lossy;
+    m_loading = false;
+    emit coreReplaced();
+    waiting.reset();
+    finishOpening(loaded.path);
 }
 
 void CTallixDoc::finishOpening(const QString &path)

@@ -39,10 +39,12 @@ public:
     /// A document for a file that loadTape read successfully.
     explicit CTallixDoc(LoadedTape loaded, QObject *parent = nullptr);
 
-    /// Reads a file into a new tape with the given settings. It touches nothing shared but the engine
-    /// (no settings object, no windows), so a large file may be read on another thread while the
-    /// window only repaints.
+    /// Reads a file into a new tape with the given settings.
     static LoadedTape loadTape(const QString &path, const DocumentSettings &settings);
+    /// Reads a file into `core`, a new tape made on the window's thread (where it is also to go). It
+    /// touches nothing shared (no settings object, no windows, no other tape), so a file may be read on
+    /// another thread while the window goes on. On failure the core is kept for its owner to drop.
+    static LoadedTape loadTape(const QString &path, std::unique_ptr<TapeDocument> core);
     ~CTallixDoc() override;
 
     TapeDocument &core() { return *m_core; }
@@ -87,6 +89,14 @@ public:
     void loadTutorial();
     /// Stops being the scratchpad (it was saved under another name).
     void leaveScratchpad();
+    /// Makes this the document of a file that is still being read: it has the file's path and title,
+    /// and an empty tape until finishLoading.
+    void beginLoading(const QString &path);
+    /// The file is in: the document takes the tape read from it, as a document opened from it would be
+    /// (its views follow through coreReplaced).
+    void finishLoading(LoadedTape loaded);
+    /// The file is still being read.
+    bool isLoading() const { return m_loading; }
 
     /// Takes the calculation settings of the application; with updateViews the views redraw.
     void applySettings(bool updateViews);
@@ -119,6 +129,9 @@ public:
 signals:
     /// The views redraw with this hint (UpdateHint values).
     void viewUpdate(int hint);
+    /// The document took the tape of a file read in the background: core() is another object now, and
+    /// whoever kept a reference to the old one takes the new one.
+    void coreReplaced();
     /// Title or modified mark changed.
     void titleChanged();
     /// The grand total text changed.
@@ -145,7 +158,9 @@ private:
     void reloadFromFile();
     void moveToConflictedCopy();
 
-    std::unique_ptr<TapeDocument> m_core; // never replaced: views keep references to it
+    // Replaced only when a file read in the background arrives (coreReplaced): views keep references.
+    std::unique_ptr<TapeDocument> m_core;
+    bool m_loading = false;
     QString m_pathName;
     QString m_title;
     bool m_isScratchpad = false;

@@ -3,9 +3,10 @@
 //
 // Keyboard, mouse, hover tips, the context menu and drag and drop of the tape view. Every edit goes to
 // the document; the view only decides where the mouse points and which gesture is under way.
-#include "session/tallixdoc.h"
+#include "engine/cellwidth.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
+#include "session/tallixdoc.h"
 #include "view/caret.h"
 #include "view/copyicons.h"
 #include "view/keymapping.h"
@@ -137,9 +138,7 @@ QRect CTallixView::copyIconRectFor(std::int32_t line) const
 
 bool CTallixView::onCopyIcon(const QPoint &point, std::int32_t line) const
 {
-    const TapeCalculator &tape = m_document->tape();
-    const TapeLine *tapeLine = tape.lineAt(line);
-    if (!tapeLine || (tapeLine->type() != LineType::Definition && !tape.isResultLine(line))) {
+    if (!m_document->core().offersLineValue(line)) {
         return false; // only definitions and results show the icon
     }
     return copyIconRectFor(line).contains(point);
@@ -431,8 +430,9 @@ QString CTallixView::hoverText(std::int32_t line, const QPoint &point)
         return text;
     }
     // The character under the mouse, not the caret position nearest to it.
-    const int column = x >= m_leftMargin ? (x - m_leftMargin) / m_fonts.charWidth() : -1;
-    if (column >= 0 && column < tapeLine.length()) {
+    const int cell = x >= m_leftMargin ? (x - m_leftMargin) / m_fonts.charWidth() : -1;
+    const std::int32_t column = characterAtCell(tapeLine.text(), cell);
+    if (column >= 0) {
         const std::int32_t token = tapeLine.tokenAt(column);
         const TokenKind kind = token >= 0 ? tapeLine.tokenKind(token) : TokenKind::None;
         if (kind == TokenKind::VariableRef || kind == TokenKind::VariableName) {
@@ -479,7 +479,7 @@ void CTallixView::contextMenuEvent(QContextMenuEvent *event)
 
 void CTallixView::startDrag()
 {
-    const QString text = toQString(m_document->tape().selectedText(u"\n"));
+    const QString text = toQString(m_document->tape().selectedText(ClipboardLineBreak));
     if (text.isEmpty()) {
         return;
     }
@@ -497,7 +497,10 @@ void CTallixView::startDrag()
     // Moved to another document or program: the text leaves this tape.
     if (action == Qt::MoveAction && !m_droppedHere) {
         m_document->core().deleteDraggedText();
+    } else if (!m_droppedHere) {
+        restoreCaretAfterDrag(); // refused or let go elsewhere: the caret no longer follows the drag
     }
+    m_caretBeforeDrag = {-1, -1};
     m_dragging = false;
     m_buttonDown = false;
     m_dragCandidate = false;
@@ -527,8 +530,30 @@ void CTallixView::dragEnterEvent(QDragEnterEvent *event)
     }
     setFocus(Qt::OtherFocusReason);
     m_caret->showCaret();
+    if (m_caretBeforeDrag.line < 0) {
+        m_caretBeforeDrag = m_document->tape().caret();
+    }
     event->setDropAction(dropActionFor(*event));
     event->accept();
+}
+
+void CTallixView::restoreCaretAfterDrag()
+{
+    TapeCalculator &tape = m_document->tape();
+    if (m_caretBeforeDrag.line < 0 && !tape.hasSelection()) {
+        return;
+    }
+    // The caret goes back where it was before the drag moved it about; with a selection it stands at
+    // the selection's end, so that caret and selection agree and the next key acts on both.
+    const TapePosition back = tape.hasSelection() ? tape.selectionEnd() : m_caretBeforeDrag;
+    m_caretBeforeDrag = {-1, -1};
+    if (back.line < 0) {
+        return;
+    }
+    tape.setCaret(back.line, back.offset, false);
+    m_scrollCaretIntoView = true;
+    updateCaret();
+    viewport()->update();
 }
 
 void CTallixView::dragMoveEvent(QDragMoveEvent *event)
@@ -547,8 +572,7 @@ void CTallixView::dragMoveEvent(QDragMoveEvent *event)
     m_scrollCaretIntoView = true;
     updateCaret();
     viewport()->update();
-    const TapePosition caret = tape.caret();
-    if (tape.isProtected(caret.line, caret.offset) || tape.definitionNameAt(caret.line, caret.offset) >= 0) {
+    if (!m_document->core().acceptsDropAt(tape.caret())) {
         event->setDropAction(Qt::IgnoreAction);
         event->ignore();
         return;
@@ -561,6 +585,7 @@ void CTallixView::dragLeaveEvent(QDragLeaveEvent *event)
 {
     m_dragging = false;
     m_buttonDown = false;
+    restoreCaretAfterDrag();
     // The caret followed the drag; without the focus it goes again.
     if (!hasFocus()) {
         m_caret->hideCaret();
@@ -575,16 +600,20 @@ void CTallixView::dropEvent(QDropEvent *event)
         return;
     }
     TapeCalculator &tape = m_document->tape();
-    // Text dropped into the middle of itself goes nowhere.
-    if (insideSelection(tape.caret(), true)) {
-        event->setDropAction(Qt::IgnoreAction);
-        event->ignore();
-        return;
-    }
     const Qt::DropAction action = dropActionFor(*event);
     const bool fromHere = event->source() == this;
+    // Text dropped into the middle of itself goes nowhere, nor does text dropped where it may not stand.
+    if (insideSelection(tape.caret(), true) ||
+        !m_document->core().dropText(toU16(event->mimeData()->text()), action == Qt::MoveAction, fromHere)) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        m_dragging = false;
+        m_buttonDown = false;
+        restoreCaretAfterDrag();
+        return;
+    }
     m_droppedHere = true;
-    m_document->core().dropText(toU16(event->mimeData()->text()), action == Qt::MoveAction, fromHere);
+    m_caretBeforeDrag = {-1, -1};
     event->setDropAction(action);
     event->accept();
     m_dragging = false;
