@@ -110,6 +110,15 @@ enum : int {
     LinkOnlineHelp = 46004,
     CompanyLogo = 46005,
     ExportCsv = 46010,
+    MoveToNextTabGroup = 46030,
+    CloseTab = 46031,
+    CloseOtherTabs = 46032,
+    CopyFullPath = 46033,
+    OpenContainingFolder = 46034,
+    NextTab = 46035,
+    PreviousTab = 46036,
+    NextTabUsed = 46037,
+    PreviousTabUsed = 46038,
 };
 } // namespace Cmd
 

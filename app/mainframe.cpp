@@ -5,27 +5,29 @@
 #include "app/backstage.h"
 #include "app/childframe.h"
 #include "app/commands.h"
-#include "session/config.h"
-#include "session/msgbox.h"
 #include "app/ribbon.h"
 #include "app/statusbar.h"
 #include "app/tabgroups.h"
 #include "app/windowsystem.h"
 #include "session/tallixdoc.h"
 #include "panes/custombuttons.h"
+#include "panes/documentlist.h"
 #include "panes/keypad.h"
 #include "panes/variables.h"
 #include "platform/textconvert.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
-#include "panes/documentlist.h"
 #include "services/mailsender.h"
 #include "services/shellitemchangewatcher.h"
+#include "session/config.h"
+#include "session/msgbox.h"
+#include "session/tallixdoc.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -38,6 +40,22 @@ namespace tallix {
 
 namespace {
 const QString TerminateRequest = QStringLiteral("***TERMINATE***");
+
+std::function<bool()> &trayProbe()
+{
+    static std::function<bool()> probe;
+    return probe;
+}
+} // namespace
+
+void CMainFrame::setTrayAvailability(std::function<bool()> available)
+{
+    trayProbe() = std::move(available);
+}
+
+bool CMainFrame::trayAvailable()
+{
+    return trayProbe() ? trayProbe()() : WindowSystem::current().hasNotificationArea;
 }
 
 CMainFrame::CMainFrame(CDocManagerEx &documents, QWidget *parent)
@@ -71,6 +89,7 @@ CMainFrame::CMainFrame(CDocManagerEx &documents, QWidget *parent)
     connect(m_tabs, &TabGroups::closeRequested, this,
             [this](CChildFrame *frame) { m_documents.closeDocument(frame->document()); });
     connect(m_tabs, &TabGroups::newDocumentRequested, this, [this] { m_commands->run(Cmd::New); });
+    connect(m_tabs, &TabGroups::tabMenuRequested, this, &CMainFrame::showTabMenu);
     connect(&m_documents, &CDocManagerEx::recentFilesChanged, this, &CMainFrame::refreshRecentMenu);
     connect(m_statusBar, &CTallixStatusBar::copyRequested, this, [this](int command, bool withoutSeparators) {
         if (CTallixView *view = activeView()) {
@@ -300,10 +319,15 @@ void CMainFrame::handleInstanceText(const QString &text)
         }
         return;
     }
-    // Only an existing file is opened; anything else that arrives is ignored.
-    if (QFileInfo(text).isFile()) {
+    const QFileInfo file(text);
+    if (file.isFile()) {
         QTimer::singleShot(0, this, [this, text] { m_documents.openDocumentFile(text, true); });
+        return;
     }
+    // The user asked for it from another start of the program: silence would look like success.
+    const unsigned message = !file.exists() ? 46041 : file.isDir() ? 46042 : 46043;
+    QTimer::singleShot(
+        0, this, [message, text] { CMsgBox::show(message, {QDir::toNativeSeparators(text)}, CMsgBox::Icon::Warning); });
 }
 
 QString CMainFrame::searchText() const
@@ -327,7 +351,12 @@ bool CMainFrame::find(bool backward, bool fromButton)
     }
     const bool found = backward ? view->findPrevious(text) : view->findNext(text);
     if (!found) {
+        // The keys the user goes on typing belong where they typed before (the search box).
+        const QPointer<QWidget> before = QApplication::focusWidget();
         CMsgBox::show(1010, {}, CMsgBox::Icon::Information);
+        if (before && before->isVisible() && before->window() == this) {
+            before->setFocus(Qt::OtherFocusReason);
+        }
     } else if (fromButton) {
         view->setFocus(Qt::OtherFocusReason);
     }
@@ -359,28 +388,34 @@ void CMainFrame::closeForExit()
     m_quitting = false;
 }
 
+void CMainFrame::closeWithoutQuestions()
+{
+    m_closing = true;
+    close();
+}
+
+void CMainFrame::setSessionEnding(bool ending)
+{
+    m_sessionEnding = ending;
+}
+
 void CMainFrame::closeEvent(QCloseEvent *event)
 {
     if (m_closing) {
         event->accept();
         return;
     }
-    // With the tray icon, the window's own close button only hides it. Without a notification area to
-    // show the icon (many Wayland desktops have none) a hidden window could not be found again: it is
-    // minimised instead and stays in the desktop's list of windows.
-    if (m_tray && !m_quitting) {
+    if (m_sessionEnding) {
+        // The session manager closes the windows of a session that ends: nobody is there to answer.
         event->ignore();
-        if (!WindowSystem::current().hasNotificationArea) {
-            showMinimized();
-            return;
-        }
-        if (!m_trayInArea) {
-            // The notification area came after the icon was made: the icon moves into it.
-            delete m_tray;
-            m_tray = nullptr;
-            updateTrayIcon();
-        }
+        emit endInOrderRequested();
+        return;
+    }
+    // With the tray icon, the window's own close button only hides it; without a notification area
+    // there would be nothing to bring it back from, so it closes.
+    if (m_tray && !m_quitting && trayAvailable()) {
         hide();
+        event->ignore();
         return;
     }
     if (!m_documents.saveAllModified()) {
@@ -424,9 +459,11 @@ void CMainFrame::changeEvent(QEvent *event)
         if (CShellItemChangeWatcher *watcher = changeWatcher()) {
             watcher->verifyFolders();
         }
-        // When the window becomes active the keyboard goes to the active tape.
-        QWidget *focus = QApplication::focusWidget();
-        if (CTallixView *view = activeView(); view && (!focus || !isAncestorOf(focus))) {
+        // When the window becomes active the keyboard goes back where it was in this window (the search
+        // box after its message, for one), and to the active tape when it was nowhere.
+        QWidget *remembered = focusWidget();
+        if (CTallixView *view = activeView();
+            view && (!remembered || !isAncestorOf(remembered) || !remembered->isVisible())) {
             view->setFocus(Qt::ActiveWindowFocusReason);
         }
     }
@@ -462,6 +499,18 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
     }
     auto *widget = qobject_cast<QWidget *>(watched);
     const bool inWindow = widget && belongsHere(widget);
+    if (m_sessionEnding && inWindow &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+        // The session did not end after all: the user works on.
+        m_sessionEnding = false;
+        emit sessionResumed();
+    }
+    if (m_tabs->walkingThroughUsed() &&
+        ((event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Control) ||
+         event->type() == QEvent::MouseButtonPress || (watched == this && event->type() == QEvent::WindowDeactivate))) {
+        // Ctrl released: the tab the walk came to becomes the most recently used.
+        m_tabs->endUsedWalk();
+    }
     if (event->type() == QEvent::KeyPress && inWindow) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers mods =

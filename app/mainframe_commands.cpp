@@ -220,6 +220,7 @@ void CMainFrame::buildCommands()
 
     buildSettingsCommands();
     buildFrameCommands();
+    buildTabCommands();
 }
 
 void CMainFrame::buildFrameCommands()

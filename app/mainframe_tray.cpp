@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 // The notification-area icon and the looks of the main window.
 #include "app/commands.h"
-#include "session/config.h"
 #include "app/looks.h"
 #include "app/mainframe.h"
 #include "app/ribbon.h"
@@ -10,6 +9,7 @@
 #include "resources/commandicons.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
+#include "session/config.h"
 
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -18,7 +18,9 @@ namespace tallix {
 
 void CMainFrame::updateTrayIcon()
 {
-    if (!config().showInTray) {
+    // Without a notification area an icon would hide the window into nothing: the window stays and
+    // closing it ends Tallix. The setting stays on for a desktop that has one.
+    if (!config().showInTray || !trayAvailable()) {
         delete m_tray;
         m_tray = nullptr;
         return;
@@ -26,9 +28,6 @@ void CMainFrame::updateTrayIcon()
     if (m_tray) {
         return;
     }
-    // Without a notification area the icon is still kept: closing then keeps the program running
-    // with its window minimised, and the icon takes its place once an area comes.
-    m_trayInArea = WindowSystem::current().hasNotificationArea;
     m_tray = new QSystemTrayIcon(tallixIcon(IconId::Application), this);
     m_tray->setToolTip(QStringLiteral("Tallix"));
     if (!m_trayMenu) {

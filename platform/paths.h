@@ -15,7 +15,9 @@ QString temporaryFolder();
 QString applicationDataFolder();
 /// The user's Documents folder; empty when there is none.
 QString documentsFolder();
-/// A folder for sockets and locks that only the user can enter (XDG_RUNTIME_DIR).
+/// A folder for sockets and locks that only the user can enter: XDG_RUNTIME_DIR when it is a private
+/// folder of the user, otherwise "tallix-runtime" in the user's cache folder, created with mode 0700.
+/// Empty when neither can be had; never the working folder or the shared temporary folder.
 QString runtimeFolder();
 /// The user's configuration folder (XDG_CONFIG_HOME, ~/.config).
 QString configurationHome();

@@ -37,6 +37,8 @@ constexpr qint64 MaxMetaBytes = 64 * 1024;
 const QString LockName = QStringLiteral("session.lock");
 // New files are written under this name first and renamed once complete.
 const QString TemporaryPrefix = QStringLiteral(".write-");
+// Present in a session folder whose program ended in order and kept its unsaved documents.
+const QString EndedInOrderName = QStringLiteral("ended-in-order");
 
 // FNV-1a over the bytes: enough to tell a torn or damaged text from the one the entry describes.
 quint32 checksumOf(const QByteArray &bytes)
@@ -319,8 +321,9 @@ bool entryOf(const QJsonObject &o, const QString &metaName, JournalEntry &e, QSt
     return !r.failed();
 }
 
-// The session folders nobody holds: their program ended without cleaning up.
-QStringList endedSessions(const QString &folder)
+// The session folders nobody holds: their program ended without cleaning up, or ended in order and
+// kept its unsaved documents.
+QStringList endedSessions(const QString &folder, RecoveryJournal::Ended how = RecoveryJournal::Ended::Any)
 {
     QStringList sessions;
     const QDir dir(folder);
@@ -333,7 +336,10 @@ QStringList endedSessions(const QString &folder)
         lock.setStaleLockTime(0);
         if (lock.tryLock(0)) {
             lock.unlock();
-            sessions.append(session);
+            const bool inOrder = QDir(session).exists(EndedInOrderName);
+            if (how == RecoveryJournal::Ended::Any || inOrder == (how == RecoveryJournal::Ended::InOrder)) {
+                sessions.append(session);
+            }
         }
     }
     return sessions;
@@ -347,9 +353,12 @@ void removeSessionIfDone(const QString &session)
     for (const QString &name : dir.entryList({TemporaryPrefix + u'*'}, QDir::Files | QDir::Hidden)) {
         dir.remove(name);
     }
-    const QStringList left = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-    if (left.isEmpty() || left == QStringList{LockName}) {
+    QStringList left = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.removeAll(LockName);
+    left.removeAll(EndedInOrderName);
+    if (left.isEmpty()) {
         dir.remove(LockName);
+        dir.remove(EndedInOrderName);
         QDir().rmdir(session);
     }
 }
@@ -365,6 +374,7 @@ QList<JournalEntry> entriesIn(const QString &session, QList<RejectedJournalEntry
             rejected->append({metaFile, reason});
         }
     };
+    const bool endedInOrder = dir.exists(EndedInOrderName);
     for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
         const QString metaFile = dir.filePath(name);
         const QFileInfo info(metaFile);
@@ -399,6 +409,7 @@ QList<JournalEntry> entriesIn(const QString &session, QList<RejectedJournalEntry
         }
         e.metaFile = metaFile;
         e.textFile = dir.filePath(e.textFile);
+        e.endedInOrder = endedInOrder;
         QString text;
         if (!RecoveryJournal::readText(e, text)) {
             reject(metaFile, QStringLiteral("its text is missing or damaged"));
@@ -583,6 +594,10 @@ void RecoveryJournal::remove(const Tracked &tracked)
 
 void RecoveryJournal::writeDue()
 {
+    if (m_kept) {
+        // Work goes on after the session was kept: what follows is journaled as usual.
+        resumeAfterKeep();
+    }
     for (auto it = m_tracked.begin(); it != m_tracked.end(); ++it) {
         CTallixDoc *doc = it.key();
         Tracked &tracked = it.value();
@@ -728,10 +743,46 @@ void RecoveryJournal::closeSession()
     QDir(m_session).removeRecursively();
 }
 
-QList<JournalEntry> RecoveryJournal::orphans(const QString &folder, QList<RejectedJournalEntry> *rejected)
+void RecoveryJournal::keepForNextStart()
+{
+    flush();
+    QFile marker(QDir(m_session).filePath(EndedInOrderName));
+    if (marker.open(QIODevice::WriteOnly)) {
+        marker.close();
+    }
+    m_kept = true;
+}
+
+void RecoveryJournal::resumeAfterKeep()
+{
+    m_kept = false;
+    QDir(m_session).remove(EndedInOrderName);
+}
+
+void RecoveryJournal::releaseSession()
+{
+    m_timer.stop();
+    m_pool.waitForDone();
+    QCoreApplication::sendPostedEvents(this);
+    for (auto it = m_tracked.cbegin(); it != m_tracked.cend(); ++it) {
+        disconnect(it.key(), nullptr, this, nullptr);
+        CrashHandler::clearRecovery(it->crashSlot);
+    }
+    m_tracked.clear();
+    CrashHandler::setRecoveryFolder({});
+    if (m_lock) {
+        m_lock->unlock();
+    }
+    // With nothing unsaved left, the folder has nothing to give the next start.
+    if (QDir(m_session).entryList({QStringLiteral("*.json")}, QDir::Files).isEmpty()) {
+        QDir(m_session).removeRecursively();
+    }
+}
+
+QList<JournalEntry> RecoveryJournal::orphans(const QString &folder, Ended how, QList<RejectedJournalEntry> *rejected)
 {
     QList<JournalEntry> all;
-    for (const QString &session : endedSessions(folder)) {
+    for (const QString &session : endedSessions(folder, how)) {
         all += entriesIn(session, rejected);
     }
     return all;
@@ -751,9 +802,9 @@ bool RecoveryJournal::readText(const JournalEntry &entry, QString &text)
     return true;
 }
 
-void RecoveryJournal::removeOrphans(const QString &folder)
+void RecoveryJournal::removeOrphans(const QString &folder, Ended how)
 {
-    for (const QString &session : endedSessions(folder)) {
+    for (const QString &session : endedSessions(folder, how)) {
         removeRestored(entriesIn(session, nullptr));
     }
 }
@@ -824,7 +875,8 @@ void RecoveryJournal::forgetDeclined(const QString &folder)
 QString RecoveryJournal::declineOrphans(const QString &folder)
 {
     const QString declined = QDir(folder).filePath(QStringLiteral("Declined"));
-    const QStringList sessions = endedSessions(folder);
+    // Only what the user was asked about: what ended in order is not in question.
+    const QStringList sessions = endedSessions(folder, Ended::Crashed);
     if (sessions.isEmpty()) {
         return {};
     }

@@ -9,6 +9,7 @@
 #include "resources/strings.h"
 #include "session/log.h"
 #include "session/msgbox.h"
+#include "session/tallixdoc.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -472,7 +473,15 @@ void CConfig::writeHiddenFlag(const QString &name, bool hidden)
 
 namespace CUtil {
 
-QString scratchpadFilename()
+namespace {
+
+QString &scratchpadCopy()
+{
+    static QString copy;
+    return copy;
+}
+
+QString sharedScratchpadFilename()
 {
     static QString name;
     if (name.isEmpty()) {
@@ -486,6 +495,45 @@ QString scratchpadFilename()
         TALLIX_LOG("CUtil::scratchpadFilename", name);
     }
     return name;
+}
+
+} // namespace
+
+QString scratchpadFilename()
+{
+    return scratchpadCopy().isEmpty() ? sharedScratchpadFilename() : scratchpadCopy();
+}
+
+QString useScratchpadCopy()
+{
+    if (!scratchpadCopy().isEmpty()) {
+        return scratchpadCopy();
+    }
+    const QString shared = sharedScratchpadFilename();
+    QByteArray text;
+    if (QFile original(shared); original.open(QIODevice::ReadOnly)) {
+        text = original.readAll();
+    }
+    // Taken by creating it: two windows that look for a free name at once never get the same one.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const QString name = CTallixDoc::conflictedCopyName(shared);
+        QFile copy(name);
+        if (copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            const bool written = copy.write(text) == text.size();
+            copy.close();
+            if (!written) {
+                QFile::remove(name);
+                return {};
+            }
+            scratchpadCopy() = name;
+            TALLIX_LOG("CUtil::useScratchpadCopy", name);
+            return name;
+        }
+        if (!QFileInfo::exists(name)) {
+            return {}; // the folder cannot be written
+        }
+    }
+    return {};
 }
 
 } // namespace CUtil

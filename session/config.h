@@ -254,10 +254,15 @@ private:
     bool m_olderSettings = false;
 };
 
-/// The path of the scratchpad file; its folder is created when missing.
 namespace CUtil {
+/// The path of the scratchpad file this program reads and writes; its folder is created when missing.
 QString scratchpadFilename();
-}
+/// Another window of the program owns the scratchpad: from now on this one keeps its scratchpad in a
+/// conflicted copy beside it ("Scratchpad (Conflicted Copy).tlx", then "-1", "-2", ...), which starts
+/// as a copy of the shared one and is never taken by another process. Returns the copy's path; empty
+/// (and the shared file stays in use) when no copy could be made.
+QString useScratchpadCopy();
+} // namespace CUtil
 
 /// The application's one settings object (created by the application; tests create their own).
 CConfig &config();

@@ -406,16 +406,22 @@ bool CDocManagerEx::closeDocument(CTallixDoc *document)
 CTallixDoc *CDocManagerEx::restoreDocument(const JournalEntry &entry, const QString &text)
 {
     CTallixDoc *doc = nullptr;
+    // A document open already (the workspace brought its file back) takes the text it had.
+    CTallixDoc *open = entry.scratchpad || entry.tutorial || entry.path.isEmpty() ? nullptr : findByPath(entry.path);
     if (entry.scratchpad) {
         doc = openScratchpad();
     } else if (entry.tutorial) {
         doc = openTutorial();
+    } else if (open) {
+        doc = open;
     } else {
         doc = new CTallixDoc(this);
     }
     doc->restoreFromJournal(entry, text);
     if (!entry.scratchpad && !entry.tutorial) {
-        adopt(doc, true);
+        if (!open) {
+            adopt(doc, true);
+        }
         doc->checkRestoredFile();
     }
     return doc;

@@ -34,6 +34,7 @@ struct JournalEntry {
     qint64 textBytes = 0;
     quint32 checksum = 0;
     QString metaFile; // the file the entry was read from (not written)
+    bool endedInOrder = false; // its program ended in order and kept it for the next start
 };
 
 /// A journal entry found after a crash that is not acted on: its file and why.

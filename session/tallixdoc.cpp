@@ -155,6 +155,11 @@ CTallixDoc::~CTallixDoc()
     openDocuments().remove(this);
 }
 
+Clipboard *CTallixDoc::clipboard()
+{
+    return g_clipboard;
+}
+
 void CTallixDoc::setClipboard(Clipboard *clipboard)
 {
     g_clipboard = clipboard;

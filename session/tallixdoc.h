@@ -136,9 +136,13 @@ public:
     void checkRestoredFile();
     /// The message shown about the file last; empty (text 0) when none was.
     const DocumentMessage &lastMessage() const { return m_lastMessage; }
+    /// Shows a message in the panel above the document's tape.
+    void showMessage(DocumentMessage message);
 
     /// The clipboard every document uses (the system clipboard; tests put a memory clipboard here).
     static void setClipboard(Clipboard *clipboard);
+    /// That clipboard; null until one was set.
+    static Clipboard *clipboard();
 
 signals:
     /// The views redraw with this hint (UpdateHint values).
@@ -171,7 +175,6 @@ private:
     void movePath(const QString &path);
     void reloadFromFile();
     void moveToConflictedCopy();
-    void showMessage(DocumentMessage message);
 
     // Replaced only when a file read in the background arrives (coreReplaced): views keep references.
     std::unique_ptr<TapeDocument> m_core;

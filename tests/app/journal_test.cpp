@@ -324,7 +324,7 @@ TEST_F(JournalTest, AnEntryThatFailsACheckIsSetAsideAndNeverActedOn)
         test::writeFile(metas[0], QJsonDocument(meta).toJson());
 
         QList<RejectedJournalEntry> rejected;
-        EXPECT_TRUE(RecoveryJournal::orphans(folder.path(), &rejected).isEmpty());
+        EXPECT_TRUE(RecoveryJournal::orphans(folder.path(), RecoveryJournal::Ended::Any, &rejected).isEmpty());
         ASSERT_EQ(rejected.size(), 1);
         EXPECT_EQ(rejected[0].metaFile, metas[0]);
         EXPECT_FALSE(rejected[0].reason.isEmpty());
@@ -346,7 +346,7 @@ TEST_F(JournalTest, AnEntryThatFailsACheckIsSetAsideAndNeverActedOn)
     // The same entry untouched is restored.
     crashedSession([](RecoveryJournal &, CTallixDoc &doc) { type(doc, QStringLiteral("1+2\n")); });
     QList<RejectedJournalEntry> rejected;
-    EXPECT_EQ(RecoveryJournal::orphans(folder.path(), &rejected).size(), 1);
+    EXPECT_EQ(RecoveryJournal::orphans(folder.path(), RecoveryJournal::Ended::Any, &rejected).size(), 1);
     EXPECT_TRUE(rejected.isEmpty());
 }
 
@@ -366,7 +366,7 @@ TEST_F(JournalTest, ASessionOfHostileEntriesIsSetAsideWholeAndALinkedSessionIsNo
     ASSERT_TRUE(QFile::link(documents, folder.filePath(QStringLiteral("session-1000-1"))));
 
     QList<RejectedJournalEntry> rejected;
-    EXPECT_TRUE(RecoveryJournal::orphans(folder.path(), &rejected).isEmpty());
+    EXPECT_TRUE(RecoveryJournal::orphans(folder.path(), RecoveryJournal::Ended::Any, &rejected).isEmpty());
     ASSERT_EQ(rejected.size(), 1);
     const QString aside = RecoveryJournal::setAside(folder.path(), rejected);
     EXPECT_FALSE(QFileInfo::exists(hostile));

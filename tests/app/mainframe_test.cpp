@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QHelpEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -585,22 +586,21 @@ TEST_F(MainFrameTest, WithTheTrayIconClosingHidesAndQuitEnds)
     EXPECT_FALSE(frame.hasTrayIcon());
 }
 
-TEST_F(MainFrameTest, WithoutANotificationAreaClosingMinimisesAndANewStartShowsTheWindow)
+TEST_F(MainFrameTest, WithoutANotificationAreaTheTrayIsNotMadeAndClosingEnds)
 {
+    // Many Wayland desktops have no notification area: an icon there would hide the window into
+    // nothing, so there is none, closing ends Tallix, and a new start brings a minimised window back.
     WindowSystemAs desktop(Wayland);
     config().showInTray = true;
     frame.updateTrayIcon();
-    ASSERT_TRUE(frame.hasTrayIcon());
-    QSignalSpy ending(&frame, &CMainFrame::closingDown);
-    frame.close();
-    // No icon could bring a hidden window back: it stays in the desktop's list of windows.
-    EXPECT_TRUE(frame.isVisible());
-    EXPECT_TRUE(frame.isMinimized());
-    EXPECT_EQ(ending.count(), 0);
+    EXPECT_FALSE(frame.hasTrayIcon());
+    frame.showMinimized();
     frame.handleInstanceText({});
     EXPECT_FALSE(frame.isMinimized());
-    run(Cmd::TrayQuit);
+    QSignalSpy ending(&frame, &CMainFrame::closingDown);
+    frame.close();
     EXPECT_EQ(ending.count(), 1);
+    EXPECT_TRUE(config().showInTray);
 }
 
 TEST_F(MainFrameTest, WhereNoWindowMayStayAboveOthersAlwaysOnTopIsNotOfferedAndSaysWhy)
