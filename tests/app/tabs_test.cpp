@@ -27,6 +27,7 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
 #include <QTimer>
 #include <QUrl>
 
@@ -132,6 +133,15 @@ protected:
         const int group = tabs().groupOf(child);
         QTabBar *bar = tabs().tabBarOf(group);
         const int index = static_cast<int>(tabs().framesOf(group).indexOf(child));
+        // A row too narrow for its tabs scrolls: the user brings the tab into view with the row's arrows.
+        for (int step = 0; step < 20 && !bar->rect().contains(bar->tabRect(index)); ++step) {
+            const Qt::ArrowType towards = bar->tabRect(index).left() < 0 ? Qt::LeftArrow : Qt::RightArrow;
+            for (auto *arrow : bar->findChildren<QToolButton *>()) {
+                if (arrow->arrowType() == towards && arrow->isVisible()) {
+                    QTest::mouseClick(arrow, Qt::LeftButton);
+                }
+            }
+        }
         click(bar, bar->tabRect(index).center(), button);
     }
     void clickInTape(const CTallixDoc *doc)
