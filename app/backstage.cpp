@@ -111,6 +111,9 @@ Backstage::Backstage(QWidget *parent)
 
 void Backstage::addCommand(QAction *action)
 {
+    // The entry shows the command's action but runs it itself, after the menu has closed: a command
+    // that opens a page of this menu (Quick Print without a printer) keeps it open, and the same
+    // action run from elsewhere (the quick-access bar, a key) leaves the menu alone.
     QToolButton *button = entryButton(this);
     button->setIcon(action->icon());
     button->setToolTip(action->toolTip());

@@ -5,26 +5,29 @@
 #include "app/backstage.h"
 #include "app/childframe.h"
 #include "app/commands.h"
-#include "session/config.h"
-#include "session/msgbox.h"
 #include "app/ribbon.h"
 #include "app/statusbar.h"
 #include "app/tabgroups.h"
+#include "app/windowsystem.h"
 #include "session/tallixdoc.h"
 #include "panes/custombuttons.h"
+#include "panes/documentlist.h"
 #include "panes/keypad.h"
 #include "panes/variables.h"
 #include "platform/textconvert.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
-#include "panes/documentlist.h"
 #include "services/mailsender.h"
 #include "services/shellitemchangewatcher.h"
+#include "session/config.h"
+#include "session/msgbox.h"
+#include "session/tallixdoc.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -37,6 +40,22 @@ namespace tallix {
 
 namespace {
 const QString TerminateRequest = QStringLiteral("***TERMINATE***");
+
+std::function<bool()> &trayProbe()
+{
+    static std::function<bool()> probe;
+    return probe;
+}
+} // namespace
+
+void CMainFrame::setTrayAvailability(std::function<bool()> available)
+{
+    trayProbe() = std::move(available);
+}
+
+bool CMainFrame::trayAvailable()
+{
+    return trayProbe() ? trayProbe()() : WindowSystem::current().hasNotificationArea;
 }
 
 CMainFrame::CMainFrame(CDocManagerEx &documents, QWidget *parent)
@@ -70,6 +89,7 @@ CMainFrame::CMainFrame(CDocManagerEx &documents, QWidget *parent)
     connect(m_tabs, &TabGroups::closeRequested, this,
             [this](CChildFrame *frame) { m_documents.closeDocument(frame->document()); });
     connect(m_tabs, &TabGroups::newDocumentRequested, this, [this] { m_commands->run(Cmd::New); });
+    connect(m_tabs, &TabGroups::tabMenuRequested, this, &CMainFrame::showTabMenu);
     connect(&m_documents, &CDocManagerEx::recentFilesChanged, this, &CMainFrame::refreshRecentMenu);
     connect(m_statusBar, &CTallixStatusBar::copyRequested, this, [this](int command, bool withoutSeparators) {
         if (CTallixView *view = activeView()) {
@@ -98,7 +118,8 @@ CMainFrame::CMainFrame(CDocManagerEx &documents, QWidget *parent)
     m_commands->installShortcuts(this);
     applyLook();
     updateTrayIcon();
-    if (config().alwaysOnTop) {
+    // Where the window system keeps no window above the others the setting waits for one that does.
+    if (config().alwaysOnTop && WindowSystem::current().keepsWindowAbove) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
 
@@ -237,6 +258,18 @@ void CMainFrame::currentResultChanged(const QString &text)
     m_statusBar->setResult(text);
 }
 
+bool CMainFrame::openDroppedFiles(const QStringList &paths)
+{
+    // Later, once the drag has ended: opening may ask questions, and the file manager waits until the
+    // drop returns.
+    QTimer::singleShot(0, this, [this, paths] {
+        for (const QString &path : paths) {
+            m_documents.openDocumentFile(path, true);
+        }
+    });
+    return true;
+}
+
 void CMainFrame::refreshTitle()
 {
     CTallixDoc *doc = activeDocument();
@@ -279,21 +312,22 @@ void CMainFrame::handleInstanceText(const QString &text)
         m_quitting = false;
         return;
     }
-    if (isMinimized() || isHidden()) {
-        showNormal();
-    }
-    raise();
-    activateWindow();
+    bringToFront(this);
     if (text.isEmpty()) {
         if (m_documents.documents().isEmpty()) {
             m_documents.newDocument();
         }
         return;
     }
-    // Only an existing file is opened; anything else that arrives is ignored.
-    if (QFileInfo(text).isFile()) {
+    const QFileInfo file(text);
+    if (file.isFile()) {
         QTimer::singleShot(0, this, [this, text] { m_documents.openDocumentFile(text, true); });
+        return;
     }
+    // The user asked for it from another start of the program: silence would look like success.
+    const unsigned message = !file.exists() ? 46041 : file.isDir() ? 46042 : 46043;
+    QTimer::singleShot(
+        0, this, [message, text] { CMsgBox::show(message, {QDir::toNativeSeparators(text)}, CMsgBox::Icon::Warning); });
 }
 
 QString CMainFrame::searchText() const
@@ -317,7 +351,12 @@ bool CMainFrame::find(bool backward, bool fromButton)
     }
     const bool found = backward ? view->findPrevious(text) : view->findNext(text);
     if (!found) {
+        // The keys the user goes on typing belong where they typed before (the search box).
+        const QPointer<QWidget> before = QApplication::focusWidget();
         CMsgBox::show(1010, {}, CMsgBox::Icon::Information);
+        if (before && before->isVisible() && before->window() == this) {
+            before->setFocus(Qt::OtherFocusReason);
+        }
     } else if (fromButton) {
         view->setFocus(Qt::OtherFocusReason);
     }
@@ -334,7 +373,9 @@ void CMainFrame::postStartTasks()
     if (config().firstStart != 0) {
         config().firstStart = 0;
     }
-    if (config().checkForUpdates &&
+    // A build without an update check of its own asks nothing of the network, whatever a stored setting
+    // of another build says.
+    if (config().updateCheckBuiltIn && config().checkForUpdates &&
         static_cast<std::uint64_t>(QDateTime::currentSecsSinceEpoch()) >= config().nextUpdateCheckTime) {
         startUpdateCheck();
     }
@@ -347,14 +388,32 @@ void CMainFrame::closeForExit()
     m_quitting = false;
 }
 
+void CMainFrame::closeWithoutQuestions()
+{
+    m_closing = true;
+    close();
+}
+
+void CMainFrame::setSessionEnding(bool ending)
+{
+    m_sessionEnding = ending;
+}
+
 void CMainFrame::closeEvent(QCloseEvent *event)
 {
     if (m_closing) {
         event->accept();
         return;
     }
-    // With the tray icon, the window's own close button only hides it.
-    if (m_tray && !m_quitting) {
+    if (m_sessionEnding) {
+        // The session manager closes the windows of a session that ends: nobody is there to answer.
+        event->ignore();
+        emit endInOrderRequested();
+        return;
+    }
+    // With the tray icon, the window's own close button only hides it; without a notification area
+    // there would be nothing to bring it back from, so it closes.
+    if (m_tray && !m_quitting && trayAvailable()) {
         hide();
         event->ignore();
         return;
@@ -374,6 +433,8 @@ void CMainFrame::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_firstShown) {
         m_firstShown = true;
+        // Now that its frame is known: wholly on a screen.
+        placeOnScreen();
         QTimer::singleShot(0, this, [this] {
             postStartTasks();
             emit firstShown();
@@ -398,9 +459,11 @@ void CMainFrame::changeEvent(QEvent *event)
         if (CShellItemChangeWatcher *watcher = changeWatcher()) {
             watcher->verifyFolders();
         }
-        // When the window becomes active the keyboard goes to the active tape.
-        QWidget *focus = QApplication::focusWidget();
-        if (CTallixView *view = activeView(); view && (!focus || !isAncestorOf(focus))) {
+        // When the window becomes active the keyboard goes back where it was in this window (the search
+        // box after its message, for one), and to the active tape when it was nowhere.
+        QWidget *remembered = focusWidget();
+        if (CTallixView *view = activeView();
+            view && (!remembered || !isAncestorOf(remembered) || !remembered->isVisible())) {
             view->setFocus(Qt::ActiveWindowFocusReason);
         }
     }
@@ -436,6 +499,18 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
     }
     auto *widget = qobject_cast<QWidget *>(watched);
     const bool inWindow = widget && belongsHere(widget);
+    if (m_sessionEnding && inWindow &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+        // The session did not end after all: the user works on.
+        m_sessionEnding = false;
+        emit sessionResumed();
+    }
+    if (m_tabs->walkingThroughUsed() &&
+        ((event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Control) ||
+         event->type() == QEvent::MouseButtonPress || (watched == this && event->type() == QEvent::WindowDeactivate))) {
+        // Ctrl released: the tab the walk came to becomes the most recently used.
+        m_tabs->endUsedWalk();
+    }
     if (event->type() == QEvent::KeyPress && inWindow) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers mods =

@@ -9,6 +9,8 @@
 #include "app/mainframe.h"
 #include "app/ribbon.h"
 #include "app/tabgroups.h"
+#include "app/windowsystem.h"
+#include "session/tallixdoc.h"
 #include "document/csvexport.h"
 #include "panes/documentlist.h"
 #include "platform/textconvert.h"
@@ -221,6 +223,7 @@ void CMainFrame::buildCommands()
 
     buildSettingsCommands();
     buildFrameCommands();
+    buildTabCommands();
 }
 
 void CMainFrame::buildFrameCommands()
@@ -250,12 +253,14 @@ void CMainFrame::buildFrameCommands()
                }
                config().alwaysOnTop = on;
            },
+           [] { return WindowSystem::current().keepsWindowAbove; },
+           [this] { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); },
            {},
-           [this] { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }});
+           {},
+           [] { return WindowSystem::keepAboveRefusal(); }});
     t.add({Cmd::TrayShow, Cmd::TrayShow, {}, QChar(), [this] {
                showNormal();
-               raise();
-               activateWindow();
+               bringToFront(this);
                if (m_documents.documents().isEmpty()) {
                    m_documents.newDocument();
                }
@@ -401,6 +406,16 @@ void CMainFrame::showAbout()
     layout->addWidget(text);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    if (!config().updateCheckBuiltIn) {
+        auto *updates = new QLabel(updatesFromSystemNote(), &dialog);
+        updates->setObjectName(QStringLiteral("updatesFromSystem"));
+        updates->setAlignment(Qt::AlignCenter);
+        updates->setWordWrap(true);
+        layout->addWidget(updates);
+        layout->addWidget(buttons);
+        dialog.exec();
+        return;
+    }
     QPushButton *check = buttons->addButton(Texts::tr("Check for Update"), QDialogButtonBox::ActionRole);
     check->setObjectName(QStringLiteral("checkForUpdate"));
     bool found = false;

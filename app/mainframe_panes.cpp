@@ -27,6 +27,8 @@
 #include <QScrollArea>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace tallix {
 
 namespace {
@@ -88,28 +90,56 @@ void CMainFrame::restoreWindowState()
 {
     SettingsStore &store = config().store();
     const auto geometry = store.string(SettingsKeys::Workspace, QStringLiteral("MainWindowGeometry"));
-    if (geometry && restoreGeometry(QByteArray::fromBase64(geometry->toLatin1()))) {
-        // A window left on a screen that is gone comes back onto the primary one.
-        bool onScreen = false;
-        for (const QScreen *screen : QGuiApplication::screens()) {
-            if (screen->availableGeometry().intersects(frameGeometry())) {
-                onScreen = true;
-            }
-        }
-        if (!onScreen && QGuiApplication::primaryScreen()) {
-            const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-            resize(size().boundedTo(area.size()));
-            move(area.center() - rect().center());
-        }
+    if (geometry) {
+        restoreGeometry(QByteArray::fromBase64(geometry->toLatin1()));
     }
     const auto docks = store.string(SettingsKeys::Workspace, QStringLiteral("DockState"));
     if (docks) {
         restoreState(QByteArray::fromBase64(docks->toLatin1()), LayoutVersion);
         settlePanes();
     }
+    // A stored place may lie on a monitor that is gone, or be larger than any screen; so may the
+    // default size on a small screen.
+    placeOnScreen();
     if (store.dword(SettingsKeys::Workspace, QStringLiteral("RibbonMinimized")).value_or(0) == 1) {
         m_ribbon->setMinimized(true);
     }
+}
+
+void CMainFrame::placeOnScreen()
+{
+    // The screen that shows most of the window's title row, or the primary one when none does (a
+    // window left on a monitor that is gone); there the window with its frame is no larger than the
+    // screen's free area and lies wholly inside it. A maximised window fills the screen it is shown on.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        return;
+    }
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const QRect titleRow(outer.topLeft(), QSize(outer.width(), std::min(outer.height(), 32)));
+    QScreen *target = nullptr;
+    qint64 best = 0;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect shared = screen->availableGeometry().intersected(titleRow);
+        const qint64 area = qint64(shared.width()) * shared.height();
+        if (!shared.isEmpty() && shared.width() >= std::min(outer.width(), 64) && area > best) {
+            best = area;
+            target = screen;
+        }
+    }
+    if (!target) {
+        target = QGuiApplication::primaryScreen();
+    }
+    if (!target) {
+        return;
+    }
+    const QRect area = target->availableGeometry().marginsRemoved(frame);
+    const QSize size = inner.size().boundedTo(area.size()).expandedTo(minimumSize().boundedTo(area.size()));
+    const int x = std::clamp(inner.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+    const int y = std::clamp(inner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+    setGeometry(QRect(QPoint(x, y), size));
 }
 
 // Tab groups.

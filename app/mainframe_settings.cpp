@@ -306,9 +306,16 @@ void CMainFrame::buildSettingsCommands()
     setting(
         Cmd::RunAtStartup, [] { config().setRunAtStartup(!config().runAtStartup); },
         [] { return config().runAtStartup; });
-    setting(
-        Cmd::CheckForUpdates, [] { config().checkForUpdates = !config().checkForUpdates; },
-        [] { return config().checkForUpdates; });
+    t.add({Cmd::CheckForUpdates,
+           Cmd::CheckForUpdates,
+           {},
+           QChar(),
+           [] { config().checkForUpdates = !config().checkForUpdates; },
+           [] { return config().updateCheckBuiltIn; },
+           [] { return config().updateCheckBuiltIn && config().checkForUpdates; },
+           {},
+           {},
+           [] { return updatesFromSystemNote(); }});
     setting(
         Cmd::EmptyScratchpad, [] { config().emptyScratchpad = !config().emptyScratchpad; },
         [] { return config().emptyScratchpad; });

@@ -239,6 +239,9 @@ void TapeDocument::onCaretLineChanged()
     const TapePosition caret = m_tape.caret();
     const TapeLine *left = m_tape.lineAt(b);
     if (b >= 0 && b != caret.line && left && left->type() != LineType::TextLine) {
+        // Laying out the line the caret left gives it the form reading the file would give it: a
+        // document that was saved with the line as typed still holds what its file holds.
+        const bool wasModified = m_tape.isModified();
         if (m_tape.isResultLine(b)) {
             m_tape.recalculateFrom(b - 2);
         } else if (left->type() == LineType::Divider) {
@@ -250,6 +253,7 @@ void TapeDocument::onCaretLineChanged()
         }
         m_tape.setCaret(caret.line, caret.offset, false);
         m_tape.validateSelection();
+        m_tape.setModified(wasModified);
         m_observer->grandTotalChanged(m_tape.grandTotalText());
     }
     m_observer->update(UpdateHint::CaretChanged);

@@ -9,6 +9,7 @@
 #include "session/msgbox.h"
 #include "session/tallixdoc.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QEventLoop>
@@ -19,10 +20,36 @@
 #include <thread>
 
 #include <sys/stat.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace tallix {
 
 namespace {
+
+// How long after the last document closed its memory is given back.
+constexpr int ReturnMemoryDelayMs = 1000;
+
+// A closed document's lines, layouts and undo steps were spread over the heaps of the threads that
+// read and journaled it; the allocator keeps such freed pages for itself until told otherwise, so the
+// process would grow with every document opened and closed. Once the closing is over (its window is
+// deleted a moment later, many tabs close at once), the free pages go back to the system.
+void returnMemoryLater()
+{
+    static bool pending = false;
+    QCoreApplication *application = QCoreApplication::instance();
+    if (pending || !application) {
+        return;
+    }
+    pending = true;
+    QTimer::singleShot(ReturnMemoryDelayMs, application, [] {
+        pending = false;
+#if defined(__GLIBC__)
+        ::malloc_trim(0);
+#endif
+    });
+}
 
 // Two names of one file: the same path once links are resolved, or the same file on disk.
 bool sameFile(const QString &a, const QString &b)
@@ -138,6 +165,7 @@ void CDocManagerEx::discard(CTallixDoc *document)
     }
     m_documents.removeOne(document);
     delete document;
+    returnMemoryLater();
 }
 
 CTallixDoc *CDocManagerEx::newDocument()
@@ -379,37 +407,23 @@ bool CDocManagerEx::closeDocument(CTallixDoc *document)
 CTallixDoc *CDocManagerEx::restoreDocument(const JournalEntry &entry, const QString &text)
 {
     CTallixDoc *doc = nullptr;
+    // A document open already (the workspace brought its file back) takes the text it had.
+    CTallixDoc *open = entry.scratchpad || entry.tutorial || entry.path.isEmpty() ? nullptr : findByPath(entry.path);
     if (entry.scratchpad) {
         doc = openScratchpad();
     } else if (entry.tutorial) {
         doc = openTutorial();
+    } else if (open) {
+        doc = open;
     } else {
         doc = new CTallixDoc(this);
     }
-    TapeCalculator &tape = doc->tape();
-    const TapeSettings &s = entry.settings;
-    // The text is read with the separators it was typed with.
-    tape.replaceSeparators(s.decimalSeparator, s.thousandsSeparator);
-    tape.setDecimals(s.decimals);
-    tape.setFeed(s.feed);
-    tape.setRoundLines(s.roundLines);
-    tape.setRoundResults(s.roundResults);
-    tape.setShowThousandsSeparator(s.showThousandsSeparator);
-    tape.setIndianGrouping(s.indianGrouping);
-    tape.setAngleInDegrees(s.angleInDegrees);
-    tape.setTextMode(s.textMode);
-    tape.setInputStyle(s.inputStyle, true);
-    doc->core().beforeChange();
-    tape.setText(toU16(text));
-    tape.setCaret(entry.caretLine, entry.caretOffset);
-    doc->core().afterChange();
-    tape.undoStack().clearAll();
+    doc->restoreFromJournal(entry, text);
     if (!entry.scratchpad && !entry.tutorial) {
-        doc->setPathName(entry.path);
-        doc->setModifiedFlag(true);
-        adopt(doc, true);
-    } else {
-        doc->tape().setModified(true);
+        if (!open) {
+            adopt(doc, true);
+        }
+        doc->checkRestoredFile();
     }
     return doc;
 }
@@ -421,6 +435,10 @@ bool CDocManagerEx::saveAllModified()
             m_host->activateDocument(doc);
         }
         if (!doc->saveModified()) {
+            // The end is cancelled: every document stays as it was, "Don't Save" answers included.
+            for (CTallixDoc *asked : std::as_const(m_documents)) {
+                asked->keepChanges();
+            }
             return false;
         }
     }

@@ -91,7 +91,8 @@ public:
     /// False when the user cancelled.
     bool closeDocument(CTallixDoc *document);
     /// A document from the crash journal: its text, settings, caret and path, with unsaved changes.
-    /// The scratchpad's journal goes into the scratchpad.
+    /// The scratchpad's journal goes into the scratchpad, and one of a file that is open already into
+    /// that document.
     CTallixDoc *restoreDocument(const JournalEntry &entry, const QString &text);
     /// Asks about every modified document; false when the user cancelled.
     bool saveAllModified();

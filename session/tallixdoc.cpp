@@ -8,6 +8,7 @@
 #include "resources/texts.h"
 #include "session/config.h"
 #include "session/filechangewatch.h"
+#include "session/journalentry.h"
 #include "session/log.h"
 #include "session/msgbox.h"
 
@@ -153,6 +154,11 @@ CTallixDoc::~CTallixDoc()
 {
     stopWatching();
     openDocuments().remove(this);
+}
+
+Clipboard *CTallixDoc::clipboard()
+{
+    return g_clipboard;
 }
 
 void CTallixDoc::setClipboard(Clipboard *clipboard)
@@ -354,12 +360,16 @@ bool CTallixDoc::saveDocument(const QString &path, bool real)
 
 void CTallixDoc::onCloseDocument()
 {
-    saveDocument(m_pathName, false);
+    // "Don't Save" was the answer: the changes go with the document, nothing is written.
+    if (!m_discardOnClose || m_isScratchpad) {
+        saveDocument(m_pathName, false);
+    }
     stopWatching();
 }
 
 bool CTallixDoc::saveModified()
 {
+    m_discardOnClose = false;
     if (config().saveAlways || m_isScratchpad || m_isTutorial || !isModified()) {
         return true;
     }
@@ -368,11 +378,18 @@ bool CTallixDoc::saveModified()
     if (answer == CMsgBox::IdCancel) {
         return false;
     }
-    if (answer == CMsgBox::IdYes && !saveDocument(m_pathName, true)) {
-        return false;
+    if (answer == CMsgBox::IdYes) {
+        return saveDocument(m_pathName, true);
     }
-    markSaved();
+    // The changes stay until the document really closes: a close that is cancelled later (another
+    // document's question at the end) leaves them unsaved and asked about again.
+    m_discardOnClose = true;
     return true;
+}
+
+void CTallixDoc::keepChanges()
+{
+    m_discardOnClose = false;
 }
 
 void CTallixDoc::loadScratchpad()
@@ -601,6 +618,73 @@ void CTallixDoc::moveToConflictedCopy()
                   std::make_shared<CDocumentMsgPanelBaseAction>(1151)}});
 }
 
+void CTallixDoc::restoreFromJournal(const JournalEntry &entry, const QString &text)
+{
+    TapeCalculator &tape = m_core->tape();
+    bool readFromFile = false;
+    if (!entry.scratchpad && !entry.tutorial) {
+        stopWatching();
+        const FileStamp current = FileStamp::of(entry.path);
+        if (entry.onDisk && current.isFile && current == entry.fileStamp && tape.load(toFilePath(entry.path))) {
+            // The file is as the document left it: its form (and header) come from it.
+            readFromFile = true;
+            m_openedLossy = tape.file().lossy();
+        } else {
+            tape.file().reset();
+            tape.file().setKind(entry.kind);
+            tape.file().setEncoding(entry.encoding);
+            tape.file().setLineSeparator(toU16(entry.lineSeparator));
+        }
+    }
+    const TapeSettings &s = entry.settings;
+    // The text is read with the separators it was typed with.
+    tape.replaceSeparators(s.decimalSeparator, s.thousandsSeparator);
+    tape.setDecimals(s.decimals);
+    tape.setFeed(s.feed);
+    tape.setRoundLines(s.roundLines);
+    tape.setRoundResults(s.roundResults);
+    tape.setShowThousandsSeparator(s.showThousandsSeparator);
+    tape.setIndianGrouping(s.indianGrouping);
+    tape.setAngleInDegrees(s.angleInDegrees);
+    tape.setTextMode(s.textMode);
+    tape.setInputStyle(s.inputStyle, true);
+    m_core->beforeChange();
+    tape.setText(toU16(text));
+    tape.setCaret(entry.caretLine, entry.caretOffset);
+    m_core->afterChange();
+    tape.undoStack().clearAll();
+    if (entry.scratchpad || entry.tutorial) {
+        tape.setModified(true);
+        return;
+    }
+    m_pathName = entry.path;
+    tape.file().setPath(toFilePath(m_pathName));
+    // What the document knew of its file; checkRestoredFile compares it with the file as it is now.
+    m_onDisk = entry.onDisk;
+    m_fileStamp = entry.onDisk ? entry.fileStamp : FileStamp{};
+    m_watchPending = !entry.onDisk && !readFromFile;
+    if (!m_watchPending) {
+        startWatching(m_pathName);
+    }
+    m_core->setModified(true);
+    updateTitle();
+}
+
+void CTallixDoc::checkRestoredFile()
+{
+    if (m_isScratchpad || m_isTutorial || m_pathName.isEmpty()) {
+        return;
+    }
+    const FileStamp current = FileStamp::of(m_pathName);
+    if (m_onDisk && !current.exists) {
+        handleExternalChange(ExternalChange::Deleted);
+    } else if (current.exists && (!m_onDisk || current != m_fileStamp)) {
+        // Changed since the journal was written, or a file that was not there: not this document's to
+        // overwrite.
+        moveToConflictedCopy();
+    }
+}
+
 void CTallixDoc::leaveScratchpad()
 {
     m_isScratchpad = false;
@@ -645,9 +729,8 @@ void CTallixDoc::grandTotalChanged(std::u16string_view text)
 
 void CTallixDoc::update(UpdateHint hint)
 {
-    if (hint == UpdateHint::TapeChanged) {
-        updateTitle();
-    }
+    // Any step may change the modified mark; the tab and the window title show it.
+    updateTitle();
     emit viewUpdate(static_cast<int>(hint));
 }
 

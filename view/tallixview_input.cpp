@@ -20,6 +20,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
+#include <QUrl>
 #include <QPointer>
 #include <QScrollBar>
 #include <QToolTip>
@@ -509,6 +510,27 @@ void CTallixView::startDrag()
     }
 }
 
+namespace {
+
+// The local files a drag carries (a file manager's text/uri-list); empty when it carries anything else,
+// such as a web address, which is dropped as text.
+QStringList droppedFiles(const QMimeData &mime)
+{
+    QStringList paths;
+    if (!mime.hasUrls()) {
+        return paths;
+    }
+    for (const QUrl &url : mime.urls()) {
+        if (!url.isLocalFile() || url.toLocalFile().isEmpty()) {
+            return {};
+        }
+        paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+} // namespace
+
 Qt::DropAction CTallixView::dropActionFor(const QDropEvent &event) const
 {
     const bool copy = event.modifiers().testFlag(Qt::ControlModifier) || event.source() != this;
@@ -521,6 +543,12 @@ Qt::DropAction CTallixView::dropActionFor(const QDropEvent &event) const
 
 void CTallixView::dragEnterEvent(QDragEnterEvent *event)
 {
+    if (m_services && !droppedFiles(*event->mimeData()).isEmpty()) {
+        // Files to open, wherever they are let go.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return;
+    }
     if (!event->mimeData()->hasText()) {
         event->ignore();
         return;
@@ -558,6 +586,11 @@ void CTallixView::restoreCaretAfterDrag()
 
 void CTallixView::dragMoveEvent(QDragMoveEvent *event)
 {
+    if (m_services && !droppedFiles(*event->mimeData()).isEmpty()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return;
+    }
     if (!event->mimeData()->hasText()) {
         event->ignore();
         return;
@@ -595,6 +628,14 @@ void CTallixView::dragLeaveEvent(QDragLeaveEvent *event)
 
 void CTallixView::dropEvent(QDropEvent *event)
 {
+    if (const QStringList files = droppedFiles(*event->mimeData());
+        m_services && !files.isEmpty() && m_services->openDroppedFiles(files)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        m_dragging = false;
+        m_buttonDown = false;
+        return;
+    }
     if (!event->mimeData()->hasText()) {
         event->ignore();
         return;

@@ -3,20 +3,21 @@
 // The main window driven through its command table, as the ribbon, the keys and the menus drive it.
 #include "app/childframe.h"
 #include "app/commands.h"
-#include "session/config.h"
-#include "session/docmanager.h"
 #include "app/looks.h"
 #include "app/mainframe.h"
 #include "app/ribbon.h"
 #include "app/statusbar.h"
 #include "app/tabgroups.h"
-#include "session/tallixdoc.h"
+#include "app/windowsystem.h"
 #include "document/clipboard.h"
 #include "panes/custombuttons.h"
 #include "panes/keypad.h"
 #include "panes/variables.h"
 #include "platform/settingsstore.h"
 #include "platform/textconvert.h"
+#include "session/config.h"
+#include "session/docmanager.h"
+#include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
 #include "view/caret.h"
 #include "view/tallixview.h"
@@ -24,10 +25,14 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -246,6 +251,9 @@ TEST_F(MainFrameTest, ResettingColoursAsksFirst)
 
 TEST_F(MainFrameTest, OptionsLooksAndPaperChangeTheirSettings)
 {
+    // A build that checks for updates itself, where the weekly check starts on.
+    config().updateCheckBuiltIn = true;
+    config().checkForUpdates = true;
     const struct {
         int command;
         std::function<bool()> holds;
@@ -545,8 +553,23 @@ TEST_F(MainFrameTest, AStoredWindowStateThatCannotBeUsedLeavesTheDefaults)
     EXPECT_TRUE(next.ribbon().isMinimized());
 }
 
+// The window system plays the one a test asks for, for as long as the test runs.
+class WindowSystemAs
+{
+public:
+    explicit WindowSystemAs(WindowSystem facts) { WindowSystem::setForTesting(facts); }
+    ~WindowSystemAs() { WindowSystem::setForTesting(std::nullopt); }
+    WindowSystemAs(const WindowSystemAs &) = delete;
+    WindowSystemAs &operator=(const WindowSystemAs &) = delete;
+};
+
+// Wayland: no window keeps itself above the others or comes forward on its own; on many of its
+// desktops no notification area either.
+const WindowSystem Wayland{false, false, false};
+
 TEST_F(MainFrameTest, WithTheTrayIconClosingHidesAndQuitEnds)
 {
+    WindowSystemAs desktop(WindowSystem{true, true, true});
     config().showInTray = true;
     frame.updateTrayIcon();
     ASSERT_TRUE(frame.hasTrayIcon());
@@ -561,6 +584,66 @@ TEST_F(MainFrameTest, WithTheTrayIconClosingHidesAndQuitEnds)
     config().showInTray = false;
     frame.updateTrayIcon();
     EXPECT_FALSE(frame.hasTrayIcon());
+}
+
+TEST_F(MainFrameTest, WithoutANotificationAreaTheTrayIsNotMadeAndClosingEnds)
+{
+    // Many Wayland desktops have no notification area: an icon there would hide the window into
+    // nothing, so there is none, closing ends Tallix, and a new start brings a minimised window back.
+    WindowSystemAs desktop(Wayland);
+    config().showInTray = true;
+    frame.updateTrayIcon();
+    EXPECT_FALSE(frame.hasTrayIcon());
+    frame.showMinimized();
+    frame.handleInstanceText({});
+    EXPECT_FALSE(frame.isMinimized());
+    QSignalSpy ending(&frame, &CMainFrame::closingDown);
+    frame.close();
+    EXPECT_EQ(ending.count(), 1);
+    EXPECT_TRUE(config().showInTray);
+}
+
+TEST_F(MainFrameTest, WhereNoWindowMayStayAboveOthersAlwaysOnTopIsNotOfferedAndSaysWhy)
+{
+    config().alwaysOnTop = true;
+    WindowSystemAs desktop(Wayland);
+    CDocManagerEx others{nullptr};
+    CMainFrame wayland{others};
+    wayland.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wayland));
+    EXPECT_FALSE(wayland.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    CommandTable &commands = wayland.commands();
+    commands.refreshStates();
+    QAction *onTop = commands.action(Cmd::AlwaysOnTop);
+    EXPECT_FALSE(onTop->isEnabled());
+    EXPECT_FALSE(onTop->isChecked());
+    EXPECT_EQ(onTop->toolTip(), WindowSystem::keepAboveRefusal());
+    EXPECT_FALSE(commands.run(Cmd::AlwaysOnTop));
+    // The setting waits for a window system that keeps windows above the others.
+    EXPECT_TRUE(config().alwaysOnTop);
+    EXPECT_FALSE(wayland.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    // The button beside the category tabs shows the reason when the pointer rests on it.
+    QToolButton *button = nullptr;
+    for (QToolButton *b : wayland.findChildren<QToolButton *>()) {
+        if (b->defaultAction() == onTop && b->isVisible()) {
+            button = b;
+        }
+    }
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    QHelpEvent hover(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
+    QApplication::sendEvent(button, &hover);
+    EXPECT_EQ(QToolTip::text(), WindowSystem::keepAboveRefusal());
+    QToolTip::hideText();
+
+    // Under X the same command is offered and works.
+    WindowSystem::setForTesting(WindowSystem{});
+    commands.refreshStates();
+    EXPECT_TRUE(onTop->isEnabled());
+    EXPECT_NE(onTop->toolTip(), WindowSystem::keepAboveRefusal());
+    EXPECT_TRUE(commands.run(Cmd::AlwaysOnTop));
+    EXPECT_TRUE(wayland.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 } // namespace

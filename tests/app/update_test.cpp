@@ -8,6 +8,7 @@
 #include "app/mainframe.h"
 #include "app/messagebar.h"
 #include "app/tallixapp.h"
+#include "session/config.h"
 #include "resources/strings.h"
 #include "app/downloadupdatedialog.h"
 #include "services/installerdownload.h"
@@ -20,6 +21,9 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QNetworkAccessManager>
 #include <QProcess>
 #include <QProgressBar>
@@ -27,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -534,7 +539,12 @@ TEST_F(UpdateTest, CancellingADownloadDeletesWhatArrived)
 class UpdateFrameTest : public UpdateTest
 {
 protected:
-    UpdateFrameTest() { qputenv(UpdateSource::OverrideVariable, server.base().toUtf8()); }
+    UpdateFrameTest()
+    {
+        qputenv(UpdateSource::OverrideVariable, server.base().toUtf8());
+        // A build that checks for updates itself, with the test's own key and server.
+        config().updateCheckBuiltIn = true;
+    }
     void serveRelease(const QByteArray &version)
     {
         const QByteArray installer = "#!/bin/sh\n";
@@ -672,6 +682,66 @@ TEST_F(UpdateFrameTest, TheAboutBoxChecksOnRequest)
         EXPECT_EQ(profile.boxes[0].text, c.box);
         EXPECT_EQ(profile.boxes[0].icon, c.icon);
     }
+}
+
+TEST_F(UpdateFrameTest, ABuildWithoutAnUpdateCheckOfItsOwnRequestsNothing)
+{
+    // Like every build of the repository, and a distribution's package: updates come with the
+    // system's packages. A newer release waits on the server, and the setting stored by a build with a check of its own
+    // says a check is due.
+    serveRelease("9.0.0");
+    config().updateCheckBuiltIn = false;
+    config().checkForUpdates = true;
+    config().nextUpdateCheckTime = 0;
+    CMainFrame frame(documents);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    frame.postStartTasks();
+    EXPECT_EQ(frame.runningUpdateCheck(), nullptr);
+    EXPECT_EQ(frame.updateBar(), nullptr);
+
+    // The weekly check is not offered, and says why.
+    CommandTable &commands = frame.commands();
+    commands.refreshStates();
+    EXPECT_FALSE(commands.isEnabled(Cmd::CheckForUpdates));
+    EXPECT_FALSE(commands.isChecked(Cmd::CheckForUpdates));
+    EXPECT_FALSE(commands.run(Cmd::CheckForUpdates));
+    EXPECT_TRUE(config().checkForUpdates); // kept for a build that checks
+    EXPECT_EQ(commands.action(Cmd::CheckForUpdates)->toolTip(), CMainFrame::updatesFromSystemNote());
+    EXPECT_TRUE(CMainFrame::updatesFromSystemNote().contains(QStringLiteral("system's packages")));
+
+    // Hovering over the item in the Options menu shows the reason.
+    QMenu *options = commands.action(Cmd::MenuOptions)->menu();
+    ASSERT_NE(options, nullptr);
+    options->popup(frame.mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+    const QRect item = options->actionGeometry(commands.action(Cmd::CheckForUpdates));
+    ASSERT_TRUE(item.isValid());
+    QHelpEvent hover(QEvent::ToolTip, item.center(), options->mapToGlobal(item.center()));
+    QApplication::sendEvent(options, &hover);
+    EXPECT_EQ(QToolTip::text(), CMainFrame::updatesFromSystemNote());
+    // An item that can be chosen shows no tip.
+    const QRect other = options->actionGeometry(commands.action(Cmd::SaveAlways));
+    QHelpEvent elsewhere(QEvent::ToolTip, other.center(), options->mapToGlobal(other.center()));
+    QApplication::sendEvent(options, &elsewhere);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    options->hide();
+
+    // The about box says where updates come from and has nothing to check with.
+    QString note;
+    bool checkButton = true;
+    onNextModal([&](QWidget *about) {
+        if (auto *label = about->findChild<QLabel *>(QStringLiteral("updatesFromSystem"))) {
+            note = label->text();
+        }
+        checkButton = about->findChild<QPushButton *>(QStringLiteral("checkForUpdate")) != nullptr;
+        static_cast<QDialog *>(about)->reject();
+    });
+    commands.run(Cmd::About);
+    EXPECT_EQ(note, CMainFrame::updatesFromSystemNote());
+    EXPECT_FALSE(checkButton);
+
+    EXPECT_TRUE(server.requests().isEmpty()) << server.requests().join(u' ').toStdString();
 }
 
 TEST(PendingInstaller, RunsAfterTheEndOnlyWhenItIsStillTheVerifiedFile)
