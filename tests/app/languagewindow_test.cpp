@@ -13,6 +13,7 @@
 #include "session/docmanager.h"
 #include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
+#include "tests/app/fitcheck.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -148,133 +149,49 @@ TEST(TranslatedWindow, GermanRibbonStatusBarPanesAndDialogsSpeakGerman)
 
 // ---- Every label fits ----
 
-// Why a shown text of a widget cannot be read whole, or empty when it can.
-std::string cutOff(const QWidget &widget, const QWidget &window)
-{
-    const QRect inWindow(widget.mapTo(&window, QPoint(0, 0)), widget.size());
-    if (!window.rect().contains(inWindow)) {
-        return "lies outside the window";
-    }
-    // Clipped by a parent that is smaller than it.
-    for (const QWidget *p = widget.parentWidget(); p && p != &window; p = p->parentWidget()) {
-        const QRect inParent(widget.mapTo(p, QPoint(0, 0)), widget.size());
-        if (!p->rect().contains(inParent)) {
-            return "is clipped by " + p->objectName().toStdString() + " (" + p->metaObject()->className() + ")";
-        }
-    }
-    if (const auto *label = qobject_cast<const QLabel *>(&widget)) {
-        if (!label->wordWrap() && label->textFormat() != Qt::RichText && !Qt::mightBeRichText(label->text())) {
-            const int needed = label->fontMetrics().horizontalAdvance(plain(label->text()));
-            if (label->contentsRect().width() < needed) {
-                return "is " + std::to_string(label->contentsRect().width()) + " wide for a text of " +
-                       std::to_string(needed);
-            }
-        }
-    } else if (const auto *button = qobject_cast<const QAbstractButton *>(&widget)) {
-        // A button narrower than it asks to be cuts its text.
-        if (button->width() < button->sizeHint().width()) {
-            return "is " + std::to_string(button->width()) + " wide, asks for " +
-                   std::to_string(button->sizeHint().width());
-        }
-    } else if (const auto *tabs = qobject_cast<const QTabBar *>(&widget)) {
-        for (int i = 0; i < tabs->count(); ++i) {
-            const int needed = tabs->fontMetrics().horizontalAdvance(plain(tabs->tabText(i)));
-            if (tabs->isTabVisible(i) && tabs->tabRect(i).width() < needed) {
-                return "cuts its tab " + plain(tabs->tabText(i)).toStdString();
-            }
-        }
-    }
-    return {};
-}
-
-// Every shown text of the window on a ribbon page, in the order the window holds them, with why it
-// cannot be read whole (empty when it can). The same window in any language holds the same widgets.
-struct ShownText {
-    std::string text;
-    std::string cut;
-    bool inRibbon = false;
-};
-
-std::vector<ShownText> shownTexts(int language, int page, QImage *shot)
-{
-    TranslatedWindow window(language);
-    EXPECT_EQ(window.frame.size(), QSize(1100, 760));
-    QTabBar *pages = nullptr;
-    for (QTabBar *bar : window.frame.ribbon().findChildren<QTabBar *>()) {
-        pages = bar;
-    }
-    if (!pages) {
-        ADD_FAILURE() << "the ribbon has no tabs";
-        return {};
-    }
-    // The page as the user opens it.
-    QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(page).center());
-    if (!QTest::qWaitFor([&] { return window.frame.ribbon().currentCategory() == page; })) {
-        ADD_FAILURE() << "page " << page << " did not open";
-    }
-    QCoreApplication::processEvents(); // its layout
-    *shot = window.frame.grab().toImage();
-    const Ribbon &ribbon = window.frame.ribbon();
-    const QRect ribbonArea(ribbon.mapTo(&window.frame, QPoint(0, 0)), ribbon.size());
-    std::vector<ShownText> texts;
-    for (QWidget *w : window.frame.findChildren<QWidget *>()) {
-        QString text;
-        if (auto *label = qobject_cast<QLabel *>(w)) {
-            text = label->text();
-        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-            auto *tool = qobject_cast<QToolButton *>(w);
-            text = tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly ? QString() : button->text();
-        } else if (auto *tabs = qobject_cast<QTabBar *>(w)) {
-            for (int i = 0; i < tabs->count(); ++i) {
-                text += tabs->tabText(i) + u' ';
-            }
-        }
-        if (text.trimmed().isEmpty() || !w->isVisibleTo(&window.frame)) {
-            continue;
-        }
-        texts.push_back({plain(text).toStdString() + " (" + w->metaObject()->className() + ')',
-                         cutOff(*w, window.frame),
-                         ribbonArea.contains(QRect(w->mapTo(&window.frame, QPoint(0, 0)), w->size()).center())});
-    }
-    return texts;
-}
-
 class LabelsFit : public ::testing::TestWithParam<int>
 {
 };
 
-// A translation may cut only what the English window cuts too: where English itself has to cut a label,
-// the window's layout is at fault, not the translation. The ribbon's crowded Settings page is still
-// the collapsing ribbon's to hold at this size: what a translation cuts there is listed, not failed.
-TEST_P(LabelsFit, AtTheFirstWindowSizeTheTranslationCutsNoLabel)
+// At the size the window first opens with, every label of both ribbon categories is whole and nothing
+// overlaps: the ribbon collapses groups for the longer words, a translation never cuts one. A group
+// that gave up all its room shows whole in its drop-down.
+TEST_P(LabelsFit, AtTheFirstWindowSizeNoLabelIsCutInEitherCategory)
 {
-    for (int page = 0; page < 2; ++page) {
-        QImage englishShot;
-        QImage shot;
-        const std::vector<ShownText> english = shownTexts(9, page, &englishShot);
-        const std::vector<ShownText> translated = shownTexts(GetParam(), page, &shot);
-        ASSERT_GT(translated.size(), 30u);
-        ASSERT_EQ(translated.size(), english.size()) << "the windows hold different widgets";
-        std::vector<std::string> faults;
-        for (std::size_t i = 0; i < translated.size(); ++i) {
-            if (translated[i].cut.empty() || !english[i].cut.empty()) {
+    TranslatedWindow window(GetParam());
+    ASSERT_EQ(window.frame.size(), QSize(1100, 760));
+    Ribbon &ribbon = window.frame.ribbon();
+    QTabBar *pages = nullptr;
+    for (QTabBar *bar : ribbon.findChildren<QTabBar *>()) {
+        pages = bar;
+    }
+    ASSERT_NE(pages, nullptr) << "the ribbon has no tabs";
+    ASSERT_EQ(ribbon.categoryCount(), 2);
+    for (int category = 0; category < ribbon.categoryCount(); ++category) {
+        SCOPED_TRACE(testing::Message() << languageCode(GetParam()).toStdString() << ", category " << category);
+        // The category as the user opens it.
+        QTest::mouseClick(pages, Qt::LeftButton, {}, pages->tabRect(category).center());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return ribbon.currentCategory() == category; }));
+        QCoreApplication::processEvents(); // its layout
+        const QString cut = test::cutTexts(&window.frame).join(u'\n');
+        const QString covered = test::overlaps(&window.frame).join(u'\n');
+        if (!cut.isEmpty() || !covered.isEmpty()) {
+            const QString path =
+                test::homeFolder() + QStringLiteral("/window-%1-%2.png").arg(languageCode(GetParam())).arg(category);
+            window.frame.grab().save(path);
+            ADD_FAILURE() << "the window: " << path.toStdString();
+        }
+        EXPECT_EQ(cut.toStdString(), "");
+        EXPECT_EQ(covered.toStdString(), "");
+        for (RibbonPanel *panel : ribbon.category(category)->panels()) {
+            if (panel->size() != RibbonPanel::Size::Collapsed || panel->isDecoration()) {
                 continue;
             }
-            const std::string fault =
-                "page " + std::to_string(page) + ": " + translated[i].text + ' ' + translated[i].cut;
-            if (page == 1 && translated[i].inRibbon) {
-                std::cout << "crowded: " << fault << '\n';
-            } else {
-                faults.push_back(fault);
-            }
-        }
-        if (!faults.empty()) {
-            const QString path =
-                test::homeFolder() + QStringLiteral("/window-%1-%2.png").arg(languageCode(GetParam())).arg(page);
-            shot.save(path);
-            for (const std::string &fault : faults) {
-                ADD_FAILURE() << fault << " (the window: " << path.toStdString() << ')';
-            }
+            panel->showPopup();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(panel->popup()));
+            EXPECT_EQ(test::cutTexts(panel->popup()).join(u'\n').toStdString(), "") << panel->title().toStdString();
+            EXPECT_EQ(test::overlaps(panel->popup()).join(u'\n').toStdString(), "") << panel->title().toStdString();
+            panel->hidePopup();
         }
     }
 }
