@@ -411,8 +411,8 @@ bool CBackstagePagePrint::print()
         if (!m_pdfPathChosen || path.isEmpty()) {
             // Where the file goes is the user's choice: asked, starting beside the document.
             path = m_pdfPicker ? m_pdfPicker(proposedPdfPath())
-                               : QFileDialog::getSaveFileName(this, QStringLiteral("Print to PDF"), proposedPdfPath(),
-                                                              QStringLiteral("PDF files (*.pdf)"));
+                               : QFileDialog::getSaveFileName(this, Texts::tr("Print to PDF"), proposedPdfPath(),
+                                                              Texts::tr("PDF files (*.pdf)"));
             if (path.isEmpty()) {
                 return false; // cancelled
             }
@@ -425,13 +425,13 @@ bool CBackstagePagePrint::print()
         }
         path = QFileInfo(path).absoluteFilePath();
         if (QFileInfo(path).isDir()) {
-            CMsgBox::show(QStringLiteral("%1 is a folder. Enter the name of the PDF file to write.")
+            CMsgBox::show(Texts::tr("%1 is a folder. Enter the name of the PDF file to write.")
                               .arg(QDir::toNativeSeparators(path)),
                           CMsgBox::Icon::Warning);
             return false;
         }
         if (!asked && QFileInfo::exists(path) &&
-            CMsgBox::show(QStringLiteral("%1 already exists.\nReplace it?").arg(QDir::toNativeSeparators(path)),
+            CMsgBox::show(Texts::tr("%1 already exists.\nReplace it?").arg(QDir::toNativeSeparators(path)),
                           CMsgBox::Icon::Question, CMsgBox::Buttons::YesNo) != CMsgBox::IdYes) {
             return false;
         }

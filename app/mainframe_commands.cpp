@@ -10,7 +10,6 @@
 #include "app/ribbon.h"
 #include "app/tabgroups.h"
 #include "app/windowsystem.h"
-#include "session/tallixdoc.h"
 #include "document/csvexport.h"
 #include "panes/documentlist.h"
 #include "platform/textconvert.h"

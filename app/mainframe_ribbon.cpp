@@ -203,7 +203,7 @@ void CMainFrame::buildApplicationMenu()
     m_printPage->setViewProvider([this] { return activeView(); });
     connect(m_printPage, &CBackstagePagePrint::printed, m_backstage, &Backstage::close);
     connect(m_printPage, &CBackstagePagePrint::pdfWritten, this, [this](const QString &path) {
-        m_statusBar->showMessage(QStringLiteral("Printed to %1").arg(QDir::toNativeSeparators(path)), 30000);
+        m_statusBar->showMessage(Texts::tr("Printed to %1").arg(QDir::toNativeSeparators(path)), 30000);
     });
     m_printPageIndex = m_backstage->addPage(resourceString(57607).remove(u'&'), commandIcon(Cmd::Print), m_printPage);
     m_backstage->addCommand(t.action(Cmd::QuickPrint));

@@ -10,7 +10,6 @@
 #include "app/tabgroups.h"
 #include "app/welcomedialog.h"
 #include "app/windowsystem.h"
-#include "session/tallixdoc.h"
 #include "platform/autostart.h"
 #include "platform/desktopregistration.h"
 #include "platform/instancechannel.h"
@@ -480,15 +479,12 @@ void CTallixApp::offerRecovery()
         for (const RejectedJournalEntry &r : std::as_const(rejected)) {
             list += QStringLiteral("\n    %1: %2").arg(QFileInfo(r.metaFile).fileName(), r.reason);
         }
-        const QString where =
-            aside.isEmpty()
-                ? QStringLiteral("were left where they are, in %1")
-                      .arg(QDir::toNativeSeparators(folder))
-                : QStringLiteral("were set aside in %1").arg(QDir::toNativeSeparators(aside));
-        CMsgBox::show(
-            QStringLiteral("Some of the changes kept after Tallix ended unexpectedly cannot be trusted and %1:%2")
-                .arg(where, list),
-            CMsgBox::Icon::Warning);
+        const QString where = aside.isEmpty()
+                                  ? Texts::tr("were left where they are, in %1").arg(QDir::toNativeSeparators(folder))
+                                  : Texts::tr("were set aside in %1").arg(QDir::toNativeSeparators(aside));
+        CMsgBox::show(Texts::tr("Some of the changes kept after Tallix ended unexpectedly cannot be trusted and %1:%2")
+                          .arg(where, list),
+                      CMsgBox::Icon::Warning);
     }
     if (entries.isEmpty()) {
         return;

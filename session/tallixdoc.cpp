@@ -325,11 +325,11 @@ bool CTallixDoc::saveDocument(const QString &path, bool real)
         ok = tape.file().saveToCurrentPath();
         if (!ok && tape.file().lastErrorKind() == FileError::LossyText) {
             // Bytes of this file could not be read exactly; writing it back replaces them for good.
-            const int answer = CMsgBox::show(
-                QStringLiteral("%1 contained characters that could not be read and are shown as replacement "
-                               "characters. Saving it over the original replaces them for good.\nSave anyway?")
-                    .arg(QDir::toNativeSeparators(target)),
-                CMsgBox::Icon::Warning, CMsgBox::Buttons::YesNo, {2003, 2002});
+            const int answer =
+                CMsgBox::show(Texts::tr("%1 contained characters that could not be read and are shown as replacement "
+                                        "characters. Saving it over the original replaces them for good.\nSave anyway?")
+                                  .arg(QDir::toNativeSeparators(target)),
+                              CMsgBox::Icon::Warning, CMsgBox::Buttons::YesNo, {2003, 2002});
             if (answer != CMsgBox::IdYes) {
                 return false;
             }

@@ -1800,5 +1800,92 @@ Wiederherstellen?</translation>
         <source>Bottom:</source>
         <translation>Unten:</translation>
     </message>
+    <message>
+        <source>
+    and %1 more</source>
+        <translation>
+    und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1%2
+Every other setting was kept; the file as it was is kept as %3.</source>
+        <translation>%1%2
+Alle anderen Einstellungen wurden übernommen; die Datei wurde unverändert als %3 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 Tallix starts with its default settings; the old file was kept as %2.</source>
+        <translation>%1 Tallix startet mit den Standardeinstellungen; die alte Datei wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 contained characters that could not be read and are shown as replacement characters. Saving it over the original replaces them for good.
+Save anyway?</source>
+        <translation>%1 enthielt Zeichen, die nicht gelesen werden konnten und als Ersatzzeichen angezeigt werden. Beim Speichern über das Original werden sie endgültig ersetzt.
+Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Enter the name of the PDF file to write.</source>
+        <translation>%1 ist ein Ordner. Geben Sie den Namen der PDF-Datei ein, die geschrieben werden soll.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>%1 existiert bereits.
+Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>In %1 gedruckt</translation>
+    </message>
+    <message>
+        <source>The clipboard could not be written.</source>
+        <translation>Die Zwischenablage konnte nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: no file manager answered.</source>
+        <translation>Der Ordner %1 konnte nicht geöffnet werden: Keine Dateiverwaltung hat geantwortet.</translation>
+    </message>
+    <message>
+        <source>Updates of Tallix come with your system&apos;s packages: this build does not look for updates itself.</source>
+        <translation>Aktualisierungen von Tallix kommen mit den Paketen Ihres Systems: Dieses Programm sucht nicht selbst nach Aktualisierungen.</translation>
+    </message>
+    <message>
+        <source>were left where they are, in %1</source>
+        <translation>wurden an ihrem Ort in %1 belassen</translation>
+    </message>
+    <message>
+        <source>were set aside in %1</source>
+        <translation>wurden in %1 beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>Some of the changes kept after Tallix ended unexpectedly cannot be trusted and %1:%2</source>
+        <translation>Einige der Änderungen, die nach einem unerwarteten Ende von Tallix aufbewahrt wurden, sind nicht vertrauenswürdig und %1:%2</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Tutorial</source>
+        <translation>&amp;Tutorial zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Welcome to Tallix</source>
+        <translation>Willkommen bei Tallix</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;margin-top:0&apos;&gt;Welcome to Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix is an adding machine whose paper tape you can edit.&lt;/p&gt;&lt;p&gt;Type a number with its operator, such as &lt;b&gt;+ 12.50&lt;/b&gt;, and press Enter: every entry is a line of the tape. Press Enter twice, and a divider and the result end the calculation; the result starts the next one.&lt;/p&gt;&lt;p&gt;Change any line at any time: everything that depends on it is calculated again at once.&lt;/p&gt;&lt;p&gt;The scratchpad is always open and is saved for you. Variables give numbers a name; the tutorial shows how.&lt;/p&gt;</source>
+        <translation>&lt;h2 style=&apos;margin-top:0&apos;&gt;Willkommen bei Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix ist eine Addiermaschine, deren Papierstreifen Sie bearbeiten können.&lt;/p&gt;&lt;p&gt;Geben Sie eine Zahl mit ihrem Rechenzeichen ein, etwa &lt;b&gt;+ 12,50&lt;/b&gt;, und drücken Sie die Eingabetaste: Jede Eingabe ist eine Zeile des Streifens. Drücken Sie die Eingabetaste zweimal, und ein Trennstrich mit dem Ergebnis schließt die Rechnung ab; das Ergebnis beginnt die nächste.&lt;/p&gt;&lt;p&gt;Ändern Sie jede Zeile jederzeit: Alles, was von ihr abhängt, wird sofort neu berechnet.&lt;/p&gt;&lt;p&gt;Der Notizblock ist immer geöffnet und wird für Sie gespeichert. Variablen geben Zahlen einen Namen; das Tutorial zeigt, wie.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Wayland does not let a program keep its window above the others: use the window menu of your desktop, if it offers &quot;Always on Top&quot;.</source>
+        <translation>Wayland erlaubt keinem Programm, sein Fenster über den anderen zu halten: Verwenden Sie das Fenstermenü Ihrer Arbeitsumgebung, sofern es „Immer im Vordergrund“ anbietet.</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
+        <translation>Die Farben des Ziffernblocks, der eigenen Tasten und der Variablen auf die Standardwerte zurücksetzen?</translation>
+    </message>
 </context>
 </TS>

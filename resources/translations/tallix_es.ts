@@ -1800,5 +1800,92 @@ Restore them?</source>
         <source>Bottom:</source>
         <translation>Inferior:</translation>
     </message>
+    <message>
+        <source>
+    and %1 more</source>
+        <translation>
+    y %1 más</translation>
+    </message>
+    <message>
+        <source>%1%2
+Every other setting was kept; the file as it was is kept as %3.</source>
+        <translation>%1%2
+Se conservaron todos los demás ajustes; el archivo tal como estaba se conserva como %3.</translation>
+    </message>
+    <message>
+        <source>%1 Tallix starts with its default settings; the old file was kept as %2.</source>
+        <translation>%1 Tallix se inicia con los ajustes predeterminados; el archivo anterior se conservó como %2.</translation>
+    </message>
+    <message>
+        <source>%1 contained characters that could not be read and are shown as replacement characters. Saving it over the original replaces them for good.
+Save anyway?</source>
+        <translation>%1 contenía caracteres que no se pudieron leer y se muestran como caracteres de sustitución. Guardarlo sobre el original los reemplaza para siempre.
+¿Guardar de todos modos?</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Enter the name of the PDF file to write.</source>
+        <translation>%1 es una carpeta. Introduzca el nombre del archivo PDF que se escribirá.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>%1 ya existe.
+¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Impreso en %1</translation>
+    </message>
+    <message>
+        <source>The clipboard could not be written.</source>
+        <translation>No se pudo escribir en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: no file manager answered.</source>
+        <translation>No se pudo abrir la carpeta %1: ningún gestor de archivos respondió.</translation>
+    </message>
+    <message>
+        <source>Updates of Tallix come with your system&apos;s packages: this build does not look for updates itself.</source>
+        <translation>Las actualizaciones de Tallix llegan con los paquetes de su sistema: esta versión no busca actualizaciones por sí misma.</translation>
+    </message>
+    <message>
+        <source>were left where they are, in %1</source>
+        <translation>se dejaron donde están, en %1</translation>
+    </message>
+    <message>
+        <source>were set aside in %1</source>
+        <translation>se apartaron en %1</translation>
+    </message>
+    <message>
+        <source>Some of the changes kept after Tallix ended unexpectedly cannot be trusted and %1:%2</source>
+        <translation>Algunos de los cambios conservados tras el cierre inesperado de Tallix no son fiables y %1:%2</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Tutorial</source>
+        <translation>Mostrar el &amp;tutorial</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Welcome to Tallix</source>
+        <translation>Bienvenido a Tallix</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;margin-top:0&apos;&gt;Welcome to Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix is an adding machine whose paper tape you can edit.&lt;/p&gt;&lt;p&gt;Type a number with its operator, such as &lt;b&gt;+ 12.50&lt;/b&gt;, and press Enter: every entry is a line of the tape. Press Enter twice, and a divider and the result end the calculation; the result starts the next one.&lt;/p&gt;&lt;p&gt;Change any line at any time: everything that depends on it is calculated again at once.&lt;/p&gt;&lt;p&gt;The scratchpad is always open and is saved for you. Variables give numbers a name; the tutorial shows how.&lt;/p&gt;</source>
+        <translation>&lt;h2 style=&apos;margin-top:0&apos;&gt;Bienvenido a Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix es una sumadora cuya cinta de papel puede editar.&lt;/p&gt;&lt;p&gt;Escriba un número con su operador, como &lt;b&gt;+ 12,50&lt;/b&gt;, y pulse Intro: cada entrada es una línea de la cinta. Pulse Intro dos veces y un separador y el resultado cierran el cálculo; el resultado inicia el siguiente.&lt;/p&gt;&lt;p&gt;Cambie cualquier línea en cualquier momento: todo lo que depende de ella se recalcula al instante.&lt;/p&gt;&lt;p&gt;El borrador está siempre abierto y se guarda por usted. Las variables dan nombre a los números; el tutorial muestra cómo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Wayland does not let a program keep its window above the others: use the window menu of your desktop, if it offers &quot;Always on Top&quot;.</source>
+        <translation>Wayland no permite que un programa mantenga su ventana sobre las demás: use el menú de ventana de su escritorio, si ofrece «Siempre visible».</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
+        <translation>¿Restablecer los colores predeterminados del teclado, los botones personalizados y las variables?</translation>
+    </message>
 </context>
 </TS>

@@ -1800,5 +1800,92 @@ Les restaurer&#xa0;?</translation>
         <source>Bottom:</source>
         <translation>Bas&#xa0;:</translation>
     </message>
+    <message>
+        <source>
+    and %1 more</source>
+        <translation>
+    et %1 de plus</translation>
+    </message>
+    <message>
+        <source>%1%2
+Every other setting was kept; the file as it was is kept as %3.</source>
+        <translation>%1%2
+Tous les autres paramètres ont été conservés ; le fichier tel qu’il était est conservé sous %3.</translation>
+    </message>
+    <message>
+        <source>%1 Tallix starts with its default settings; the old file was kept as %2.</source>
+        <translation>%1 Tallix démarre avec ses paramètres par défaut ; l’ancien fichier a été conservé sous %2.</translation>
+    </message>
+    <message>
+        <source>%1 contained characters that could not be read and are shown as replacement characters. Saving it over the original replaces them for good.
+Save anyway?</source>
+        <translation>%1 contenait des caractères illisibles, affichés comme caractères de remplacement. L’enregistrer par-dessus l’original les remplace définitivement.
+Enregistrer quand même ?</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Enter the name of the PDF file to write.</source>
+        <translation>%1 est un dossier. Saisissez le nom du fichier PDF à écrire.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>%1 existe déjà.
+Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Imprimé dans %1</translation>
+    </message>
+    <message>
+        <source>The clipboard could not be written.</source>
+        <translation>Impossible d’écrire dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: no file manager answered.</source>
+        <translation>Impossible d’ouvrir le dossier %1 : aucun gestionnaire de fichiers n’a répondu.</translation>
+    </message>
+    <message>
+        <source>Updates of Tallix come with your system&apos;s packages: this build does not look for updates itself.</source>
+        <translation>Les mises à jour de Tallix arrivent avec les paquets de votre système : cette version ne les recherche pas elle-même.</translation>
+    </message>
+    <message>
+        <source>were left where they are, in %1</source>
+        <translation>ont été laissées où elles sont, dans %1</translation>
+    </message>
+    <message>
+        <source>were set aside in %1</source>
+        <translation>ont été mises de côté dans %1</translation>
+    </message>
+    <message>
+        <source>Some of the changes kept after Tallix ended unexpectedly cannot be trusted and %1:%2</source>
+        <translation>Certaines des modifications conservées après l’arrêt inattendu de Tallix ne sont pas fiables et %1 :%2</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Tutorial</source>
+        <translation>Afficher le &amp;tutoriel</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Welcome to Tallix</source>
+        <translation>Bienvenue dans Tallix</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;margin-top:0&apos;&gt;Welcome to Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix is an adding machine whose paper tape you can edit.&lt;/p&gt;&lt;p&gt;Type a number with its operator, such as &lt;b&gt;+ 12.50&lt;/b&gt;, and press Enter: every entry is a line of the tape. Press Enter twice, and a divider and the result end the calculation; the result starts the next one.&lt;/p&gt;&lt;p&gt;Change any line at any time: everything that depends on it is calculated again at once.&lt;/p&gt;&lt;p&gt;The scratchpad is always open and is saved for you. Variables give numbers a name; the tutorial shows how.&lt;/p&gt;</source>
+        <translation>&lt;h2 style=&apos;margin-top:0&apos;&gt;Bienvenue dans Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix est une machine à calculer dont vous pouvez modifier la bande papier.&lt;/p&gt;&lt;p&gt;Saisissez un nombre avec son opérateur, par exemple &lt;b&gt;+ 12,50&lt;/b&gt;, puis appuyez sur Entrée : chaque saisie est une ligne de la bande. Appuyez deux fois sur Entrée : un séparateur et le résultat terminent le calcul ; le résultat commence le suivant.&lt;/p&gt;&lt;p&gt;Modifiez n’importe quelle ligne à tout moment : tout ce qui en dépend est aussitôt recalculé.&lt;/p&gt;&lt;p&gt;Le brouillon est toujours ouvert et enregistré pour vous. Les variables donnent un nom aux nombres ; le tutoriel montre comment.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Wayland does not let a program keep its window above the others: use the window menu of your desktop, if it offers &quot;Always on Top&quot;.</source>
+        <translation>Wayland ne permet pas à un programme de garder sa fenêtre au-dessus des autres : utilisez le menu de fenêtre de votre bureau, s’il propose « Toujours au premier plan ».</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
+        <translation>Rétablir les couleurs par défaut du pavé numérique, des boutons personnalisés et des variables ?</translation>
+    </message>
 </context>
 </TS>

@@ -1800,5 +1800,92 @@ Ripristinarli?</translation>
         <source>Bottom:</source>
         <translation>Inferiore:</translation>
     </message>
+    <message>
+        <source>
+    and %1 more</source>
+        <translation>
+    e altre %1</translation>
+    </message>
+    <message>
+        <source>%1%2
+Every other setting was kept; the file as it was is kept as %3.</source>
+        <translation>%1%2
+Tutte le altre impostazioni sono state mantenute; il file com’era è conservato come %3.</translation>
+    </message>
+    <message>
+        <source>%1 Tallix starts with its default settings; the old file was kept as %2.</source>
+        <translation>%1 Tallix si avvia con le impostazioni predefinite; il vecchio file è stato conservato come %2.</translation>
+    </message>
+    <message>
+        <source>%1 contained characters that could not be read and are shown as replacement characters. Saving it over the original replaces them for good.
+Save anyway?</source>
+        <translation>%1 conteneva caratteri illeggibili, mostrati come caratteri sostitutivi. Salvarlo sopra l’originale li sostituisce definitivamente.
+Salvare comunque?</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Enter the name of the PDF file to write.</source>
+        <translation>%1 è una cartella. Inserisci il nome del file PDF da scrivere.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Stampato in %1</translation>
+    </message>
+    <message>
+        <source>The clipboard could not be written.</source>
+        <translation>Impossibile scrivere negli appunti.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: no file manager answered.</source>
+        <translation>Impossibile aprire la cartella %1: nessun gestore di file ha risposto.</translation>
+    </message>
+    <message>
+        <source>Updates of Tallix come with your system&apos;s packages: this build does not look for updates itself.</source>
+        <translation>Gli aggiornamenti di Tallix arrivano con i pacchetti del sistema: questa versione non cerca aggiornamenti da sola.</translation>
+    </message>
+    <message>
+        <source>were left where they are, in %1</source>
+        <translation>sono state lasciate dove sono, in %1</translation>
+    </message>
+    <message>
+        <source>were set aside in %1</source>
+        <translation>sono state messe da parte in %1</translation>
+    </message>
+    <message>
+        <source>Some of the changes kept after Tallix ended unexpectedly cannot be trusted and %1:%2</source>
+        <translation>Alcune delle modifiche conservate dopo la chiusura inattesa di Tallix non sono affidabili e %1:%2</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Tutorial</source>
+        <translation>Mostra il &amp;tutorial</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Welcome to Tallix</source>
+        <translation>Benvenuto in Tallix</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;margin-top:0&apos;&gt;Welcome to Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix is an adding machine whose paper tape you can edit.&lt;/p&gt;&lt;p&gt;Type a number with its operator, such as &lt;b&gt;+ 12.50&lt;/b&gt;, and press Enter: every entry is a line of the tape. Press Enter twice, and a divider and the result end the calculation; the result starts the next one.&lt;/p&gt;&lt;p&gt;Change any line at any time: everything that depends on it is calculated again at once.&lt;/p&gt;&lt;p&gt;The scratchpad is always open and is saved for you. Variables give numbers a name; the tutorial shows how.&lt;/p&gt;</source>
+        <translation>&lt;h2 style=&apos;margin-top:0&apos;&gt;Benvenuto in Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix è una calcolatrice scrivente di cui puoi modificare il rotolo di carta.&lt;/p&gt;&lt;p&gt;Digita un numero con il suo operatore, ad esempio &lt;b&gt;+ 12,50&lt;/b&gt;, e premi Invio: ogni voce è una riga del rotolo. Premi Invio due volte: un separatore e il risultato chiudono il calcolo; il risultato apre il successivo.&lt;/p&gt;&lt;p&gt;Modifica qualsiasi riga in qualsiasi momento: tutto ciò che ne dipende viene ricalcolato subito.&lt;/p&gt;&lt;p&gt;Il blocco note è sempre aperto e viene salvato per te. Le variabili danno un nome ai numeri; il tutorial mostra come.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Wayland does not let a program keep its window above the others: use the window menu of your desktop, if it offers &quot;Always on Top&quot;.</source>
+        <translation>Wayland non permette a un programma di tenere la propria finestra sopra le altre: usa il menu della finestra del tuo desktop, se offre «Sempre in primo piano».</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
+        <translation>Ripristinare i colori predefiniti del tastierino, dei pulsanti personalizzati e delle variabili?</translation>
+    </message>
 </context>
 </TS>

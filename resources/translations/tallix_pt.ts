@@ -1800,5 +1800,92 @@ Restaurá-los?</translation>
         <source>Bottom:</source>
         <translation>Inferior:</translation>
     </message>
+    <message>
+        <source>
+    and %1 more</source>
+        <translation>
+    e mais %1</translation>
+    </message>
+    <message>
+        <source>%1%2
+Every other setting was kept; the file as it was is kept as %3.</source>
+        <translation>%1%2
+Todas as outras configurações foram mantidas; o arquivo como estava foi guardado como %3.</translation>
+    </message>
+    <message>
+        <source>%1 Tallix starts with its default settings; the old file was kept as %2.</source>
+        <translation>%1 O Tallix inicia com as configurações padrão; o arquivo antigo foi guardado como %2.</translation>
+    </message>
+    <message>
+        <source>%1 contained characters that could not be read and are shown as replacement characters. Saving it over the original replaces them for good.
+Save anyway?</source>
+        <translation>%1 continha caracteres que não puderam ser lidos e são mostrados como caracteres de substituição. Salvá-lo sobre o original os substitui para sempre.
+Salvar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Enter the name of the PDF file to write.</source>
+        <translation>%1 é uma pasta. Digite o nome do arquivo PDF a ser gravado.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>%1 já existe.
+Substituir?</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Impresso em %1</translation>
+    </message>
+    <message>
+        <source>The clipboard could not be written.</source>
+        <translation>Não foi possível gravar na área de transferência.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: no file manager answered.</source>
+        <translation>Não foi possível abrir a pasta %1: nenhum gerenciador de arquivos respondeu.</translation>
+    </message>
+    <message>
+        <source>Updates of Tallix come with your system&apos;s packages: this build does not look for updates itself.</source>
+        <translation>As atualizações do Tallix vêm com os pacotes do seu sistema: esta versão não procura atualizações sozinha.</translation>
+    </message>
+    <message>
+        <source>were left where they are, in %1</source>
+        <translation>foram deixadas onde estão, em %1</translation>
+    </message>
+    <message>
+        <source>were set aside in %1</source>
+        <translation>foram postas de lado em %1</translation>
+    </message>
+    <message>
+        <source>Some of the changes kept after Tallix ended unexpectedly cannot be trusted and %1:%2</source>
+        <translation>Algumas das alterações guardadas após o encerramento inesperado do Tallix não são confiáveis e %1:%2</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Tutorial</source>
+        <translation>Mostrar o &amp;tutorial</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Welcome to Tallix</source>
+        <translation>Bem-vindo ao Tallix</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;margin-top:0&apos;&gt;Welcome to Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix is an adding machine whose paper tape you can edit.&lt;/p&gt;&lt;p&gt;Type a number with its operator, such as &lt;b&gt;+ 12.50&lt;/b&gt;, and press Enter: every entry is a line of the tape. Press Enter twice, and a divider and the result end the calculation; the result starts the next one.&lt;/p&gt;&lt;p&gt;Change any line at any time: everything that depends on it is calculated again at once.&lt;/p&gt;&lt;p&gt;The scratchpad is always open and is saved for you. Variables give numbers a name; the tutorial shows how.&lt;/p&gt;</source>
+        <translation>&lt;h2 style=&apos;margin-top:0&apos;&gt;Bem-vindo ao Tallix%1&lt;/h2&gt;&lt;p&gt;O Tallix é uma máquina de somar cuja fita de papel você pode editar.&lt;/p&gt;&lt;p&gt;Digite um número com o seu operador, como &lt;b&gt;+ 12,50&lt;/b&gt;, e pressione Enter: cada entrada é uma linha da fita. Pressione Enter duas vezes, e um separador e o resultado encerram o cálculo; o resultado inicia o próximo.&lt;/p&gt;&lt;p&gt;Altere qualquer linha a qualquer momento: tudo o que depende dela é recalculado na hora.&lt;/p&gt;&lt;p&gt;O rascunho está sempre aberto e é salvo para você. As variáveis dão nome aos números; o tutorial mostra como.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Wayland does not let a program keep its window above the others: use the window menu of your desktop, if it offers &quot;Always on Top&quot;.</source>
+        <translation>O Wayland não permite que um programa mantenha a sua janela acima das outras: use o menu da janela do seu ambiente de trabalho, se ele oferecer “Sempre visível”.</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
+        <translation>Restaurar as cores padrão do teclado, dos botões personalizados e das variáveis?</translation>
+    </message>
 </context>
 </TS>

@@ -1800,5 +1800,92 @@ Restore them?</source>
         <source>Bottom:</source>
         <translation>Нижнее:</translation>
     </message>
+    <message>
+        <source>
+    and %1 more</source>
+        <translation>
+    и ещё %1</translation>
+    </message>
+    <message>
+        <source>%1%2
+Every other setting was kept; the file as it was is kept as %3.</source>
+        <translation>%1%2
+Все остальные параметры сохранены; исходный файл сохранён как %3.</translation>
+    </message>
+    <message>
+        <source>%1 Tallix starts with its default settings; the old file was kept as %2.</source>
+        <translation>%1 Tallix запускается с параметрами по умолчанию; старый файл сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>%1 contained characters that could not be read and are shown as replacement characters. Saving it over the original replaces them for good.
+Save anyway?</source>
+        <translation>%1 содержал символы, которые не удалось прочитать; они показаны как символы замены. Сохранение поверх оригинала заменит их навсегда.
+Всё равно сохранить?</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Enter the name of the PDF file to write.</source>
+        <translation>%1 — это папка. Введите имя PDF-файла для записи.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>%1 уже существует.
+Заменить?</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Напечатано в %1</translation>
+    </message>
+    <message>
+        <source>The clipboard could not be written.</source>
+        <translation>Не удалось записать в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: no file manager answered.</source>
+        <translation>Не удалось открыть папку %1: ни один файловый менеджер не ответил.</translation>
+    </message>
+    <message>
+        <source>Updates of Tallix come with your system&apos;s packages: this build does not look for updates itself.</source>
+        <translation>Обновления Tallix приходят с пакетами вашей системы: эта сборка сама не ищет обновлений.</translation>
+    </message>
+    <message>
+        <source>were left where they are, in %1</source>
+        <translation>оставлены на месте, в %1</translation>
+    </message>
+    <message>
+        <source>were set aside in %1</source>
+        <translation>отложены в %1</translation>
+    </message>
+    <message>
+        <source>Some of the changes kept after Tallix ended unexpectedly cannot be trusted and %1:%2</source>
+        <translation>Некоторым изменениям, сохранённым после неожиданного завершения Tallix, нельзя доверять, и они %1:%2</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Tutorial</source>
+        <translation>Показать &amp;учебник</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Welcome to Tallix</source>
+        <translation>Добро пожаловать в Tallix</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;margin-top:0&apos;&gt;Welcome to Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix is an adding machine whose paper tape you can edit.&lt;/p&gt;&lt;p&gt;Type a number with its operator, such as &lt;b&gt;+ 12.50&lt;/b&gt;, and press Enter: every entry is a line of the tape. Press Enter twice, and a divider and the result end the calculation; the result starts the next one.&lt;/p&gt;&lt;p&gt;Change any line at any time: everything that depends on it is calculated again at once.&lt;/p&gt;&lt;p&gt;The scratchpad is always open and is saved for you. Variables give numbers a name; the tutorial shows how.&lt;/p&gt;</source>
+        <translation>&lt;h2 style=&apos;margin-top:0&apos;&gt;Добро пожаловать в Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix — это арифмометр с бумажной лентой, которую можно править.&lt;/p&gt;&lt;p&gt;Введите число с его знаком операции, например &lt;b&gt;+ 12,50&lt;/b&gt;, и нажмите Enter: каждая запись — это строка ленты. Нажмите Enter дважды, и черта с результатом завершат расчёт; результат начинает следующий.&lt;/p&gt;&lt;p&gt;Меняйте любую строку в любой момент: всё, что от неё зависит, сразу пересчитывается.&lt;/p&gt;&lt;p&gt;Черновик всегда открыт и сохраняется за вас. Переменные дают числам имена; учебник покажет, как.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Wayland does not let a program keep its window above the others: use the window menu of your desktop, if it offers &quot;Always on Top&quot;.</source>
+        <translation>Wayland не позволяет программе держать своё окно поверх остальных: воспользуйтесь меню окна вашего рабочего стола, если в нём есть «Поверх всех окон».</translation>
+    </message>
+</context>
+<context>
+    <name>Texts</name>
+    <message>
+        <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
+        <translation>Сбросить цвета клавиатуры, своих кнопок и переменных к значениям по умолчанию?</translation>
+    </message>
 </context>
 </TS>
