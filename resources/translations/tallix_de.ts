@@ -1880,6 +1880,30 @@ Ersetzen?</translation>
         <source>Wayland does not let a program keep its window above the others: use the window menu of your desktop, if it offers &quot;Always on Top&quot;.</source>
         <translation>Wayland erlaubt keinem Programm, sein Fenster über den anderen zu halten: Verwenden Sie das Fenstermenü Ihrer Arbeitsumgebung, sofern es „Immer im Vordergrund“ anbietet.</translation>
     </message>
+    <message>
+        <source>the file is not named after the entry</source>
+        <translation>die Datei ist nicht nach dem Eintrag benannt</translation>
+    </message>
+    <message>
+        <source>the entry is both the scratchpad and the tutorial</source>
+        <translation>der Eintrag ist zugleich Notizblock und Tutorial</translation>
+    </message>
+    <message>
+        <source>the decimal and the thousands separator are the same</source>
+        <translation>Dezimal- und Tausendertrennzeichen sind gleich</translation>
+    </message>
+    <message>
+        <source>it is not a journal entry</source>
+        <translation>es ist kein Eintrag des Wiederherstellungsprotokolls</translation>
+    </message>
+    <message>
+        <source>its format is unknown</source>
+        <translation>sein Format ist unbekannt</translation>
+    </message>
+    <message>
+        <source>its text is missing or damaged</source>
+        <translation>sein Text fehlt oder ist beschädigt</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>

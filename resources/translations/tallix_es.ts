@@ -1880,6 +1880,30 @@ Replace it?</source>
         <source>Wayland does not let a program keep its window above the others: use the window menu of your desktop, if it offers &quot;Always on Top&quot;.</source>
         <translation>Wayland no permite que un programa mantenga su ventana sobre las demás: use el menú de ventana de su escritorio, si ofrece «Siempre visible».</translation>
     </message>
+    <message>
+        <source>the file is not named after the entry</source>
+        <translation>el archivo no lleva el nombre de la entrada</translation>
+    </message>
+    <message>
+        <source>the entry is both the scratchpad and the tutorial</source>
+        <translation>la entrada es a la vez el borrador y el tutorial</translation>
+    </message>
+    <message>
+        <source>the decimal and the thousands separator are the same</source>
+        <translation>el separador decimal y el de miles son iguales</translation>
+    </message>
+    <message>
+        <source>it is not a journal entry</source>
+        <translation>no es una entrada del registro</translation>
+    </message>
+    <message>
+        <source>its format is unknown</source>
+        <translation>su formato es desconocido</translation>
+    </message>
+    <message>
+        <source>its text is missing or damaged</source>
+        <translation>su texto falta o está dañado</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>

@@ -1880,6 +1880,30 @@ Le remplacer ?</translation>
         <source>Wayland does not let a program keep its window above the others: use the window menu of your desktop, if it offers &quot;Always on Top&quot;.</source>
         <translation>Wayland ne permet pas à un programme de garder sa fenêtre au-dessus des autres : utilisez le menu de fenêtre de votre bureau, s’il propose « Toujours au premier plan ».</translation>
     </message>
+    <message>
+        <source>the file is not named after the entry</source>
+        <translation>le fichier ne porte pas le nom de l’entrée</translation>
+    </message>
+    <message>
+        <source>the entry is both the scratchpad and the tutorial</source>
+        <translation>l’entrée est à la fois le brouillon et le tutoriel</translation>
+    </message>
+    <message>
+        <source>the decimal and the thousands separator are the same</source>
+        <translation>le séparateur décimal et celui des milliers sont identiques</translation>
+    </message>
+    <message>
+        <source>it is not a journal entry</source>
+        <translation>ce n’est pas une entrée du journal</translation>
+    </message>
+    <message>
+        <source>its format is unknown</source>
+        <translation>son format est inconnu</translation>
+    </message>
+    <message>
+        <source>its text is missing or damaged</source>
+        <translation>son texte manque ou est endommagé</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>

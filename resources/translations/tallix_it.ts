@@ -1880,6 +1880,30 @@ Sostituirlo?</translation>
         <source>Wayland does not let a program keep its window above the others: use the window menu of your desktop, if it offers &quot;Always on Top&quot;.</source>
         <translation>Wayland non permette a un programma di tenere la propria finestra sopra le altre: usa il menu della finestra del tuo desktop, se offre «Sempre in primo piano».</translation>
     </message>
+    <message>
+        <source>the file is not named after the entry</source>
+        <translation>il file non porta il nome della voce</translation>
+    </message>
+    <message>
+        <source>the entry is both the scratchpad and the tutorial</source>
+        <translation>la voce è sia il blocco note sia il tutorial</translation>
+    </message>
+    <message>
+        <source>the decimal and the thousands separator are the same</source>
+        <translation>il separatore decimale e quello delle migliaia sono uguali</translation>
+    </message>
+    <message>
+        <source>it is not a journal entry</source>
+        <translation>non è una voce del registro</translation>
+    </message>
+    <message>
+        <source>its format is unknown</source>
+        <translation>il suo formato è sconosciuto</translation>
+    </message>
+    <message>
+        <source>its text is missing or damaged</source>
+        <translation>il suo testo manca o è danneggiato</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>

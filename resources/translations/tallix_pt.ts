@@ -1880,6 +1880,30 @@ Substituir?</translation>
         <source>Wayland does not let a program keep its window above the others: use the window menu of your desktop, if it offers &quot;Always on Top&quot;.</source>
         <translation>O Wayland não permite que um programa mantenha a sua janela acima das outras: use o menu da janela do seu ambiente de trabalho, se ele oferecer “Sempre visível”.</translation>
     </message>
+    <message>
+        <source>the file is not named after the entry</source>
+        <translation>o arquivo não tem o nome da entrada</translation>
+    </message>
+    <message>
+        <source>the entry is both the scratchpad and the tutorial</source>
+        <translation>a entrada é ao mesmo tempo o rascunho e o tutorial</translation>
+    </message>
+    <message>
+        <source>the decimal and the thousands separator are the same</source>
+        <translation>o separador decimal e o de milhares são iguais</translation>
+    </message>
+    <message>
+        <source>it is not a journal entry</source>
+        <translation>não é uma entrada do registro</translation>
+    </message>
+    <message>
+        <source>its format is unknown</source>
+        <translation>o seu formato é desconhecido</translation>
+    </message>
+    <message>
+        <source>its text is missing or damaged</source>
+        <translation>o seu texto está ausente ou danificado</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>

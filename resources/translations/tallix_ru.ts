@@ -1880,6 +1880,30 @@ Replace it?</source>
         <source>Wayland does not let a program keep its window above the others: use the window menu of your desktop, if it offers &quot;Always on Top&quot;.</source>
         <translation>Wayland не позволяет программе держать своё окно поверх остальных: воспользуйтесь меню окна вашего рабочего стола, если в нём есть «Поверх всех окон».</translation>
     </message>
+    <message>
+        <source>the file is not named after the entry</source>
+        <translation>имя файла не совпадает с записью</translation>
+    </message>
+    <message>
+        <source>the entry is both the scratchpad and the tutorial</source>
+        <translation>запись одновременно и черновик, и учебник</translation>
+    </message>
+    <message>
+        <source>the decimal and the thousands separator are the same</source>
+        <translation>десятичный разделитель и разделитель тысяч совпадают</translation>
+    </message>
+    <message>
+        <source>it is not a journal entry</source>
+        <translation>это не запись журнала</translation>
+    </message>
+    <message>
+        <source>its format is unknown</source>
+        <translation>её формат неизвестен</translation>
+    </message>
+    <message>
+        <source>its text is missing or damaged</source>
+        <translation>её текст отсутствует или повреждён</translation>
+    </message>
 </context>
 <context>
     <name>Texts</name>
