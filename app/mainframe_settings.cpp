@@ -8,6 +8,7 @@
 #include "app/tabgroups.h"
 #include "resources/commandicons.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
 #include "session/config.h"
 #include "session/msgbox.h"
 #include "session/tallixdoc.h"
