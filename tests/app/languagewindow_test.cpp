@@ -159,13 +159,12 @@ class LabelsFit : public ::testing::TestWithParam<int>
 TEST_P(LabelsFit, AtTheFirstWindowSizeNoLabelIsCutInEitherCategory)
 {
     TranslatedWindow window(GetParam());
-    ASSERT_EQ(window.frame.size(), QSize(1100, 760));
+    // The size the window opens with on a screen that holds it.
+    window.frame.resize(1100, 760);
+    QTRY_COMPARE(window.frame.size(), QSize(1100, 760));
+    QCoreApplication::processEvents();
     Ribbon &ribbon = window.frame.ribbon();
-    QTabBar *pages = nullptr;
-    for (QTabBar *bar : ribbon.findChildren<QTabBar *>()) {
-        pages = bar;
-    }
-    ASSERT_NE(pages, nullptr) << "the ribbon has no tabs";
+    QTabBar *pages = ribbon.tabBar();
     ASSERT_EQ(ribbon.categoryCount(), 2);
     for (int category = 0; category < ribbon.categoryCount(); ++category) {
         SCOPED_TRACE(testing::Message() << languageCode(GetParam()).toStdString() << ", category " << category);
