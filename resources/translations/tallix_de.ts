@@ -1904,9 +1904,6 @@ Ersetzen?</translation>
         <source>its text is missing or damaged</source>
         <translation>sein Text fehlt oder ist beschädigt</translation>
     </message>
-</context>
-<context>
-    <name>Texts</name>
     <message>
         <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
         <translation>Die Farben des Ziffernblocks, der eigenen Tasten und der Variablen auf die Standardwerte zurücksetzen?</translation>

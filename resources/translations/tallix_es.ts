@@ -1904,9 +1904,6 @@ Replace it?</source>
         <source>its text is missing or damaged</source>
         <translation>su texto falta o está dañado</translation>
     </message>
-</context>
-<context>
-    <name>Texts</name>
     <message>
         <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
         <translation>¿Restablecer los colores predeterminados del teclado, los botones personalizados y las variables?</translation>

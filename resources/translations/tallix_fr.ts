@@ -1904,9 +1904,6 @@ Le remplacer ?</translation>
         <source>its text is missing or damaged</source>
         <translation>son texte manque ou est endommagé</translation>
     </message>
-</context>
-<context>
-    <name>Texts</name>
     <message>
         <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
         <translation>Rétablir les couleurs par défaut du pavé numérique, des boutons personnalisés et des variables ?</translation>

@@ -1904,9 +1904,6 @@ Sostituirlo?</translation>
         <source>its text is missing or damaged</source>
         <translation>il suo testo manca o è danneggiato</translation>
     </message>
-</context>
-<context>
-    <name>Texts</name>
     <message>
         <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
         <translation>Ripristinare i colori predefiniti del tastierino, dei pulsanti personalizzati e delle variabili?</translation>

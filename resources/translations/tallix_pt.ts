@@ -1904,9 +1904,6 @@ Substituir?</translation>
         <source>its text is missing or damaged</source>
         <translation>o seu texto está ausente ou danificado</translation>
     </message>
-</context>
-<context>
-    <name>Texts</name>
     <message>
         <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
         <translation>Restaurar as cores padrão do teclado, dos botões personalizados e das variáveis?</translation>

@@ -1904,9 +1904,6 @@ Replace it?</source>
         <source>its text is missing or damaged</source>
         <translation>её текст отсутствует или повреждён</translation>
     </message>
-</context>
-<context>
-    <name>Texts</name>
     <message>
         <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
         <translation>Сбросить цвета клавиатуры, своих кнопок и переменных к значениям по умолчанию?</translation>
