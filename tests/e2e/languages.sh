@@ -4,7 +4,7 @@
 #
 # The real program in other interface languages: a German locale on a fresh profile gives a German
 # window and the German welcome text, a language chosen in the settings wins over the locale, one
-# without a translation stays English and says so in the log, and a language chosen in the menu comes
+# the menu does not offer follows the locale, and a language chosen in the menu comes
 # back after the restart it asks for. Usage: languages.sh TALLIX TALLIX-CLI [SCREENSHOT-FOLDER]
 set -uo pipefail
 tallix=$1
@@ -77,16 +77,17 @@ win=$(titled "Черновик - Tallix")
 [ -n "$win" ] && sleep 0.5 && shot main-window-ru.png
 ends $app
 
-echo "a language without a translation stays English and is logged"
+echo "a language the menu does not offer is taken as System Default"
+# A missing or damaged translation file falls back to English with a log line: the app tests load
+# such files; here the settings themselves hold a language without a translation to the locale's.
 sed -i 's/"Language"=dword:00000019/"Language"=dword:00000013/' "$settings"
-LANG=de_DE.UTF-8 "$tallix" -logging &
+LANG=de_DE.UTF-8 "$tallix" &
 app=$!
-[ -n "$(titled "Scratchpad - Tallix")" ] || fail "no English window"
+[ -n "$(titled "Notizblock - Tallix")" ] || fail "no German window for a language without a translation: $(titles)"
 ends $app
-grep -q "no translation for the language 19" "$TMPDIR/TallixLog.txt" || fail "the log does not say why the window is English"
 
 echo "a language chosen in the menu after the restart"
-sed -i 's/"Language"=dword:00000013/"Language"=dword:00000009/' "$settings"
+sed -i 's/"Language"=dword:[0-9a-f]*/"Language"=dword:00000009/' "$settings"
 LANG=C.UTF-8 "$tallix" &
 app=$!
 win=$(titled "Scratchpad - Tallix")
