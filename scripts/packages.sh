@@ -18,9 +18,9 @@ TALLIX_PACKAGES=(cmake ninja-build g++ pkg-config libdfp-dev libgtest-dev libgmo
 # An installation is checked with appstreamcli (appstream), xmllint (libxml2-utils), man and lexgrog
 # (man-db), bash-completion's own functions and dpkg-parsechangelog (dpkg-dev).
 # The Wayland test runs the window in a headless Weston (weston, which brings weston-debug and
-# weston-screenshooter).
+# weston-screenshooter). The search-box test runs a window manager (openbox), as a desktop has.
 TALLIX_TEST_PACKAGES=(xvfb xauth xdotool imagemagick x11-utils poppler-utils desktop-file-utils shared-mime-info
-    libglib2.0-bin appstream libxml2-utils man-db bash-completion dpkg-dev weston)
+    libglib2.0-bin appstream libxml2-utils man-db bash-completion dpkg-dev weston openbox)
 # scripts/package: CPack's Debian packages need dpkg-shlibdeps (dpkg-dev); lintian checks the package.
 TALLIX_PACKAGE_PACKAGES=(dpkg-dev lintian)
 # bench/compare-bc.sh compares with bc.
