@@ -3,6 +3,7 @@
 #include "app/backstage.h"
 
 #include "resources/commandicons.h"
+#include "resources/texts.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -77,7 +78,7 @@ Backstage::Backstage(QWidget *parent)
     auto *back = new QToolButton(this);
     back->setObjectName(QStringLiteral("backstageBack"));
     back->setText(QStringLiteral("\u2190"));
-    back->setToolTip(QStringLiteral("Back to the tape (Esc)"));
+    back->setToolTip(Texts::tr("Back to the tape (Esc)"));
     back->setAutoRaise(true);
     back->setFixedSize(36, 36);
     connect(back, &QToolButton::clicked, this, &Backstage::close);
@@ -89,7 +90,7 @@ Backstage::Backstage(QWidget *parent)
     auto *recent = new QWidget(this);
     auto *recentLayout = new QVBoxLayout(recent);
     recentLayout->setContentsMargins(24, 16, 24, 16);
-    auto *heading = new QLabel(QStringLiteral("Recent Documents"), recent);
+    auto *heading = new QLabel(Texts::tr("Recent Documents"), recent);
     heading->setObjectName(QStringLiteral("backstageHeading"));
     recentLayout->addWidget(heading);
     m_recent->setParent(recent);
@@ -104,7 +105,7 @@ Backstage::Backstage(QWidget *parent)
         emit recentFileChosen(path);
     });
     connect(m_recent, &QListWidget::itemClicked, m_recent, &QListWidget::itemActivated);
-    m_recentPage = addPage(QStringLiteral("Recent"), commandIcon(IconRecent), recent);
+    m_recentPage = addPage(Texts::tr("Recent"), commandIcon(IconRecent), recent);
     hide();
 }
 

@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/backstagepageprint.h"
 
-#include "session/config.h"
-#include "session/msgbox.h"
 #include "app/printdialogpagesetup.h"
-#include "session/tallixdoc.h"
 #include "resources/commandicons.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
+#include "session/config.h"
+#include "session/msgbox.h"
+#include "session/tallixdoc.h"
 #include "view/printpreview.h"
 #include "view/tallixview.h"
 
@@ -96,7 +97,7 @@ CBackstagePagePrint::CBackstagePagePrint(QWidget *parent) : QWidget(parent)
     m_print->setIconSize(QSize(32, 32));
     m_print->setMinimumSize(96, 64);
     printRow->addWidget(m_print);
-    auto *copiesLabel = new QLabel(QStringLiteral("Copies:"), settings);
+    auto *copiesLabel = new QLabel(Texts::tr("Copies:"), settings);
     m_copies = new QSpinBox(settings);
     m_copies->setObjectName(QStringLiteral("printCopies"));
     m_copies->setRange(1, 999);
@@ -107,7 +108,7 @@ CBackstagePagePrint::CBackstagePagePrint(QWidget *parent) : QWidget(parent)
     column->addLayout(printRow);
 
     column->addSpacing(8);
-    column->addWidget(heading(QStringLiteral("Printer"), settings));
+    column->addWidget(heading(Texts::tr("Printer"), settings));
     m_printers = new QComboBox(settings);
     m_printers->setObjectName(QStringLiteral("printerChoice"));
     const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
@@ -115,7 +116,7 @@ CBackstagePagePrint::CBackstagePagePrint(QWidget *parent) : QWidget(parent)
         m_printers->addItem(commandIcon(57607), info.description().isEmpty() ? info.printerName() : info.description(),
                             info.printerName());
     }
-    m_printers->addItem(QStringLiteral("Print to PDF"), QString());
+    m_printers->addItem(Texts::tr("Print to PDF"), QString());
     const QString defaultPrinter = QPrinterInfo::defaultPrinterName();
     const int defaultIndex = defaultPrinter.isEmpty() ? -1 : m_printers->findData(defaultPrinter);
     m_printers->setCurrentIndex(defaultIndex >= 0 ? defaultIndex : m_printers->count() - 1);
@@ -124,7 +125,7 @@ CBackstagePagePrint::CBackstagePagePrint(QWidget *parent) : QWidget(parent)
     m_printerState = new QLabel(settings);
     m_printerState->setObjectName(QStringLiteral("printerState"));
     m_printerState->setWordWrap(true);
-    m_properties = new QPushButton(QStringLiteral("Printer Properties"), settings);
+    m_properties = new QPushButton(Texts::tr("Printer Properties"), settings);
     stateRow->addWidget(m_printerState, 1);
     stateRow->addWidget(m_properties);
     column->addLayout(stateRow);
@@ -133,38 +134,37 @@ CBackstagePagePrint::CBackstagePagePrint(QWidget *parent) : QWidget(parent)
     pdfLayout->setContentsMargins(0, 0, 0, 0);
     m_pdfPath = new QLineEdit(m_pdfRow);
     m_pdfPath->setObjectName(QStringLiteral("pdfPath"));
-    m_pdfPath->setToolTip(QStringLiteral("The PDF file the pages are written to"));
+    m_pdfPath->setToolTip(Texts::tr("The PDF file the pages are written to"));
     m_browse = new QToolButton(m_pdfRow);
     m_browse->setText(QStringLiteral("\u2026"));
-    m_browse->setToolTip(QStringLiteral("Choose the PDF file"));
+    m_browse->setToolTip(Texts::tr("Choose the PDF file"));
     pdfLayout->addWidget(m_pdfPath, 1);
     pdfLayout->addWidget(m_browse);
     column->addWidget(m_pdfRow);
 
     column->addSpacing(8);
-    column->addWidget(heading(QStringLiteral("Settings"), settings));
+    column->addWidget(heading(Texts::tr("Settings"), settings));
     m_pages = new QComboBox(settings);
     m_pages->setObjectName(QStringLiteral("printPages"));
-    m_pages->addItems({QStringLiteral("Print All Pages"), QStringLiteral("Print Current Page"),
-                       QStringLiteral("Print Custom Range")});
+    m_pages->addItems({Texts::tr("Print All Pages"), Texts::tr("Print Current Page"), Texts::tr("Print Custom Range")});
     column->addWidget(m_pages);
     auto *rangeRow = new QHBoxLayout;
     m_from = new QSpinBox(settings);
     m_from->setObjectName(QStringLiteral("printFrom"));
     m_to = new QSpinBox(settings);
     m_to->setObjectName(QStringLiteral("printTo"));
-    rangeRow->addWidget(new QLabel(QStringLiteral("From:"), settings));
+    rangeRow->addWidget(new QLabel(Texts::tr("From:"), settings));
     rangeRow->addWidget(m_from, 1);
-    rangeRow->addWidget(new QLabel(QStringLiteral("To:"), settings));
+    rangeRow->addWidget(new QLabel(Texts::tr("To:"), settings));
     rangeRow->addWidget(m_to, 1);
     column->addLayout(rangeRow);
     m_collation = new QComboBox(settings);
     m_collation->setObjectName(QStringLiteral("printCollation"));
-    m_collation->addItems({QStringLiteral("Collated"), QStringLiteral("Uncollated")});
+    m_collation->addItems({Texts::tr("Collated"), Texts::tr("Uncollated")});
     column->addWidget(m_collation);
     m_orientation = new QComboBox(settings);
     m_orientation->setObjectName(QStringLiteral("printOrientation"));
-    m_orientation->addItems({QStringLiteral("Portrait Orientation"), QStringLiteral("Landscape Orientation")});
+    m_orientation->addItems({Texts::tr("Portrait Orientation"), Texts::tr("Landscape Orientation")});
     column->addWidget(m_orientation);
     m_paper = new QComboBox(settings);
     m_paper->setObjectName(QStringLiteral("printPaper"));
@@ -175,7 +175,7 @@ CBackstagePagePrint::CBackstagePagePrint(QWidget *parent) : QWidget(parent)
 
     column->addSpacing(8);
     auto *fontRow = new QHBoxLayout;
-    fontRow->addWidget(new QLabel(QStringLiteral("Font Size:"), settings));
+    fontRow->addWidget(new QLabel(Texts::tr("Font Size:"), settings));
     m_fontSize = new QSlider(Qt::Horizontal, settings);
     m_fontSize->setObjectName(QStringLiteral("printFontSize"));
     m_fontSize->setRange(6, 32);
@@ -201,8 +201,8 @@ CBackstagePagePrint::CBackstagePagePrint(QWidget *parent) : QWidget(parent)
         refresh();
     });
     connect(m_browse, &QToolButton::clicked, this, [this] {
-        const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Print to PDF"), m_pdfPath->text(),
-                                                          QStringLiteral("PDF files (*.pdf)"));
+        const QString path = QFileDialog::getSaveFileName(this, Texts::tr("Print to PDF"), m_pdfPath->text(),
+                                                          Texts::tr("PDF files (*.pdf)"));
         if (!path.isEmpty()) {
             m_pdfPath->setText(path);
             m_pdfPathChosen = true;
@@ -299,7 +299,7 @@ void CBackstagePagePrint::updateState()
     m_pdfRow->setVisible(pdf);
     m_properties->setVisible(!pdf);
     if (pdf) {
-        m_printerState->setText(QStringLiteral("No printer needed: the pages go to this PDF file."));
+        m_printerState->setText(Texts::tr("No printer needed: the pages go to this PDF file."));
     } else {
         const QPrinterInfo info = QPrinterInfo::printerInfo(name);
         m_printerState->setText(info.isNull() ? resourceString(33003) : stateText(info.state()));
@@ -411,8 +411,8 @@ bool CBackstagePagePrint::print()
         if (!m_pdfPathChosen || path.isEmpty()) {
             // Where the file goes is the user's choice: asked, starting beside the document.
             path = m_pdfPicker ? m_pdfPicker(proposedPdfPath())
-                               : QFileDialog::getSaveFileName(this, QStringLiteral("Print to PDF"), proposedPdfPath(),
-                                                              QStringLiteral("PDF files (*.pdf)"));
+                               : QFileDialog::getSaveFileName(this, Texts::tr("Print to PDF"), proposedPdfPath(),
+                                                              Texts::tr("PDF files (*.pdf)"));
             if (path.isEmpty()) {
                 return false; // cancelled
             }
@@ -425,13 +425,13 @@ bool CBackstagePagePrint::print()
         }
         path = QFileInfo(path).absoluteFilePath();
         if (QFileInfo(path).isDir()) {
-            CMsgBox::show(QStringLiteral("%1 is a folder. Enter the name of the PDF file to write.")
+            CMsgBox::show(Texts::tr("%1 is a folder. Enter the name of the PDF file to write.")
                               .arg(QDir::toNativeSeparators(path)),
                           CMsgBox::Icon::Warning);
             return false;
         }
         if (!asked && QFileInfo::exists(path) &&
-            CMsgBox::show(QStringLiteral("%1 already exists.\nReplace it?").arg(QDir::toNativeSeparators(path)),
+            CMsgBox::show(Texts::tr("%1 already exists.\nReplace it?").arg(QDir::toNativeSeparators(path)),
                           CMsgBox::Icon::Question, CMsgBox::Buttons::YesNo) != CMsgBox::IdYes) {
             return false;
         }

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/childframe.h"
 
-#include "session/tallixdoc.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
+#include "session/tallixdoc.h"
 #include "view/tallixview.h"
 
 #include <QDir>

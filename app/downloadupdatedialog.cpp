@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/downloadupdatedialog.h"
 
-#include "session/msgbox.h"
 #include "platform/paths.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
 #include "services/installerdownload.h"
 #include "services/rtftext.h"
 #include "services/safedownload.h"
+#include "session/msgbox.h"
 
 #include <QDialogButtonBox>
 #include <QFont>
@@ -63,26 +64,26 @@ CDownloadUpdateDialog::CDownloadUpdateDialog(const UpdateInfo &info, int languag
     setObjectName(QStringLiteral("CDownloadUpdateDialog"));
     auto *layout = new QVBoxLayout(this);
     auto *heading =
-        new QLabel(info.version.isEmpty() ? QStringLiteral("A new version of Tallix is ready to be installed.")
-                                          : QStringLiteral("Tallix %1 is ready to be installed.").arg(info.version),
+        new QLabel(info.version.isEmpty() ? Texts::tr("A new version of Tallix is ready to be installed.")
+                                          : Texts::tr("Tallix %1 is ready to be installed.").arg(info.version),
                    this);
     QFont bold = heading->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.15);
     heading->setFont(bold);
     layout->addWidget(heading);
-    layout->addWidget(new QLabel(QStringLiteral("What is new:"), this));
+    layout->addWidget(new QLabel(Texts::tr("What is new:"), this));
     m_notes->setMinimumSize(520, 300);
     layout->addWidget(m_notes, 1);
     m_progress->setRange(0, 1000);
     m_progress->setTextVisible(false);
     m_progress->hide();
     layout->addWidget(m_progress);
-    m_status->setText(QStringLiteral("Tallix closes to install the update, and asks about unsaved documents first."));
+    m_status->setText(Texts::tr("Tallix closes to install the update, and asks about unsaved documents first."));
     m_status->setWordWrap(true);
     layout->addWidget(m_status);
     auto *buttons = new QDialogButtonBox(this);
-    m_install = buttons->addButton(QStringLiteral("Install Update"), QDialogButtonBox::AcceptRole);
+    m_install = buttons->addButton(Texts::tr("Install Update"), QDialogButtonBox::AcceptRole);
     m_cancel = buttons->addButton(QDialogButtonBox::Cancel);
     m_install->setDefault(true);
     connect(m_install, &QPushButton::clicked, this, &CDownloadUpdateDialog::install);
@@ -119,7 +120,7 @@ void CDownloadUpdateDialog::install()
     m_install->setEnabled(false);
     m_progress->setValue(0);
     m_progress->show();
-    m_status->setText(QStringLiteral("Downloading the update ..."));
+    m_status->setText(Texts::tr("Downloading the update ..."));
     m_installer = new InstallerDownload(m_network, this);
     connect(m_installer, &InstallerDownload::progress, this, &CDownloadUpdateDialog::onProgress);
     connect(m_installer, &InstallerDownload::finished, this, &CDownloadUpdateDialog::onInstallerFinished);

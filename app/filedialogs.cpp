@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/filedialogs.h"
+#include "resources/texts.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -12,8 +13,11 @@ namespace tallix {
 
 namespace {
 
-const QString FileFilter =
-    QStringLiteral("Tallix documents (*.tlx);;Text files (*.txt);;Numwise documents (*.nwd);;All files (*)");
+// The filter of the file dialogs, in the interface language.
+QString fileFilter()
+{
+    return Texts::tr("Tallix documents (*.tlx);;Text files (*.txt);;Numwise documents (*.nwd);;All files (*)");
+}
 
 } // namespace
 
@@ -21,15 +25,15 @@ FileDialogs standardFileDialogs()
 {
     FileDialogs dialogs;
     dialogs.open = [](const QString &folder) {
-        return QFileDialog::getOpenFileNames(QApplication::activeWindow(), QStringLiteral("Open"), folder, FileFilter);
+        return QFileDialog::getOpenFileNames(QApplication::activeWindow(), Texts::tr("Open"), folder, fileFilter());
     };
     dialogs.saveAs = [](const QString &folder, const QString &proposed) {
         const QString start = proposed.isEmpty() ? folder : proposed;
         QString selected;
-        QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), QStringLiteral("Save As"), start,
-                                                    FileFilter, &selected);
+        QString path = QFileDialog::getSaveFileName(QApplication::activeWindow(), Texts::tr("Save As"), start,
+                                                    fileFilter(), &selected);
         // A name typed without extension becomes a Tallix document.
-        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty() && selected.startsWith(QLatin1String("Tallix"))) {
+        if (!path.isEmpty() && QFileInfo(path).suffix().isEmpty() && selected.contains(QLatin1String("(*.tlx)"))) {
             path += QStringLiteral(".tlx");
         }
         return path;

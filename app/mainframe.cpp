@@ -9,7 +9,6 @@
 #include "app/statusbar.h"
 #include "app/tabgroups.h"
 #include "app/windowsystem.h"
-#include "session/tallixdoc.h"
 #include "panes/custombuttons.h"
 #include "panes/documentlist.h"
 #include "panes/keypad.h"

@@ -4,10 +4,10 @@
 // message panel above a tape that tells the user.
 #include "app/childframe.h"
 #include "app/mainframe.h"
-#include "session/tallixdoc.h"
-#include "platform/filestamp.h"
 #include "panes/documentmsgpanel.h"
+#include "platform/filestamp.h"
 #include "session/log.h"
+#include "session/tallixdoc.h"
 #include "view/tallixview.h"
 
 #include <QFileInfo>

@@ -6,19 +6,20 @@
 #include "app/backstagepageprint.h"
 #include "app/childframe.h"
 #include "app/commands.h"
-#include "session/config.h"
 #include "app/mainframe.h"
-#include "session/msgbox.h"
 #include "app/ribbon.h"
 #include "app/tabgroups.h"
 #include "app/windowsystem.h"
-#include "session/tallixdoc.h"
 #include "document/csvexport.h"
+#include "panes/documentlist.h"
 #include "platform/textconvert.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
-#include "panes/documentlist.h"
+#include "resources/texts.h"
 #include "services/mailsender.h"
+#include "session/config.h"
+#include "session/msgbox.h"
+#include "session/tallixdoc.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
@@ -131,24 +132,25 @@ void CMainFrame::buildCommands()
            [this] { m_mail->sendMail(activeDocument(), true); },
            hasDocument});
     t.add({Cmd::ExportCsv, Cmd::ExportCsv, {}, u'V', [this] { exportCsv(); }, hasDocument});
-    t.add({Cmd::DocumentsFolder, Cmd::DocumentsFolder, {}, u'D', [this] {
-               const QString current = config().documentsFolderPath();
-               const QString folder = m_folderPicker ? m_folderPicker(current)
-                                                     : QFileDialog::getExistingDirectory(this, resourceString(1166),
-                                                                                         current);
-               if (!folder.isEmpty()) {
-                   config().documentsFolder = folder;
-                   if (!config().ensureDocumentsFolder()) {
-                       CMsgBox::show(QStringLiteral("The folder %1 cannot be used for documents.")
-                                         .arg(QDir::toNativeSeparators(folder)),
-                                     CMsgBox::Icon::Warning);
-                   }
-                   // The document list shows and watches the new folder.
-                   if (m_documentList) {
-                       m_documentList->rescan();
-                   }
-               }
-           }});
+    t.add(
+        {Cmd::DocumentsFolder, Cmd::DocumentsFolder, {}, u'D', [this] {
+             const QString current = config().documentsFolderPath();
+             const QString folder = m_folderPicker
+                                        ? m_folderPicker(current)
+                                        : QFileDialog::getExistingDirectory(this, resourceString(1166), current);
+             if (!folder.isEmpty()) {
+                 config().documentsFolder = folder;
+                 if (!config().ensureDocumentsFolder()) {
+                     CMsgBox::show(
+                         Texts::tr("The folder %1 cannot be used for documents.").arg(QDir::toNativeSeparators(folder)),
+                         CMsgBox::Icon::Warning);
+                 }
+                 // The document list shows and watches the new folder.
+                 if (m_documentList) {
+                     m_documentList->rescan();
+                 }
+             }
+         }});
     t.add({Cmd::ResetWindowLayout, Cmd::ResetWindowLayout, {}, u'R', [this] {
                resetPaneLayout();
                askRestart({QStringLiteral("-reset")});
@@ -178,10 +180,10 @@ void CMainFrame::buildCommands()
                [index] {
                    const QStringList files = config().recentFiles();
                    // An "&" in a path is shown as it is, not taken for a mnemonic.
-                   return index < files.size() ? QStringLiteral("&%1 %2").arg(index + 1).arg(
-                                                     QDir::toNativeSeparators(files[index]).replace(
-                                                         u'&', QStringLiteral("&&")))
-                                               : QString();
+                   return index < files.size()
+                              ? QStringLiteral("&%1 %2").arg(index + 1).arg(
+                                    QDir::toNativeSeparators(files[index]).replace(u'&', QStringLiteral("&&")))
+                              : QString();
                }});
     }
 
@@ -234,7 +236,7 @@ void CMainFrame::buildFrameCommands()
            {},
            {},
            [this] {
-               return m_ribbon && m_ribbon->isMinimized() ? QStringLiteral("Expand the Ribbon")
+               return m_ribbon && m_ribbon->isMinimized() ? Texts::tr("Expand the Ribbon")
                                                           : resourceString(Cmd::ToggleRibbon);
            }});
     t.add({Cmd::AlwaysOnTop,
@@ -276,7 +278,7 @@ void CMainFrame::buildFrameCommands()
             // The link carries a "new" mark until it was followed once.
             link.text = [] {
                 return resourceString(Cmd::LinkOnlineVersion) +
-                       (config().isNewFeatureCalled ? QString() : QStringLiteral(" (new)"));
+                       (config().isNewFeatureCalled ? QString() : Texts::tr(" (new)"));
             };
         }
         t.add(std::move(link));
@@ -342,13 +344,13 @@ void CMainFrame::exportCsv()
     const QString proposed = QDir(folder).filePath(doc->title() + QStringLiteral(".csv"));
     const QString path = m_csvPath ? m_csvPath(proposed)
                                    : QFileDialog::getSaveFileName(this, resourceString(Cmd::ExportCsv).remove(u'&'),
-                                                                  proposed, QStringLiteral("CSV files (*.csv)"));
+                                                                  proposed, Texts::tr("CSV files (*.csv)"));
     if (path.isEmpty()) {
         return;
     }
     std::string error;
     if (!tallix::exportCsv(doc->tape(), toFilePath(path), config().csvByteOrderMark, error)) {
-        CMsgBox::show(QStringLiteral("The tape could not be exported.\n%1.").arg(QString::fromStdString(error)),
+        CMsgBox::show(Texts::tr("The tape could not be exported.\n%1.").arg(QString::fromStdString(error)),
                       CMsgBox::Icon::Error);
     }
 }
@@ -378,25 +380,24 @@ void CMainFrame::openLink(int command)
     }
     const QUrl url(config().makerWebAddress + page);
     if (!url.isValid() || !QDesktopServices::openUrl(url)) {
-        CMsgBox::show(
-            QStringLiteral("The web page %1 could not be opened: no web browser answered.").arg(url.toString()),
-            CMsgBox::Icon::Warning);
+        CMsgBox::show(Texts::tr("The web page %1 could not be opened: no web browser answered.").arg(url.toString()),
+                      CMsgBox::Icon::Warning);
     }
 }
 
 void CMainFrame::showAbout()
 {
     QDialog dialog(this);
-    dialog.setWindowTitle(QStringLiteral("About Tallix"));
+    dialog.setWindowTitle(Texts::tr("About Tallix"));
     auto *layout = new QVBoxLayout(&dialog);
     auto *picture = new QLabel(&dialog);
     picture->setPixmap(tallixIcon(IconId::Application).pixmap(64, 64));
     picture->setAlignment(Qt::AlignCenter);
     layout->addWidget(picture);
-    auto *text = new QLabel(QStringLiteral("<h2>Tallix %1</h2><p>The adding machine with an editable paper "
-                                           "tape.</p><p>Exact decimal arithmetic with 34 digits.</p>"
-                                           "<p>Licensed under the GNU General Public License, version 3 or later."
-                                           "</p>")
+    auto *text = new QLabel(Texts::tr("<h2>Tallix %1</h2><p>The adding machine with an editable paper "
+                                      "tape.</p><p>Exact decimal arithmetic with 34 digits.</p>"
+                                      "<p>Licensed under the GNU General Public License, version 3 or later."
+                                      "</p>")
                                 .arg(QCoreApplication::applicationVersion()),
                             &dialog);
     text->setAlignment(Qt::AlignCenter);
@@ -414,17 +415,17 @@ void CMainFrame::showAbout()
         dialog.exec();
         return;
     }
-    QPushButton *check = buttons->addButton(QStringLiteral("Check for Update"), QDialogButtonBox::ActionRole);
+    QPushButton *check = buttons->addButton(Texts::tr("Check for Update"), QDialogButtonBox::ActionRole);
     check->setObjectName(QStringLiteral("checkForUpdate"));
     bool found = false;
     connect(check, &QPushButton::clicked, &dialog, [this, &dialog, check, &found] {
         check->setEnabled(false);
-        check->setText(QStringLiteral("Checking ..."));
+        check->setText(Texts::tr("Checking ..."));
         UpdateCheck *update = newUpdateCheck();
         update->setParent(&dialog);
         connect(update, &UpdateCheck::finished, &dialog, [this, &dialog, check, &found, update](bool newer) {
             update->deleteLater();
-            check->setText(QStringLiteral("Check for Update"));
+            check->setText(Texts::tr("Check for Update"));
             check->setEnabled(true);
             if (!dialog.isVisible()) {
                 return; // closed meanwhile: the answer is not wanted any more

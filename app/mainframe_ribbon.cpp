@@ -4,13 +4,14 @@
 #include "app/backstage.h"
 #include "app/backstagepageprint.h"
 #include "app/commands.h"
-#include "session/config.h"
 #include "app/mainframe.h"
 #include "app/ribbon.h"
 #include "app/statusbar.h"
 #include "resources/commandicons.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
+#include "session/config.h"
 #include "view/tallixview.h"
 
 #include <QAction>
@@ -123,7 +124,7 @@ void CMainFrame::buildRibbon()
     findPanel->addSmallButton(t.action(Cmd::FindPrevious));
 
     auto addLinks = [&](RibbonCategory *category, bool all) {
-        RibbonPanel *links = category->addPanel(QStringLiteral("Links"));
+        RibbonPanel *links = category->addPanel(Texts::tr("Links"));
         if (all) {
             links->addSmallButton(t.action(Cmd::LinkOtherApplications));
         }
@@ -202,7 +203,7 @@ void CMainFrame::buildApplicationMenu()
     m_printPage->setViewProvider([this] { return activeView(); });
     connect(m_printPage, &CBackstagePagePrint::printed, m_backstage, &Backstage::close);
     connect(m_printPage, &CBackstagePagePrint::pdfWritten, this, [this](const QString &path) {
-        m_statusBar->showMessage(QStringLiteral("Printed to %1").arg(QDir::toNativeSeparators(path)), 30000);
+        m_statusBar->showMessage(Texts::tr("Printed to %1").arg(QDir::toNativeSeparators(path)), 30000);
     });
     m_printPageIndex = m_backstage->addPage(resourceString(57607).remove(u'&'), commandIcon(Cmd::Print), m_printPage);
     m_backstage->addCommand(t.action(Cmd::QuickPrint));

@@ -4,13 +4,14 @@
 // language and options. Each changes its setting and lets the windows follow.
 #include "app/childframe.h"
 #include "app/commands.h"
-#include "session/config.h"
 #include "app/mainframe.h"
-#include "session/msgbox.h"
 #include "app/tabgroups.h"
-#include "session/tallixdoc.h"
 #include "resources/commandicons.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
+#include "session/config.h"
+#include "session/msgbox.h"
+#include "session/tallixdoc.h"
 #include "view/tallixview.h"
 
 #include <QColorDialog>
@@ -275,8 +276,8 @@ void CMainFrame::buildSettingsCommands()
     t.add({Cmd::ResetPaneColors, Cmd::ResetPaneColors, {}, QChar(), [this] {
                // The question names the colours it resets: those of the keys and the variables, not the
                // tape's text.
-               if (CMsgBox::show(QStringLiteral("Reset the colors of the keypad, the custom buttons and the variables "
-                                                "to their defaults?"),
+               if (CMsgBox::show(Texts::tr("Reset the colors of the keypad, the custom buttons and the variables "
+                                           "to their defaults?"),
                                  CMsgBox::Icon::Question, CMsgBox::Buttons::YesNo, {2016, 2017}) == CMsgBox::IdYes) {
                    for (const ColourSetting &s : PaneColours) {
                        config().*s.field = s.defaultValue;

@@ -8,6 +8,7 @@
 #include "app/tabgroups.h"
 #include "document/clipboard.h"
 #include "platform/textconvert.h"
+#include "resources/texts.h"
 #include "session/msgbox.h"
 #include "session/tallixdoc.h"
 
@@ -142,7 +143,7 @@ void CMainFrame::buildTabCommands()
                const QString path = QDir::toNativeSeparators(fileOf(tabCommandTarget()));
                Clipboard *clipboard = CTallixDoc::clipboard();
                if (!path.isEmpty() && (!clipboard || !clipboard->setText(toU16(path)))) {
-                   CMsgBox::show(QStringLiteral("The clipboard could not be written."), CMsgBox::Icon::Warning);
+                   CMsgBox::show(Texts::tr("The clipboard could not be written."), CMsgBox::Icon::Warning);
                }
            },
            [this] { return !fileOf(tabCommandTarget()).isEmpty(); }});
@@ -157,7 +158,7 @@ void CMainFrame::buildTabCommands()
                }
                const QUrl folder = QUrl::fromLocalFile(QFileInfo(path).absolutePath());
                if (!QDesktopServices::openUrl(folder)) {
-                   CMsgBox::show(QStringLiteral("The folder %1 could not be opened: no file manager answered.")
+                   CMsgBox::show(Texts::tr("The folder %1 could not be opened: no file manager answered.")
                                      .arg(QDir::toNativeSeparators(QFileInfo(path).absolutePath())),
                                  CMsgBox::Icon::Warning);
                }

@@ -3,12 +3,13 @@
 // The update check of the main window: the weekly check, the bar that tells of an update, and the
 // download dialog behind "Show Details".
 #include "app/commands.h"
-#include "session/config.h"
+#include "app/downloadupdatedialog.h"
 #include "app/mainframe.h"
 #include "app/messagebar.h"
 #include "app/tallixapp.h"
 #include "resources/strings.h"
-#include "app/downloadupdatedialog.h"
+#include "resources/texts.h"
+#include "session/config.h"
 #include "session/log.h"
 
 #include <QAction>
@@ -27,8 +28,8 @@ constexpr std::uint64_t OneWeek = 604800;
 
 QString CMainFrame::updatesFromSystemNote()
 {
-    return QStringLiteral("Updates of Tallix come with your system's packages: this build does not look for "
-                          "updates itself.");
+    return Texts::tr("Updates of Tallix come with your system's packages: this build does not look for "
+                     "updates itself.");
 }
 
 UpdateCheck *CMainFrame::newUpdateCheck()

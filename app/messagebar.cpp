@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/messagebar.h"
+#include "resources/texts.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -27,7 +28,7 @@ MessageBar::MessageBar(const QString &text, const QString &buttonText, QWidget *
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(size, size));
     m_close->setText(QString(QChar(0x00D7)));
     m_close->setAutoRaise(true);
-    m_close->setToolTip(QStringLiteral("Close"));
+    m_close->setToolTip(Texts::tr("Close"));
     m_close->setCursor(Qt::PointingHandCursor);
 
     auto *layout = new QHBoxLayout(this);

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/msgboxdialog.h"
 
+#include "resources/texts.h"
 #include "session/msgbox.h"
 
 #include <QApplication>
@@ -20,19 +21,19 @@ QString standardCaption(int result)
 {
     switch (result) {
     case CMsgBox::IdOk:
-        return QStringLiteral("OK");
+        return Texts::tr("OK");
     case CMsgBox::IdCancel:
-        return QStringLiteral("Cancel");
+        return Texts::tr("Cancel");
     case CMsgBox::IdAbort:
-        return QStringLiteral("Abort");
+        return Texts::tr("Abort");
     case CMsgBox::IdRetry:
-        return QStringLiteral("Retry");
+        return Texts::tr("Retry");
     case CMsgBox::IdIgnore:
-        return QStringLiteral("Ignore");
+        return Texts::tr("Ignore");
     case CMsgBox::IdYes:
-        return QStringLiteral("Yes");
+        return Texts::tr("Yes");
     case CMsgBox::IdNo:
-        return QStringLiteral("No");
+        return Texts::tr("No");
     default:
         return {};
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/panebar.h"
+#include "resources/texts.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -89,7 +90,7 @@ PaneTitleBar::PaneTitleBar(QDockWidget *pane, QWidget *parent)
     title->installEventFilter(this);
     m_pin->setAutoRaise(true);
     m_pin->setFocusPolicy(Qt::NoFocus);
-    m_pin->setToolTip(QStringLiteral("Auto Hide"));
+    m_pin->setToolTip(Texts::tr("Auto Hide"));
     layout->addWidget(m_pin);
     connect(m_pin, &QToolButton::clicked, this, &PaneTitleBar::pinClicked);
     // The pin lies while the pane is collapsed to the window's edge (also while it is slid out over the

@@ -2,10 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/printdialogpagesetup.h"
 
-#include "session/config.h"
-#include "session/msgbox.h"
 #include "platform/localefacts.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
+#include "session/config.h"
+#include "session/msgbox.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -54,7 +55,9 @@ CPrintDialogPageSetup::CPrintDialogPageSetup(QWidget *parent, std::optional<bool
 
     m_marginGroup = new QGroupBox(resourceString(m_metric ? 1005 : 1004), this);
     auto *grid = new QGridLayout(m_marginGroup);
-    const std::array<const char *, 4> labels = {"Left:", "Right:", "Top:", "Bottom:"};
+    const std::array<const char *, 4> labels = {
+        QT_TRANSLATE_NOOP("Tallix", "Left:"), QT_TRANSLATE_NOOP("Tallix", "Right:"),
+        QT_TRANSLATE_NOOP("Tallix", "Top:"), QT_TRANSLATE_NOOP("Tallix", "Bottom:")};
     const double factor = m_metric ? CentimetresPerInch : 1.0;
     for (std::size_t i = 0; i < m_margins.size(); ++i) {
         auto *edit = new QLineEdit(m_marginGroup);
@@ -62,7 +65,7 @@ CPrintDialogPageSetup::CPrintDialogPageSetup(QWidget *parent, std::optional<bool
         edit->setText(formatMargin(setting(static_cast<Margin>(i)) * factor));
         edit->installEventFilter(this);
         m_margins[i] = edit;
-        auto *label = new QLabel(QLatin1String(labels[i]), m_marginGroup);
+        auto *label = new QLabel(Texts::tr(labels[i]), m_marginGroup);
         label->setBuddy(edit);
         const int row = static_cast<int>(i / 2);
         const int column = static_cast<int>(i % 2) * 2;
@@ -72,10 +75,10 @@ CPrintDialogPageSetup::CPrintDialogPageSetup(QWidget *parent, std::optional<bool
     layout->addWidget(m_marginGroup);
 
     auto *texts = new QGridLayout;
-    m_headerCheck = new QCheckBox(QStringLiteral("Header:"), this);
+    m_headerCheck = new QCheckBox(Texts::tr("Header:"), this);
     m_header = new QLineEdit(config().header, this);
     m_header->setObjectName(QStringLiteral("headerTemplate"));
-    m_footerCheck = new QCheckBox(QStringLiteral("Footer:"), this);
+    m_footerCheck = new QCheckBox(Texts::tr("Footer:"), this);
     m_footer = new QLineEdit(config().footer, this);
     m_footer->setObjectName(QStringLiteral("footerTemplate"));
     texts->addWidget(m_headerCheck, 0, 0);

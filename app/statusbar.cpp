@@ -3,10 +3,11 @@
 #include "app/statusbar.h"
 
 #include "app/commands.h"
-#include "session/tallixdoc.h"
 #include "engine/formatter.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
+#include "session/tallixdoc.h"
 #include "view/keymapping.h"
 
 #include <QGuiApplication>
@@ -51,7 +52,7 @@ bool highResolutionScreen()
 
 CTallixStatusBar::CTallixStatusBar(QWidget *parent)
     : QStatusBar(parent), m_result(pane(this, QString())), m_memory(pane(this, resourceString(40106) + u'0')),
-      m_grandTotal(pane(this, resourceString(40310) + QStringLiteral(": calculating"))),
+      m_grandTotal(pane(this, Texts::tr("%1: calculating").arg(resourceString(40310)))),
       m_fontSize(pane(this, QString())), m_slider(new QSlider(Qt::Horizontal, this))
 {
     setSizeGripEnabled(true);
@@ -64,7 +65,7 @@ CTallixStatusBar::CTallixStatusBar(QWidget *parent)
     m_result->setMinimumWidth(120);
     m_slider->setRange(8, 24);
     m_slider->setFixedWidth(highResolutionScreen() ? 200 : 100);
-    m_slider->setToolTip(QStringLiteral("Font size of the tape"));
+    m_slider->setToolTip(Texts::tr("Font size of the tape"));
     addWidget(m_result, 1);
     addPermanentWidget(m_memory);
     addPermanentWidget(m_grandTotal);

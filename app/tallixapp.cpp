@@ -10,7 +10,6 @@
 #include "app/tabgroups.h"
 #include "app/welcomedialog.h"
 #include "app/windowsystem.h"
-#include "session/tallixdoc.h"
 #include "platform/autostart.h"
 #include "platform/desktopregistration.h"
 #include "platform/instancechannel.h"
@@ -20,6 +19,7 @@
 #include "platform/terminationsignals.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
 #include "services/crashreport.h"
 #include "services/recoveryjournal.h"
 #include "services/shellitemchangewatcher.h"
@@ -184,7 +184,9 @@ bool CTallixApp::initInstance(const QStringList &arguments)
         m_config.store().sync();
     }
     if (m_config.effectiveLanguage != 9) {
-        loadInterfaceLanguage(m_config.effectiveLanguage);
+        if (!loadInterfaceLanguage(m_config.effectiveLanguage) || !lastLanguageError().isEmpty()) {
+            TALLIX_LOG("CTallixApp::InitInstance", lastLanguageError());
+        }
         m_config.reloadHeaderFooter();
     }
 
@@ -477,15 +479,12 @@ void CTallixApp::offerRecovery()
         for (const RejectedJournalEntry &r : std::as_const(rejected)) {
             list += QStringLiteral("\n    %1: %2").arg(QFileInfo(r.metaFile).fileName(), r.reason);
         }
-        const QString where =
-            aside.isEmpty()
-                ? QStringLiteral("were left where they are, in %1")
-                      .arg(QDir::toNativeSeparators(folder))
-                : QStringLiteral("were set aside in %1").arg(QDir::toNativeSeparators(aside));
-        CMsgBox::show(
-            QStringLiteral("Some of the changes kept after Tallix ended unexpectedly cannot be trusted and %1:%2")
-                .arg(where, list),
-            CMsgBox::Icon::Warning);
+        const QString where = aside.isEmpty()
+                                  ? Texts::tr("were left where they are, in %1").arg(QDir::toNativeSeparators(folder))
+                                  : Texts::tr("were set aside in %1").arg(QDir::toNativeSeparators(aside));
+        CMsgBox::show(Texts::tr("Some of the changes kept after Tallix ended unexpectedly cannot be trusted and %1:%2")
+                          .arg(where, list),
+                      CMsgBox::Icon::Warning);
     }
     if (entries.isEmpty()) {
         return;
@@ -494,13 +493,13 @@ void CTallixApp::offerRecovery()
     for (const JournalEntry &e : entries) {
         list += QStringLiteral("\n    ") + e.title;
     }
-    const int answer = CMsgBox::show(QStringLiteral("Tallix did not end properly the last time. These documents had "
-                                                    "changes that were not saved:%1\n\nRestore them?")
+    const int answer = CMsgBox::show(Texts::tr("Tallix did not end properly the last time. These documents had "
+                                               "changes that were not saved:%1\n\nRestore them?")
                                          .arg(list),
                                      CMsgBox::Icon::Question, CMsgBox::Buttons::YesNo, {46020, 46021});
     if (answer != CMsgBox::IdYes) {
         const QString declined = RecoveryJournal::declineOrphans(folder);
-        CMsgBox::show(QStringLiteral("The unsaved changes are kept in %1 until Tallix starts again.").arg(declined),
+        CMsgBox::show(Texts::tr("The unsaved changes are kept in %1 until Tallix starts again.").arg(declined),
                       CMsgBox::Icon::Information);
         return;
     }

@@ -3,6 +3,7 @@
 #include "app/welcomedialog.h"
 
 #include "resources/icons.h"
+#include "resources/texts.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -14,11 +15,11 @@
 namespace tallix {
 
 WelcomeDialog::WelcomeDialog(QWidget *parent)
-    : QDialog(parent), m_tutorial(new QPushButton(QStringLiteral("Show the &Tutorial"), this)),
-      m_close(new QPushButton(QStringLiteral("&Close"), this))
+    : QDialog(parent), m_tutorial(new QPushButton(Texts::tr("Show the &Tutorial"), this)),
+      m_close(new QPushButton(Texts::tr("&Close"), this))
 {
     setObjectName(QStringLiteral("welcomeDialog"));
-    setWindowTitle(QStringLiteral("Welcome to Tallix"));
+    setWindowTitle(Texts::tr("Welcome to Tallix"));
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 18, 20, 14);
     layout->setSpacing(14);
@@ -38,18 +39,17 @@ WelcomeDialog::WelcomeDialog(QWidget *parent)
     text->setTextFormat(Qt::RichText);
     text->setWordWrap(true);
     text->setFixedWidth(measure);
-    text->setText(QStringLiteral(
-        "<h2 style='margin-top:0'>Welcome to Tallix%1</h2>"
-        "<p>Tallix is an adding machine whose paper tape you can edit.</p>"
-        "<p>Type a number with its operator, such as <b>+ 12.50</b>, and press Enter: every entry is a line "
-        "of the tape. Press Enter twice, and a divider and the result end the calculation; the result "
-        "starts the next one.</p>"
-        "<p>Change any line at any time: everything that depends on it is calculated again at once.</p>"
-        "<p>The scratchpad is always open and is saved for you. Variables give numbers a name; the "
-        "tutorial shows how.</p>")
-                      .arg(QCoreApplication::applicationVersion().isEmpty()
-                               ? QString()
-                               : u' ' + QCoreApplication::applicationVersion()));
+    text->setText(
+        Texts::tr("<h2 style='margin-top:0'>Welcome to Tallix%1</h2>"
+                  "<p>Tallix is an adding machine whose paper tape you can edit.</p>"
+                  "<p>Type a number with its operator, such as <b>+ 12.50</b>, and press Enter: every entry is a line "
+                  "of the tape. Press Enter twice, and a divider and the result end the calculation; the result "
+                  "starts the next one.</p>"
+                  "<p>Change any line at any time: everything that depends on it is calculated again at once.</p>"
+                  "<p>The scratchpad is always open and is saved for you. Variables give numbers a name; the "
+                  "tutorial shows how.</p>")
+            .arg(QCoreApplication::applicationVersion().isEmpty() ? QString()
+                                                                  : u' ' + QCoreApplication::applicationVersion()));
     top->addWidget(text, 1);
     layout->addLayout(top);
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/windowsystem.h"
+#include "resources/texts.h"
 
 #include <QGuiApplication>
 #include <QSystemTrayIcon>
@@ -43,8 +44,8 @@ QString WindowSystem::describe() const
 
 QString WindowSystem::keepAboveRefusal()
 {
-    return QStringLiteral("Wayland does not let a program keep its window above the others: use the "
-                          "window menu of your desktop, if it offers \"Always on Top\".");
+    return Texts::tr("Wayland does not let a program keep its window above the others: use the "
+                     "window menu of your desktop, if it offers \"Always on Top\".");
 }
 
 void bringToFront(QWidget *window)

@@ -2,12 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "panes/custombuttons.h"
 
-#include "session/config.h"
-#include "session/msgbox.h"
 #include "panes/panehost.h"
 #include "panes/screenmetrics.h"
 #include "platform/settingsstore.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
+#include "session/config.h"
+#include "session/msgbox.h"
 #include "view/keymapping.h"
 #include "view/tallixview.h"
 #include "view/viewpalette.h"
@@ -64,7 +65,7 @@ CCustomButton::CCustomButton(int index, QWidget *parent) : ColoredButton(parent)
 
 CustomButtonDialog::CustomButtonDialog(int index, QWidget *parent)
     : QDialog(parent), m_index(index), m_caption(new QLineEdit(this)), m_hint(new QLineEdit(this)),
-      m_text(new QLineEdit(this)), m_enter(new QCheckBox(QStringLiteral("Append ENTER keystroke"), this)),
+      m_text(new QLineEdit(this)), m_enter(new QCheckBox(Texts::tr("Append ENTER keystroke"), this)),
       m_shortcut(new QComboBox(this))
 {
     setWindowTitle(resourceString(327));
@@ -84,9 +85,9 @@ CustomButtonDialog::CustomButtonDialog(int index, QWidget *parent)
     m_shortcut->setCurrentIndex(std::max(0, m_shortcut->findData(current)));
 
     auto *form = new QFormLayout;
-    form->addRow(QStringLiteral("Caption:"), m_caption);
-    form->addRow(QStringLiteral("Hint:"), m_hint);
-    form->addRow(QStringLiteral("Text:"), m_text);
+    form->addRow(Texts::tr("Caption:"), m_caption);
+    form->addRow(Texts::tr("Hint:"), m_hint);
+    form->addRow(Texts::tr("Text:"), m_text);
     form->addRow(QString(), m_enter);
     form->addRow(substitute(resourceString(40708), {ctrlKeyName(), shiftKeyName()}), m_shortcut);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
@@ -105,12 +106,12 @@ bool CustomButtonDialog::store()
 {
     const QString caption = m_caption->text().trimmed();
     if (caption.isEmpty()) {
-        CMsgBox::show(QStringLiteral("Please give the button a caption."), CMsgBox::Icon::Warning);
+        CMsgBox::show(Texts::tr("Please give the button a caption."), CMsgBox::Icon::Warning);
         m_caption->setFocus();
         return false;
     }
     if (m_text->text().isEmpty()) {
-        CMsgBox::show(QStringLiteral("Please enter the text the button types."), CMsgBox::Icon::Warning);
+        CMsgBox::show(Texts::tr("Please enter the text the button types."), CMsgBox::Icon::Warning);
         m_text->setFocus();
         return false;
     }

@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "services/installerdownload.h"
 
-#include "session/log.h"
+#include "resources/texts.h"
 #include "services/safedownload.h"
+#include "session/log.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -61,14 +62,14 @@ void InstallerDownload::start(const QString &url, const QString &folder)
         m_download = nullptr;
         download->deleteLater();
         if (!ok) {
-            fail(QStringLiteral("The update was not installed: its signature could not be downloaded (%1), so "
-                                "nothing proves that it comes from the makers of Tallix.")
+            fail(Texts::tr("The update was not installed: its signature could not be downloaded (%1), so "
+                           "nothing proves that it comes from the makers of Tallix.")
                      .arg(download->errorText()));
             return;
         }
         m_signature = InstallerSignature::parseSignature(download->data());
         if (m_signature.isEmpty()) {
-            fail(QStringLiteral("The update was not installed: its signature is damaged."));
+            fail(Texts::tr("The update was not installed: its signature is damaged."));
             return;
         }
         downloadInstaller();
@@ -86,13 +87,13 @@ void InstallerDownload::downloadInstaller()
             m_file = std::move(file);
             m_path = candidate;
         } else if (!QFileInfo(candidate).exists() && !QFileInfo(candidate).isSymLink()) {
-            fail(QStringLiteral("The update could not be saved in %1: %2")
+            fail(Texts::tr("The update could not be saved in %1: %2")
                      .arg(QDir::toNativeSeparators(m_folder), file->errorString()));
             return;
         }
     }
     if (!m_file) {
-        fail(QStringLiteral("The update could not be saved in %1.").arg(QDir::toNativeSeparators(m_folder)));
+        fail(Texts::tr("The update could not be saved in %1.").arg(QDir::toNativeSeparators(m_folder)));
         return;
     }
     m_download = new SafeDownload(m_network, this);
@@ -103,13 +104,13 @@ void InstallerDownload::downloadInstaller()
         m_download = nullptr;
         download->deleteLater();
         if (!ok) {
-            fail(QStringLiteral("The update could not be downloaded: %1").arg(download->errorText()));
+            fail(Texts::tr("The update could not be downloaded: %1").arg(download->errorText()));
             return;
         }
         const bool flushed = m_file->flush();
         m_file->close();
         if (!flushed || m_file->error() != QFileDevice::NoError) {
-            fail(QStringLiteral("The update could not be saved: %1").arg(m_file->errorString()));
+            fail(Texts::tr("The update could not be saved: %1").arg(m_file->errorString()));
             return;
         }
         verifyInstaller();
@@ -141,13 +142,13 @@ void InstallerDownload::onVerified()
         return; // cancelled meanwhile
     }
     if (!m_verified) {
-        fail(QStringLiteral("The downloaded update is not signed by the makers of Tallix. It was deleted and "
-                            "will not be installed."));
+        fail(Texts::tr("The downloaded update is not signed by the makers of Tallix. It was deleted and "
+                       "will not be installed."));
         return;
     }
     // Only now, proven ours, may it run.
     if (!m_file->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)) {
-        fail(QStringLiteral("The update could not be prepared: %1").arg(m_file->errorString()));
+        fail(Texts::tr("The update could not be prepared: %1").arg(m_file->errorString()));
         return;
     }
     m_stamp = FileStamp::of(m_path);

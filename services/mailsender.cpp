@@ -2,17 +2,18 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "services/mailsender.h"
 
-#include "session/config.h"
-#include "session/msgbox.h"
-#include "session/tallixdoc.h"
 #include "document/htmlexport.h"
 #include "platform/paths.h"
 #include "platform/textconvert.h"
+#include "resources/texts.h"
+#include "session/config.h"
 #include "session/log.h"
+#include "session/msgbox.h"
+#include "session/tallixdoc.h"
 
+#include <QCursor>
 #include <QDir>
 #include <QFileInfo>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -115,8 +116,8 @@ bool CMailSender::sendMail(CTallixDoc *document, bool withHtml)
         if (spool.isEmpty()) {
             spool = makeSpool();
             if (spool.isEmpty()) {
-                CMsgBox::show(QStringLiteral("Tallix could not make a private folder for the mail in %1. Check "
-                                             "that the folder exists and that you may write to it.")
+                CMsgBox::show(Texts::tr("Tallix could not make a private folder for the mail in %1. Check "
+                                        "that the folder exists and that you may write to it.")
                                   .arg(QDir::toNativeSeparators(m_spoolParent)),
                               CMsgBox::Icon::Error);
             }
@@ -137,7 +138,7 @@ bool CMailSender::sendMail(CTallixDoc *document, bool withHtml)
         }
         const QString copy = QDir(spool).filePath(name);
         if (!tape.file().write(std::u16string_view{}, toFilePath(copy))) {
-            CMsgBox::show(QStringLiteral("Unable to open file: %1").arg(QDir::toNativeSeparators(copy)),
+            CMsgBox::show(Texts::tr("Unable to open file: %1").arg(QDir::toNativeSeparators(copy)),
                           CMsgBox::Icon::Error);
             return false;
         }
@@ -161,7 +162,7 @@ bool CMailSender::sendMail(CTallixDoc *document, bool withHtml)
         const QString html = QDir(spool).filePath(name);
         std::string error;
         if (!exportHtml(tape, toFilePath(html), coloursOfSettings(), error)) {
-            CMsgBox::show(QStringLiteral("Unable to open file: %1").arg(QDir::toNativeSeparators(html)),
+            CMsgBox::show(Texts::tr("Unable to open file: %1").arg(QDir::toNativeSeparators(html)),
                           CMsgBox::Icon::Error);
             return false;
         }

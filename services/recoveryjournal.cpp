@@ -6,6 +6,7 @@
 #include "platform/crashhandler.h"
 #include "platform/paths.h"
 #include "platform/textconvert.h"
+#include "resources/texts.h"
 #include "session/tallixdoc.h"
 
 #include <QCoreApplication>
@@ -256,7 +257,7 @@ bool entryOf(const QJsonObject &o, const QString &metaName, JournalEntry &e, QSt
         return r.fail(QStringLiteral("id is not an identifier of Tallix"));
     }
     if (!r.failed() && metaName != e.id + QStringLiteral(".json")) {
-        return r.fail(QStringLiteral("the file is not named after the entry"));
+        return r.fail(Texts::tr("the file is not named after the entry"));
     }
     e.textFile = r.string("textFile", 128);
     static const QRegularExpression textName(QStringLiteral("^([0-9a-f-]{36})-[0-9]{1,19}\\.txt$"));
@@ -269,7 +270,7 @@ bool entryOf(const QJsonObject &o, const QString &metaName, JournalEntry &e, QSt
     e.scratchpad = r.boolean("scratchpad");
     e.tutorial = r.boolean("tutorial");
     if (!r.failed() && e.scratchpad && e.tutorial) {
-        return r.fail(QStringLiteral("the entry is both the scratchpad and the tutorial"));
+        return r.fail(Texts::tr("the entry is both the scratchpad and the tutorial"));
     }
     // File names may hold any character but NUL; a path is named in full and without "." or "..".
     e.path = r.string("path", 4096, false);
@@ -290,7 +291,7 @@ bool entryOf(const QJsonObject &o, const QString &metaName, JournalEntry &e, QSt
     s.decimalSeparator = r.separator("decimalSeparator", false);
     s.thousandsSeparator = r.separator("thousandsSeparator", true);
     if (!r.failed() && s.decimalSeparator == s.thousandsSeparator) {
-        return r.fail(QStringLiteral("the decimal and the thousands separator are the same"));
+        return r.fail(Texts::tr("the decimal and the thousands separator are the same"));
     }
     s.decimals = static_cast<std::int32_t>(r.integer("decimals", 0, 30));
     s.feed = static_cast<std::int32_t>(r.integer("feed", 0, 19));
@@ -379,7 +380,7 @@ QList<JournalEntry> entriesIn(const QString &session, QList<RejectedJournalEntry
         const QString metaFile = dir.filePath(name);
         const QFileInfo info(metaFile);
         if (info.isSymLink() || info.size() > MaxMetaBytes) {
-            reject(metaFile, QStringLiteral("it is not a journal entry"));
+            reject(metaFile, Texts::tr("it is not a journal entry"));
             continue;
         }
         QFile file(metaFile);
@@ -390,7 +391,7 @@ QList<JournalEntry> entriesIn(const QString &session, QList<RejectedJournalEntry
         QJsonParseError parseError{};
         const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &parseError);
         if (!json.isObject()) {
-            reject(metaFile, QStringLiteral("it is not a journal entry"));
+            reject(metaFile, Texts::tr("it is not a journal entry"));
             continue;
         }
         const QJsonValue format = json.object().value(QStringLiteral("format"));
@@ -398,7 +399,7 @@ QList<JournalEntry> entriesIn(const QString &session, QList<RejectedJournalEntry
             continue; // a newer program's: it may read it again
         }
         if (format.toDouble() != RecoveryJournal::FormatVersion) {
-            reject(metaFile, QStringLiteral("its format is unknown"));
+            reject(metaFile, Texts::tr("its format is unknown"));
             continue;
         }
         JournalEntry e;
@@ -412,7 +413,7 @@ QList<JournalEntry> entriesIn(const QString &session, QList<RejectedJournalEntry
         e.endedInOrder = endedInOrder;
         QString text;
         if (!RecoveryJournal::readText(e, text)) {
-            reject(metaFile, QStringLiteral("its text is missing or damaged"));
+            reject(metaFile, Texts::tr("its text is missing or damaged"));
             continue;
         }
         entries.append(e);
@@ -499,13 +500,13 @@ RecoveryJournal::RecoveryJournal(const QString &folder, QObject *parent) : QObje
         QStringLiteral("session-%1-%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch()));
     // Unsaved text is the user's alone: the folders are closed to everybody else.
     if (!makePrivateFolder(m_folder) || !makePrivateFolder(m_session)) {
-        report(QStringLiteral("The recovery folder %1 cannot be created.").arg(m_session));
+        report(Texts::tr("The recovery folder %1 cannot be created.").arg(m_session));
         return;
     }
     m_lock = std::make_unique<QLockFile>(QDir(m_session).filePath(LockName));
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
-        report(QStringLiteral("The recovery folder %1 cannot be used.").arg(m_session));
+        report(Texts::tr("The recovery folder %1 cannot be used.").arg(m_session));
         return;
     }
     ::chmod(QFile::encodeName(QDir(m_session).filePath(LockName)).constData(), S_IRUSR | S_IWUSR);
@@ -700,8 +701,8 @@ void RecoveryJournal::write(CTallixDoc *document, Tracked &tracked)
                 if (!error.isEmpty()) {
                     // Written again at the next change; the user hears of it once.
                     it->generation = ~std::uint64_t{0};
-                    journal->report(QStringLiteral("Unsaved changes cannot be kept for recovery in %1: %2. "
-                                                   "Editing goes on; save your documents.")
+                    journal->report(Texts::tr("Unsaved changes cannot be kept for recovery in %1: %2. "
+                                              "Editing goes on; save your documents.")
                                         .arg(journal->m_session, error));
                 }
                 if (it->again) {

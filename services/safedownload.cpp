@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "services/safedownload.h"
 
+#include "resources/texts.h"
 #include "services/updatecheck.h"
 
 #include <QNetworkAccessManager>
@@ -33,7 +34,7 @@ SafeDownload::SafeDownload(QNetworkAccessManager *network, QObject *parent) : QO
 {
     m_silence.setSingleShot(true);
     connect(&m_silence, &QTimer::timeout, this, [this] {
-        fail(QStringLiteral("the server %1 did not answer within %2 seconds")
+        fail(Texts::tr("the server %1 did not answer within %2 seconds")
                  .arg(m_url.host())
                  .arg((silenceLimit() + 999) / 1000));
     });
@@ -55,8 +56,7 @@ void SafeDownload::start(const QUrl &url, qint64 maxBytes, std::function<bool(QB
     m_consumer = std::move(consumer);
     if (!UpdateSource::isAllowed(url)) {
         // Reported once the caller listens.
-        QTimer::singleShot(0, this,
-                           [this] { fail(QStringLiteral("the address %1 is not allowed").arg(m_url.toString())); });
+        QTimer::singleShot(0, this, [this] { fail(Texts::tr("the address %1 is not allowed").arg(m_url.toString())); });
         return;
     }
     QNetworkRequest request(url);
@@ -70,7 +70,7 @@ void SafeDownload::start(const QUrl &url, qint64 maxBytes, std::function<bool(QB
             m_url = target;
             emit m_reply->redirectAllowed();
         } else {
-            fail(QStringLiteral("the server sent us on to %1, which is not allowed").arg(target.toString()));
+            fail(Texts::tr("the server sent us on to %1, which is not allowed").arg(target.toString()));
         }
     });
     connect(m_reply, &QNetworkReply::metaDataChanged, this, [this] {
@@ -113,7 +113,7 @@ void SafeDownload::onReadyRead()
     }
     if (m_consumer) {
         if (!m_consumer(piece)) {
-            fail(m_consumerError.isEmpty() ? QStringLiteral("the download could not be kept") : m_consumerError);
+            fail(m_consumerError.isEmpty() ? Texts::tr("the download could not be kept") : m_consumerError);
         }
     } else {
         m_data.append(piece);
@@ -132,7 +132,7 @@ void SafeDownload::onFinished()
     const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     if (m_reply->error() != QNetworkReply::NoError || status < 200 || status >= 300) {
         if (status != 0 && (status < 200 || status >= 300)) {
-            fail(QStringLiteral("the server answered %1 %2")
+            fail(Texts::tr("the server answered %1 %2")
                      .arg(status)
                      .arg(m_reply->attribute(QNetworkRequest::HttpReasonPhraseAttribute).toString()));
         } else {
@@ -143,7 +143,7 @@ void SafeDownload::onFinished()
     // A connection that ended before the announced length is an incomplete download.
     const QVariant length = m_reply->header(QNetworkRequest::ContentLengthHeader);
     if (length.isValid() && length.toLongLong() != m_received) {
-        fail(QStringLiteral("the download of %1 ended after %2 of %3 bytes")
+        fail(Texts::tr("the download of %1 ended after %2 of %3 bytes")
                  .arg(m_url.toString())
                  .arg(m_received)
                  .arg(length.toLongLong()));

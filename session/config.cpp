@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 #include "platform/settingsstore.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
 #include "session/log.h"
 #include "session/msgbox.h"
 #include "session/tallixdoc.h"
@@ -107,12 +108,12 @@ void CConfig::openStore(const QString &folder)
             lines += QStringLiteral("\n    ") + damaged[i];
         }
         if (damaged.size() > Shown) {
-            lines += QStringLiteral("\n    and %1 more").arg(damaged.size() - Shown);
+            lines += Texts::tr("\n    and %1 more").arg(damaged.size() - Shown);
         }
-        m_storeProblem = QStringLiteral("%1%2\nEvery other setting was kept; the file as it was is kept as %3.")
+        m_storeProblem = Texts::tr("%1%2\nEvery other setting was kept; the file as it was is kept as %3.")
                              .arg(m_store->lastError(), lines, m_store->damagedFileCopy());
     } else if (!m_store->damagedFileCopy().isEmpty()) {
-        m_storeProblem = QStringLiteral("%1 Tallix starts with its default settings; the old file was kept as %2.")
+        m_storeProblem = Texts::tr("%1 Tallix starts with its default settings; the old file was kept as %2.")
                              .arg(m_store->lastError(), m_store->damagedFileCopy());
     } else if (!m_store->lastError().isEmpty()) {
         m_storeProblem = m_store->lastError();

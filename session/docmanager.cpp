@@ -3,6 +3,7 @@
 #include "session/docmanager.h"
 
 #include "platform/textconvert.h"
+#include "resources/texts.h"
 #include "session/config.h"
 #include "session/journalentry.h"
 #include "session/msgbox.h"
@@ -184,7 +185,7 @@ LoadedTape CDocManagerEx::loadInBackground(const QString &path)
     BusyCursor busy;
     std::unique_ptr<QObject> notice;
     if (m_dialogs.busyNotice) {
-        notice = m_dialogs.busyNotice(QStringLiteral("Opening %1 ...").arg(QFileInfo(path).fileName()));
+        notice = m_dialogs.busyNotice(Texts::tr("Opening %1 ...").arg(QFileInfo(path).fileName()));
     }
     QEventLoop loop;
     // The tape is made and dropped on this thread; the worker only fills it.

@@ -5,6 +5,7 @@
 #include "platform/localefacts.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
 #include "session/config.h"
 #include "session/filechangewatch.h"
 #include "session/journalentry.h"
@@ -89,7 +90,7 @@ QString sentence(const std::string &error, const QString &fallback)
 
 QString loadFailureReason(const TapeCalculator &tape)
 {
-    return sentence(tape.file().lastError(), QStringLiteral("the file cannot be read"));
+    return sentence(tape.file().lastError(), Texts::tr("the file cannot be read"));
 }
 
 } // namespace
@@ -204,7 +205,7 @@ void CTallixDoc::updateTitle()
     if (m_isScratchpad) {
         title = resourceString(1051);
     } else if (m_isTutorial) {
-        title = QStringLiteral("Variables Tutorial");
+        title = Texts::tr("Variables Tutorial");
     } else {
         if (m_pathName.isEmpty()) {
             // A new document: its folder is watched once it was saved there.
@@ -269,7 +270,7 @@ void CTallixDoc::reportOpenFailure(const QString &path, const QString &reason)
 {
     // The reason names the file; without one the path is shown.
     CMsgBox::show(
-        QStringLiteral("Failed to open document.\n%1").arg(reason.isEmpty() ? QDir::toNativeSeparators(path) : reason),
+        Texts::tr("Failed to open document.\n%1").arg(reason.isEmpty() ? QDir::toNativeSeparators(path) : reason),
         CMsgBox::Icon::Error);
 }
 
@@ -324,11 +325,11 @@ bool CTallixDoc::saveDocument(const QString &path, bool real)
         ok = tape.file().saveToCurrentPath();
         if (!ok && tape.file().lastErrorKind() == FileError::LossyText) {
             // Bytes of this file could not be read exactly; writing it back replaces them for good.
-            const int answer = CMsgBox::show(
-                QStringLiteral("%1 contained characters that could not be read and are shown as replacement "
-                               "characters. Saving it over the original replaces them for good.\nSave anyway?")
-                    .arg(QDir::toNativeSeparators(target)),
-                CMsgBox::Icon::Warning, CMsgBox::Buttons::YesNo, {2003, 2002});
+            const int answer =
+                CMsgBox::show(Texts::tr("%1 contained characters that could not be read and are shown as replacement "
+                                        "characters. Saving it over the original replaces them for good.\nSave anyway?")
+                                  .arg(QDir::toNativeSeparators(target)),
+                              CMsgBox::Icon::Warning, CMsgBox::Buttons::YesNo, {2003, 2002});
             if (answer != CMsgBox::IdYes) {
                 return false;
             }
@@ -346,7 +347,7 @@ bool CTallixDoc::saveDocument(const QString &path, bool real)
         watcher->refreshFileTime(target);
     }
     if (!ok) {
-        CMsgBox::show(QStringLiteral("Failed to save document.\n%1")
+        CMsgBox::show(Texts::tr("Failed to save document.\n%1")
                           .arg(sentence(tape.file().lastError(), QDir::toNativeSeparators(target))),
                       CMsgBox::Icon::Error);
         return false;
@@ -372,7 +373,7 @@ bool CTallixDoc::saveModified()
     if (config().saveAlways || m_isScratchpad || m_isTutorial || !isModified()) {
         return true;
     }
-    const int answer = CMsgBox::show(QStringLiteral("Save changes to %1?").arg(m_title), CMsgBox::Icon::Question,
+    const int answer = CMsgBox::show(Texts::tr("Save changes to %1?").arg(m_title), CMsgBox::Icon::Question,
                                      CMsgBox::Buttons::YesNoCancel, {2003, 2004, 2002});
     if (answer == CMsgBox::IdCancel) {
         return false;
@@ -401,8 +402,8 @@ void CTallixDoc::loadScratchpad()
     if (QFileInfo::exists(path)) {
         loaded = tape.load(toFilePath(path));
         if (!loaded) {
-            CMsgBox::show(QStringLiteral("Failed to open document.\n%1\nThe scratchpad starts empty; the file is "
-                                         "left as it is.")
+            CMsgBox::show(Texts::tr("Failed to open document.\n%1\nThe scratchpad starts empty; the file is "
+                                    "left as it is.")
                               .arg(QDir::toNativeSeparators(path)),
                           CMsgBox::Icon::Error);
             // The unreadable file stays untouched: the scratchpad is saved beside it from now on.

@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "view/printpreview.h"
 
-#include "session/tallixdoc.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
+#include "session/tallixdoc.h"
 
 #include <QElapsedTimer>
 #include <QHBoxLayout>
@@ -54,10 +55,10 @@ CPrintPreview::CPrintPreview(QWidget *parent)
     bar->setContentsMargins(8, 4, 8, 4);
     m_previous->setObjectName(QStringLiteral("previewPrevious"));
     m_previous->setText(resourceString(58115));
-    m_previous->setToolTip(QStringLiteral("Previous page"));
+    m_previous->setToolTip(Texts::tr("Previous page"));
     m_next->setObjectName(QStringLiteral("previewNext"));
     m_next->setText(resourceString(58114));
-    m_next->setToolTip(QStringLiteral("Next page"));
+    m_next->setToolTip(Texts::tr("Next page"));
     m_pageLabel->setObjectName(QStringLiteral("previewPageLabel"));
     m_pageLabel->setMinimumWidth(140);
     m_pageLabel->setAlignment(Qt::AlignCenter);
@@ -68,7 +69,7 @@ CPrintPreview::CPrintPreview(QWidget *parent)
     m_zoom->setObjectName(QStringLiteral("previewZoom"));
     m_zoom->setRange(MinZoom, MaxZoom);
     m_zoom->setFixedWidth(160);
-    m_zoom->setToolTip(QStringLiteral("Zoom"));
+    m_zoom->setToolTip(Texts::tr("Zoom"));
     m_zoomLabel->setMinimumWidth(48);
     bar->addWidget(m_zoom);
     bar->addWidget(m_zoomLabel);
@@ -269,9 +270,9 @@ QString CPrintPreview::pageLabelText() const
         return QString();
     }
     if (!m_renderer.layoutComplete()) {
-        return QStringLiteral("Page %1 of %2\u2026").arg(m_page).arg(known);
+        return Texts::tr("Page %1 of %2\u2026").arg(m_page).arg(known);
     }
-    return QStringLiteral("Page %1 of %2").arg(m_page).arg(known);
+    return Texts::tr("Page %1 of %2").arg(m_page).arg(known);
 }
 
 void CPrintPreview::updateLabels()

@@ -2,9 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "view/tallixviewaccessible.h"
 
-#include "session/tallixdoc.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
+#include "session/tallixdoc.h"
 #include "view/tallixview.h"
 
 #include <QAccessible>
@@ -69,7 +70,7 @@ QString TallixViewAccessible::text(QAccessible::Text kind) const
         QString description;
         const QString result = toQString(doc->tape().resultTextAtCaret());
         if (!result.isEmpty()) {
-            description = QStringLiteral("Result %1").arg(result);
+            description = Texts::tr("Result %1").arg(result);
         }
         if (line && line->error() != LineError::None) {
             if (!description.isEmpty()) {

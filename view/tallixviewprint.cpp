@@ -7,6 +7,7 @@
 
 #include "engine/cellwidth.h"
 #include "platform/textconvert.h"
+#include "resources/texts.h"
 #include "session/config.h"
 #include "session/msgbox.h"
 #include "session/tallixdoc.h"
@@ -157,13 +158,13 @@ bool CTallixViewPrint::setUpMetrics(const QPaintDevice &device)
 
     m_layoutError.clear();
     if (m.pageWidth < m_fonts.charWidth()) {
-        m_layoutError = QStringLiteral("The left and right margins leave no room on this paper: not one character "
-                                       "of the tape fits between them. Make the margins smaller in \"Margins, Header "
-                                       "and Footer\", or choose wider paper.");
+        m_layoutError = Texts::tr("The left and right margins leave no room on this paper: not one character "
+                                  "of the tape fits between them. Make the margins smaller in \"Margins, Header "
+                                  "and Footer\", or choose wider paper.");
     } else if (m.bodyHeight < lineHeight) {
-        m_layoutError = QStringLiteral("The top and bottom margins, the header and the footer leave no room on this "
-                                       "paper for one line of the tape. Make the margins smaller or switch the header "
-                                       "or footer off in \"Margins, Header and Footer\", or choose larger paper.");
+        m_layoutError = Texts::tr("The top and bottom margins, the header and the footer leave no room on this "
+                                  "paper for one line of the tape. Make the margins smaller or switch the header "
+                                  "or footer off in \"Margins, Header and Footer\", or choose larger paper.");
     }
     return m_layoutError.isEmpty();
 }
@@ -262,7 +263,7 @@ bool CTallixViewPrint::beginLayout(const QPaintDevice &device)
     m_laidOut = false;
     const TapeCalculator *t = tape();
     if (!t) {
-        m_layoutError = QStringLiteral("There is no document to print.");
+        m_layoutError = Texts::tr("There is no document to print.");
         return false;
     }
     if (!setUpMetrics(device)) {
@@ -485,12 +486,12 @@ bool CTallixViewPrint::print(QPrinter &printer, const PrintJob &job)
     }
     QPainter painter;
     if (!painter.begin(&printer)) {
-        m_lastError = printer.outputFormat() == QPrinter::PdfFormat
-                          ? QStringLiteral("The PDF file %1 cannot be written. Choose a folder you may write to.")
-                                .arg(printerName)
-                          : QStringLiteral("The printer %1 could not start printing. Check that it is switched on "
-                                           "and connected, or choose another printer.")
-                                .arg(printerName);
+        m_lastError =
+            printer.outputFormat() == QPrinter::PdfFormat
+                ? Texts::tr("The PDF file %1 cannot be written. Choose a folder you may write to.").arg(printerName)
+                : Texts::tr("The printer %1 could not start printing. Check that it is switched on "
+                            "and connected, or choose another printer.")
+                      .arg(printerName);
         endPrinting();
         return false;
     }
@@ -505,9 +506,8 @@ bool CTallixViewPrint::print(QPrinter &printer, const PrintJob &job)
     bool first = true;
     for (const int page : order) {
         if (!first && !printer.newPage()) {
-            m_lastError = QStringLiteral("Printing stopped at page %1: the printer %2 did not take it.")
-                              .arg(page)
-                              .arg(printerName);
+            m_lastError =
+                Texts::tr("Printing stopped at page %1: the printer %2 did not take it.").arg(page).arg(printerName);
             painter.end();
             endPrinting();
             return false;
@@ -517,8 +517,8 @@ bool CTallixViewPrint::print(QPrinter &printer, const PrintJob &job)
     }
     const bool ended = painter.end();
     if (!ended || printer.printerState() == QPrinter::Error) {
-        m_lastError = QStringLiteral("The printer %1 reported an error; the pages may not all have been printed.")
-                          .arg(printerName);
+        m_lastError =
+            Texts::tr("The printer %1 reported an error; the pages may not all have been printed.").arg(printerName);
     }
     endPrinting();
     return m_lastError.isEmpty();

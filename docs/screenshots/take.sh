@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # SPDX-FileCopyrightText: 2026 Tallix developers
 #
-# Retakes the screenshots of the README: the main window in each look, then each tool pane, under a
-# virtual X server with a profile of its own. Usage: take.sh [BUILD-FOLDER] (default build/release).
+# Retakes the screenshots of the README: the main window in each look and in German and Russian,
+# then each tool pane, under a virtual X server with a profile of its own. Usage: take.sh [BUILD-FOLDER]
+# (default build/release).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -113,6 +114,12 @@ else
     fail "no welcome dialog"
 fi
 end_tallix "$app"
+
+# The main window in German and in Russian, whose labels are the longest.
+for language in de:7 ru:25; do
+    with_setting "\"Language\"=dword:$(printf '%08x' "${language#*:}")"
+    shoot_window "main-window-${language%%:*}"
+done
 
 # The panes, each drawn by the program's own window under the same server.
 with_setting ""

@@ -511,7 +511,7 @@ Folgende Dateien wurden seit der letzten Tallix-Sitzung verschoben, umbenannt od
     <message>
         <source>Find &amp;Previous</source>
         <comment>32785</comment>
-        <translation>Rückwärt&amp;s suchen</translation>
+        <translation>&amp;Zurück suchen</translation>
     </message>
     <message>
         <source>Find &amp;Next</source>
@@ -1078,7 +1078,7 @@ Tipp: Halten Sie %s gedrückt, um das Ergebnis ohne Tausendertrennzeichen zu kop
     <message>
         <source>Other Applications</source>
         <comment>46002</comment>
-        <translation>Weitere Programme</translation>
+        <translation>Mehr Programme</translation>
     </message>
     <message>
         <source>Online Version</source>
@@ -1361,6 +1361,552 @@ Grund: Der Operator nach einem Prozentwert darf keinen höheren Vorrang haben al
         <source>This line is too long to calculate (more than 4,194,304 numbers, operators, words and spaces). It is kept as text; split it into several lines to calculate it.</source>
         <comment>2116</comment>
         <translation>Diese Zeile ist zu lang zum Berechnen (mehr als 4.194.304 Zahlen, Operatoren, Wörter und Leerzeichen). Sie bleibt Text; teilen Sie sie auf mehrere Zeilen auf, um sie zu berechnen.</translation>
+    </message>
+    <message>
+        <source>Opening %1 ...</source>
+        <translation>%1 wird geöffnet ...</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>die Datei kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Variables Tutorial</source>
+        <translation>Einführung in Variablen</translation>
+    </message>
+    <message>
+        <source>Failed to open document.
+%1</source>
+        <translation>Das Dokument konnte nicht geöffnet werden.
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to save document.
+%1</source>
+        <translation>Das Dokument konnte nicht gespeichert werden.
+%1</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>Failed to open document.
+%1
+The scratchpad starts empty; the file is left as it is.</source>
+        <translation>Das Dokument konnte nicht geöffnet werden.
+%1
+Der Notizblock beginnt leer; die Datei bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The update was not installed: its signature could not be downloaded (%1), so nothing proves that it comes from the makers of Tallix.</source>
+        <translation>Die Aktualisierung wurde nicht installiert: Ihre Signatur konnte nicht heruntergeladen werden (%1), daher belegt nichts, dass sie von den Herstellern von Tallix stammt.</translation>
+    </message>
+    <message>
+        <source>The update was not installed: its signature is damaged.</source>
+        <translation>Die Aktualisierung wurde nicht installiert: Ihre Signatur ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The update could not be saved in %1: %2</source>
+        <translation>Die Aktualisierung konnte nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>The update could not be saved in %1.</source>
+        <translation>Die Aktualisierung konnte nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>Die Aktualisierung konnte nicht heruntergeladen werden: %1</translation>
+    </message>
+    <message>
+        <source>The update could not be saved: %1</source>
+        <translation>Die Aktualisierung konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by the makers of Tallix. It was deleted and will not be installed.</source>
+        <translation>Die heruntergeladene Aktualisierung ist nicht von den Herstellern von Tallix signiert. Sie wurde gelöscht und wird nicht installiert.</translation>
+    </message>
+    <message>
+        <source>The update could not be prepared: %1</source>
+        <translation>Die Aktualisierung konnte nicht vorbereitet werden: %1</translation>
+    </message>
+    <message>
+        <source>Tallix could not make a private folder for the mail in %1. Check that the folder exists and that you may write to it.</source>
+        <translation>Tallix konnte in %1 keinen privaten Ordner für die E-Mail anlegen. Prüfen Sie, ob der Ordner existiert und Sie darin schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>Unable to open file: %1</source>
+        <translation>Die Datei kann nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>The recovery folder %1 cannot be created.</source>
+        <translation>Der Wiederherstellungsordner %1 kann nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The recovery folder %1 cannot be used.</source>
+        <translation>Der Wiederherstellungsordner %1 kann nicht verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes cannot be kept for recovery in %1: %2. Editing goes on; save your documents.</source>
+        <translation>Ungespeicherte Änderungen können in %1 nicht für die Wiederherstellung aufbewahrt werden: %2. Sie können weiterarbeiten; speichern Sie Ihre Dokumente.</translation>
+    </message>
+    <message>
+        <source>the server %1 did not answer within %2 seconds</source>
+        <translation>der Server %1 hat nicht innerhalb von %2 Sekunden geantwortet</translation>
+    </message>
+    <message>
+        <source>the address %1 is not allowed</source>
+        <translation>die Adresse %1 ist nicht erlaubt</translation>
+    </message>
+    <message>
+        <source>the server sent us on to %1, which is not allowed</source>
+        <translation>der Server hat an %1 weitergeleitet, was nicht erlaubt ist</translation>
+    </message>
+    <message>
+        <source>the download could not be kept</source>
+        <translation>der Download konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>der Server antwortete %1 %2</translation>
+    </message>
+    <message>
+        <source>the download of %1 ended after %2 of %3 bytes</source>
+        <translation>der Download von %1 endete nach %2 von %3 Bytes</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2…</source>
+        <translation>Seite %1 von %2…</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>Result %1</source>
+        <translation>Ergebnis %1</translation>
+    </message>
+    <message>
+        <source>The left and right margins leave no room on this paper: not one character of the tape fits between them. Make the margins smaller in &quot;Margins, Header and Footer&quot;, or choose wider paper.</source>
+        <translation>Der linke und rechte Rand lassen auf diesem Papier keinen Platz: Kein Zeichen des Streifens passt dazwischen. Verkleinern Sie die Ränder unter „Ränder, Kopf- und Fußzeile“ oder wählen Sie breiteres Papier.</translation>
+    </message>
+    <message>
+        <source>The top and bottom margins, the header and the footer leave no room on this paper for one line of the tape. Make the margins smaller or switch the header or footer off in &quot;Margins, Header and Footer&quot;, or choose larger paper.</source>
+        <translation>Oberer und unterer Rand, Kopf- und Fußzeile lassen auf diesem Papier keinen Platz für eine Zeile des Streifens. Verkleinern Sie die Ränder oder schalten Sie Kopf- oder Fußzeile unter „Ränder, Kopf- und Fußzeile“ aus, oder wählen Sie größeres Papier.</translation>
+    </message>
+    <message>
+        <source>There is no document to print.</source>
+        <translation>Es gibt kein Dokument zum Drucken.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written. Choose a folder you may write to.</source>
+        <translation>Die PDF-Datei %1 kann nicht geschrieben werden. Wählen Sie einen Ordner, in dem Sie schreiben dürfen.</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not start printing. Check that it is switched on and connected, or choose another printer.</source>
+        <translation>Der Drucker %1 konnte nicht mit dem Drucken beginnen. Prüfen Sie, ob er eingeschaltet und angeschlossen ist, oder wählen Sie einen anderen Drucker.</translation>
+    </message>
+    <message>
+        <source>Printing stopped at page %1: the printer %2 did not take it.</source>
+        <translation>Der Druck wurde bei Seite %1 abgebrochen: Der Drucker %2 hat sie nicht angenommen.</translation>
+    </message>
+    <message>
+        <source>The printer %1 reported an error; the pages may not all have been printed.</source>
+        <translation>Der Drucker %1 meldete einen Fehler; möglicherweise wurden nicht alle Seiten gedruckt.</translation>
+    </message>
+    <message>
+        <source>Append ENTER keystroke</source>
+        <translation>Eingabetaste anhängen</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <translation>Beschriftung:</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Hinweis:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Text:</translation>
+    </message>
+    <message>
+        <source>Please give the button a caption.</source>
+        <translation>Bitte geben Sie der Taste eine Beschriftung.</translation>
+    </message>
+    <message>
+        <source>Please enter the text the button types.</source>
+        <translation>Bitte geben Sie den Text ein, den die Taste eingibt.</translation>
+    </message>
+    <message>
+        <source>Back to the tape (Esc)</source>
+        <translation>Zurück zum Streifen (Esc)</translation>
+    </message>
+    <message>
+        <source>Recent Documents</source>
+        <translation>Zuletzt verwendete Dokumente</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Zuletzt verwendet</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Exemplare:</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Drucker</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>In PDF drucken</translation>
+    </message>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Druckereigenschaften</translation>
+    </message>
+    <message>
+        <source>The PDF file the pages are written to</source>
+        <translation>Die PDF-Datei, in die die Seiten geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Choose the PDF file</source>
+        <translation>PDF-Datei auswählen</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Print All Pages</source>
+        <translation>Alle Seiten drucken</translation>
+    </message>
+    <message>
+        <source>Print Current Page</source>
+        <translation>Aktuelle Seite drucken</translation>
+    </message>
+    <message>
+        <source>Print Custom Range</source>
+        <translation>Benutzerdefinierter Bereich</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Von:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Bis:</translation>
+    </message>
+    <message>
+        <source>Collated</source>
+        <translation>Sortiert</translation>
+    </message>
+    <message>
+        <source>Uncollated</source>
+        <translation>Nicht sortiert</translation>
+    </message>
+    <message>
+        <source>Portrait Orientation</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Landscape Orientation</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Schriftgröße:</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No printer needed: the pages go to this PDF file.</source>
+        <translation>Kein Drucker nötig: Die Seiten werden in diese PDF-Datei geschrieben.</translation>
+    </message>
+    <message>
+        <source>A new version of Tallix is ready to be installed.</source>
+        <translation>Eine neue Version von Tallix ist bereit zur Installation.</translation>
+    </message>
+    <message>
+        <source>Tallix %1 is ready to be installed.</source>
+        <translation>Tallix %1 ist bereit zur Installation.</translation>
+    </message>
+    <message>
+        <source>What is new:</source>
+        <translation>Was ist neu:</translation>
+    </message>
+    <message>
+        <source>Tallix closes to install the update, and asks about unsaved documents first.</source>
+        <translation>Tallix wird zur Installation geschlossen und fragt vorher nach ungespeicherten Dokumenten.</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Aktualisierung installieren</translation>
+    </message>
+    <message>
+        <source>Downloading the update ...</source>
+        <translation>Die Aktualisierung wird heruntergeladen ...</translation>
+    </message>
+    <message>
+        <source>Tallix documents (*.tlx);;Text files (*.txt);;Numwise documents (*.nwd);;All files (*)</source>
+        <translation>Tallix-Dokumente (*.tlx);;Textdateien (*.txt);;Numwise-Dokumente (*.nwd);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Speichern unter</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used for documents.</source>
+        <translation>Der Ordner %1 kann nicht für Dokumente verwendet werden.</translation>
+    </message>
+    <message>
+        <source>Expand the Ribbon</source>
+        <translation>Menüband erweitern</translation>
+    </message>
+    <message>
+        <source> (new)</source>
+        <translation> (neu)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The tape could not be exported.
+%1.</source>
+        <translation>Der Streifen konnte nicht exportiert werden.
+%1.</translation>
+    </message>
+    <message>
+        <source>The web page %1 could not be opened: no web browser answered.</source>
+        <translation>Die Webseite %1 konnte nicht geöffnet werden: Kein Webbrowser hat geantwortet.</translation>
+    </message>
+    <message>
+        <source>About Tallix</source>
+        <translation>Über Tallix</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Tallix %1&lt;/h2&gt;&lt;p&gt;The adding machine with an editable paper tape.&lt;/p&gt;&lt;p&gt;Exact decimal arithmetic with 34 digits.&lt;/p&gt;&lt;p&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tallix %1&lt;/h2&gt;&lt;p&gt;Die Addiermaschine mit bearbeitbarem Papierstreifen.&lt;/p&gt;&lt;p&gt;Exakte Dezimalarithmetik mit 34 Stellen.&lt;/p&gt;&lt;p&gt;Lizenziert unter der GNU General Public License, Version 3 oder neuer.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Nach Aktualisierung suchen</translation>
+    </message>
+    <message>
+        <source>Checking ...</source>
+        <translation>Suche läuft ...</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorieren</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation>Automatisch ausblenden</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>Kopfzeile:</translation>
+    </message>
+    <message>
+        <source>Footer:</source>
+        <translation>Fußzeile:</translation>
+    </message>
+    <message>
+        <source>%1: calculating</source>
+        <translation>%1: wird berechnet</translation>
+    </message>
+    <message>
+        <source>Font size of the tape</source>
+        <translation>Schriftgröße des Streifens</translation>
+    </message>
+    <message>
+        <source>Tallix did not end properly the last time. These documents had changes that were not saved:%1
+
+Restore them?</source>
+        <translation>Tallix wurde beim letzten Mal nicht ordnungsgemäß beendet. Diese Dokumente hatten ungespeicherte Änderungen:%1
+
+Wiederherstellen?</translation>
+    </message>
+    <message>
+        <source>The unsaved changes are kept in %1 until Tallix starts again.</source>
+        <translation>Die ungespeicherten Änderungen bleiben bis zum nächsten Start von Tallix in %1 erhalten.</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Links:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Rechts:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Oben:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Unten:</translation>
+    </message>
+    <message>
+        <source>
+    and %1 more</source>
+        <translation>
+    und %1 weitere</translation>
+    </message>
+    <message>
+        <source>%1%2
+Every other setting was kept; the file as it was is kept as %3.</source>
+        <translation>%1%2
+Alle anderen Einstellungen wurden übernommen; die Datei wurde unverändert als %3 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 Tallix starts with its default settings; the old file was kept as %2.</source>
+        <translation>%1 Tallix startet mit den Standardeinstellungen; die alte Datei wurde als %2 aufbewahrt.</translation>
+    </message>
+    <message>
+        <source>%1 contained characters that could not be read and are shown as replacement characters. Saving it over the original replaces them for good.
+Save anyway?</source>
+        <translation>%1 enthielt Zeichen, die nicht gelesen werden konnten und als Ersatzzeichen angezeigt werden. Beim Speichern über das Original werden sie endgültig ersetzt.
+Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Enter the name of the PDF file to write.</source>
+        <translation>%1 ist ein Ordner. Geben Sie den Namen der PDF-Datei ein, die geschrieben werden soll.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>%1 existiert bereits.
+Ersetzen?</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>In %1 gedruckt</translation>
+    </message>
+    <message>
+        <source>The clipboard could not be written.</source>
+        <translation>Die Zwischenablage konnte nicht beschrieben werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: no file manager answered.</source>
+        <translation>Der Ordner %1 konnte nicht geöffnet werden: Keine Dateiverwaltung hat geantwortet.</translation>
+    </message>
+    <message>
+        <source>Updates of Tallix come with your system&apos;s packages: this build does not look for updates itself.</source>
+        <translation>Aktualisierungen von Tallix kommen mit den Paketen Ihres Systems: Dieses Programm sucht nicht selbst nach Aktualisierungen.</translation>
+    </message>
+    <message>
+        <source>were left where they are, in %1</source>
+        <translation>wurden an ihrem Ort in %1 belassen</translation>
+    </message>
+    <message>
+        <source>were set aside in %1</source>
+        <translation>wurden in %1 beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>Some of the changes kept after Tallix ended unexpectedly cannot be trusted and %1:%2</source>
+        <translation>Einige der Änderungen, die nach einem unerwarteten Ende von Tallix aufbewahrt wurden, sind nicht vertrauenswürdig und %1:%2</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Tutorial</source>
+        <translation>&amp;Tutorial zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Welcome to Tallix</source>
+        <translation>Willkommen bei Tallix</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;margin-top:0&apos;&gt;Welcome to Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix is an adding machine whose paper tape you can edit.&lt;/p&gt;&lt;p&gt;Type a number with its operator, such as &lt;b&gt;+ 12.50&lt;/b&gt;, and press Enter: every entry is a line of the tape. Press Enter twice, and a divider and the result end the calculation; the result starts the next one.&lt;/p&gt;&lt;p&gt;Change any line at any time: everything that depends on it is calculated again at once.&lt;/p&gt;&lt;p&gt;The scratchpad is always open and is saved for you. Variables give numbers a name; the tutorial shows how.&lt;/p&gt;</source>
+        <translation>&lt;h2 style=&apos;margin-top:0&apos;&gt;Willkommen bei Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix ist eine Addiermaschine, deren Papierstreifen Sie bearbeiten können.&lt;/p&gt;&lt;p&gt;Geben Sie eine Zahl mit ihrem Rechenzeichen ein, etwa &lt;b&gt;+ 12,50&lt;/b&gt;, und drücken Sie die Eingabetaste: Jede Eingabe ist eine Zeile des Streifens. Drücken Sie die Eingabetaste zweimal, und ein Trennstrich mit dem Ergebnis schließt die Rechnung ab; das Ergebnis beginnt die nächste.&lt;/p&gt;&lt;p&gt;Ändern Sie jede Zeile jederzeit: Alles, was von ihr abhängt, wird sofort neu berechnet.&lt;/p&gt;&lt;p&gt;Der Notizblock ist immer geöffnet und wird für Sie gespeichert. Variablen geben Zahlen einen Namen; das Tutorial zeigt, wie.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Wayland does not let a program keep its window above the others: use the window menu of your desktop, if it offers &quot;Always on Top&quot;.</source>
+        <translation>Wayland erlaubt keinem Programm, sein Fenster über den anderen zu halten: Verwenden Sie das Fenstermenü Ihrer Arbeitsumgebung, sofern es „Immer im Vordergrund“ anbietet.</translation>
+    </message>
+    <message>
+        <source>the file is not named after the entry</source>
+        <translation>die Datei ist nicht nach dem Eintrag benannt</translation>
+    </message>
+    <message>
+        <source>the entry is both the scratchpad and the tutorial</source>
+        <translation>der Eintrag ist zugleich Notizblock und Tutorial</translation>
+    </message>
+    <message>
+        <source>the decimal and the thousands separator are the same</source>
+        <translation>Dezimal- und Tausendertrennzeichen sind gleich</translation>
+    </message>
+    <message>
+        <source>it is not a journal entry</source>
+        <translation>es ist kein Eintrag des Wiederherstellungsprotokolls</translation>
+    </message>
+    <message>
+        <source>its format is unknown</source>
+        <translation>sein Format ist unbekannt</translation>
+    </message>
+    <message>
+        <source>its text is missing or damaged</source>
+        <translation>sein Text fehlt oder ist beschädigt</translation>
+    </message>
+    <message>
+        <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
+        <translation>Die Farben des Ziffernblocks, der eigenen Tasten und der Variablen auf die Standardwerte zurücksetzen?</translation>
     </message>
 </context>
 </TS>

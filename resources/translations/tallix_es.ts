@@ -1362,5 +1362,551 @@ Motivo: el operador que sigue a un valor porcentual no puede tener una precedenc
         <comment>2116</comment>
         <translation>Esta línea es demasiado larga para calcularla (más de 4.194.304 números, operadores, palabras y espacios). Se conserva como texto; divídala en varias líneas para calcularla.</translation>
     </message>
+    <message>
+        <source>Opening %1 ...</source>
+        <translation>Abriendo %1...</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>Variables Tutorial</source>
+        <translation>Tutorial de variables</translation>
+    </message>
+    <message>
+        <source>Failed to open document.
+%1</source>
+        <translation>No se pudo abrir el documento.
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to save document.
+%1</source>
+        <translation>No se pudo guardar el documento.
+%1</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>¿Guardar los cambios en %1?</translation>
+    </message>
+    <message>
+        <source>Failed to open document.
+%1
+The scratchpad starts empty; the file is left as it is.</source>
+        <translation>No se pudo abrir el documento.
+%1
+El borrador empieza vacío; el archivo no se modifica.</translation>
+    </message>
+    <message>
+        <source>The update was not installed: its signature could not be downloaded (%1), so nothing proves that it comes from the makers of Tallix.</source>
+        <translation>La actualización no se instaló: no se pudo descargar su firma (%1), así que nada prueba que proceda de los autores de Tallix.</translation>
+    </message>
+    <message>
+        <source>The update was not installed: its signature is damaged.</source>
+        <translation>La actualización no se instaló: su firma está dañada.</translation>
+    </message>
+    <message>
+        <source>The update could not be saved in %1: %2</source>
+        <translation>No se pudo guardar la actualización en %1: %2</translation>
+    </message>
+    <message>
+        <source>The update could not be saved in %1.</source>
+        <translation>No se pudo guardar la actualización en %1.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>No se pudo descargar la actualización: %1</translation>
+    </message>
+    <message>
+        <source>The update could not be saved: %1</source>
+        <translation>No se pudo guardar la actualización: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by the makers of Tallix. It was deleted and will not be installed.</source>
+        <translation>La actualización descargada no está firmada por los autores de Tallix. Se eliminó y no se instalará.</translation>
+    </message>
+    <message>
+        <source>The update could not be prepared: %1</source>
+        <translation>No se pudo preparar la actualización: %1</translation>
+    </message>
+    <message>
+        <source>Tallix could not make a private folder for the mail in %1. Check that the folder exists and that you may write to it.</source>
+        <translation>Tallix no pudo crear una carpeta privada para el correo en %1. Compruebe que la carpeta existe y que puede escribir en ella.</translation>
+    </message>
+    <message>
+        <source>Unable to open file: %1</source>
+        <translation>No se puede abrir el archivo: %1</translation>
+    </message>
+    <message>
+        <source>The recovery folder %1 cannot be created.</source>
+        <translation>No se puede crear la carpeta de recuperación %1.</translation>
+    </message>
+    <message>
+        <source>The recovery folder %1 cannot be used.</source>
+        <translation>No se puede usar la carpeta de recuperación %1.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes cannot be kept for recovery in %1: %2. Editing goes on; save your documents.</source>
+        <translation>Los cambios sin guardar no se pueden conservar para la recuperación en %1: %2. Puede seguir trabajando; guarde sus documentos.</translation>
+    </message>
+    <message>
+        <source>the server %1 did not answer within %2 seconds</source>
+        <translation>el servidor %1 no respondió en %2 segundos</translation>
+    </message>
+    <message>
+        <source>the address %1 is not allowed</source>
+        <translation>la dirección %1 no está permitida</translation>
+    </message>
+    <message>
+        <source>the server sent us on to %1, which is not allowed</source>
+        <translation>el servidor redirigió a %1, que no está permitido</translation>
+    </message>
+    <message>
+        <source>the download could not be kept</source>
+        <translation>no se pudo conservar la descarga</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>el servidor respondió %1 %2</translation>
+    </message>
+    <message>
+        <source>the download of %1 ended after %2 of %3 bytes</source>
+        <translation>la descarga de %1 terminó tras %2 de %3 bytes</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2…</source>
+        <translation>Página %1 de %2…</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Result %1</source>
+        <translation>Resultado %1</translation>
+    </message>
+    <message>
+        <source>The left and right margins leave no room on this paper: not one character of the tape fits between them. Make the margins smaller in &quot;Margins, Header and Footer&quot;, or choose wider paper.</source>
+        <translation>Los márgenes izquierdo y derecho no dejan espacio en este papel: no cabe ni un carácter de la cinta. Reduzca los márgenes en «Márgenes, encabezado y pie de página» o elija un papel más ancho.</translation>
+    </message>
+    <message>
+        <source>The top and bottom margins, the header and the footer leave no room on this paper for one line of the tape. Make the margins smaller or switch the header or footer off in &quot;Margins, Header and Footer&quot;, or choose larger paper.</source>
+        <translation>Los márgenes superior e inferior, el encabezado y el pie de página no dejan espacio en este papel para una línea de la cinta. Reduzca los márgenes o desactive el encabezado o el pie en «Márgenes, encabezado y pie de página», o elija un papel más grande.</translation>
+    </message>
+    <message>
+        <source>There is no document to print.</source>
+        <translation>No hay ningún documento que imprimir.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written. Choose a folder you may write to.</source>
+        <translation>No se puede escribir el archivo PDF %1. Elija una carpeta en la que pueda escribir.</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not start printing. Check that it is switched on and connected, or choose another printer.</source>
+        <translation>La impresora %1 no pudo empezar a imprimir. Compruebe que está encendida y conectada, o elija otra impresora.</translation>
+    </message>
+    <message>
+        <source>Printing stopped at page %1: the printer %2 did not take it.</source>
+        <translation>La impresión se detuvo en la página %1: la impresora %2 no la aceptó.</translation>
+    </message>
+    <message>
+        <source>The printer %1 reported an error; the pages may not all have been printed.</source>
+        <translation>La impresora %1 informó de un error; puede que no se hayan impreso todas las páginas.</translation>
+    </message>
+    <message>
+        <source>Append ENTER keystroke</source>
+        <translation>Añadir la tecla Intro</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Sugerencia:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Please give the button a caption.</source>
+        <translation>Indique un título para el botón.</translation>
+    </message>
+    <message>
+        <source>Please enter the text the button types.</source>
+        <translation>Escriba el texto que introduce el botón.</translation>
+    </message>
+    <message>
+        <source>Back to the tape (Esc)</source>
+        <translation>Volver a la cinta (Esc)</translation>
+    </message>
+    <message>
+        <source>Recent Documents</source>
+        <translation>Documentos recientes</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recientes</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Copias:</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impresora</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>Imprimir a PDF</translation>
+    </message>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Propiedades de impresora</translation>
+    </message>
+    <message>
+        <source>The PDF file the pages are written to</source>
+        <translation>El archivo PDF en el que se escriben las páginas</translation>
+    </message>
+    <message>
+        <source>Choose the PDF file</source>
+        <translation>Elegir el archivo PDF</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Print All Pages</source>
+        <translation>Imprimir todas las páginas</translation>
+    </message>
+    <message>
+        <source>Print Current Page</source>
+        <translation>Imprimir página actual</translation>
+    </message>
+    <message>
+        <source>Print Custom Range</source>
+        <translation>Imprimir intervalo</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Desde:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Hasta:</translation>
+    </message>
+    <message>
+        <source>Collated</source>
+        <translation>Intercaladas</translation>
+    </message>
+    <message>
+        <source>Uncollated</source>
+        <translation>Sin intercalar</translation>
+    </message>
+    <message>
+        <source>Portrait Orientation</source>
+        <translation>Orientación vertical</translation>
+    </message>
+    <message>
+        <source>Landscape Orientation</source>
+        <translation>Orientación horizontal</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Tamaño de letra:</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No printer needed: the pages go to this PDF file.</source>
+        <translation>No hace falta impresora: las páginas van a este archivo PDF.</translation>
+    </message>
+    <message>
+        <source>A new version of Tallix is ready to be installed.</source>
+        <translation>Una nueva versión de Tallix está lista para instalarse.</translation>
+    </message>
+    <message>
+        <source>Tallix %1 is ready to be installed.</source>
+        <translation>Tallix %1 está listo para instalarse.</translation>
+    </message>
+    <message>
+        <source>What is new:</source>
+        <translation>Novedades:</translation>
+    </message>
+    <message>
+        <source>Tallix closes to install the update, and asks about unsaved documents first.</source>
+        <translation>Tallix se cierra para instalar la actualización y antes pregunta por los documentos sin guardar.</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Instalar actualización</translation>
+    </message>
+    <message>
+        <source>Downloading the update ...</source>
+        <translation>Descargando la actualización...</translation>
+    </message>
+    <message>
+        <source>Tallix documents (*.tlx);;Text files (*.txt);;Numwise documents (*.nwd);;All files (*)</source>
+        <translation>Documentos de Tallix (*.tlx);;Archivos de texto (*.txt);;Documentos de Numwise (*.nwd);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used for documents.</source>
+        <translation>La carpeta %1 no se puede usar para documentos.</translation>
+    </message>
+    <message>
+        <source>Expand the Ribbon</source>
+        <translation>Expandir la cinta de opciones</translation>
+    </message>
+    <message>
+        <source> (new)</source>
+        <translation> (nuevo)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The tape could not be exported.
+%1.</source>
+        <translation>No se pudo exportar la cinta.
+%1.</translation>
+    </message>
+    <message>
+        <source>The web page %1 could not be opened: no web browser answered.</source>
+        <translation>No se pudo abrir la página web %1: ningún navegador respondió.</translation>
+    </message>
+    <message>
+        <source>About Tallix</source>
+        <translation>Acerca de Tallix</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Tallix %1&lt;/h2&gt;&lt;p&gt;The adding machine with an editable paper tape.&lt;/p&gt;&lt;p&gt;Exact decimal arithmetic with 34 digits.&lt;/p&gt;&lt;p&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tallix %1&lt;/h2&gt;&lt;p&gt;La sumadora con una cinta de papel editable.&lt;/p&gt;&lt;p&gt;Aritmética decimal exacta con 34 dígitos.&lt;/p&gt;&lt;p&gt;Con licencia GNU General Public License, versión 3 o posterior.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Buscar actualización</translation>
+    </message>
+    <message>
+        <source>Checking ...</source>
+        <translation>Buscando...</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Enlaces</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation>Ocultar automáticamente</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>Encabezado:</translation>
+    </message>
+    <message>
+        <source>Footer:</source>
+        <translation>Pie de página:</translation>
+    </message>
+    <message>
+        <source>%1: calculating</source>
+        <translation>%1: calculando</translation>
+    </message>
+    <message>
+        <source>Font size of the tape</source>
+        <translation>Tamaño de letra de la cinta</translation>
+    </message>
+    <message>
+        <source>Tallix did not end properly the last time. These documents had changes that were not saved:%1
+
+Restore them?</source>
+        <translation>Tallix no se cerró correctamente la última vez. Estos documentos tenían cambios sin guardar:%1
+
+¿Restaurarlos?</translation>
+    </message>
+    <message>
+        <source>The unsaved changes are kept in %1 until Tallix starts again.</source>
+        <translation>Los cambios sin guardar se conservan en %1 hasta que Tallix vuelva a iniciarse.</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Izquierdo:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Derecho:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Superior:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Inferior:</translation>
+    </message>
+    <message>
+        <source>
+    and %1 more</source>
+        <translation>
+    y %1 más</translation>
+    </message>
+    <message>
+        <source>%1%2
+Every other setting was kept; the file as it was is kept as %3.</source>
+        <translation>%1%2
+Se conservaron todos los demás ajustes; el archivo tal como estaba se conserva como %3.</translation>
+    </message>
+    <message>
+        <source>%1 Tallix starts with its default settings; the old file was kept as %2.</source>
+        <translation>%1 Tallix se inicia con los ajustes predeterminados; el archivo anterior se conservó como %2.</translation>
+    </message>
+    <message>
+        <source>%1 contained characters that could not be read and are shown as replacement characters. Saving it over the original replaces them for good.
+Save anyway?</source>
+        <translation>%1 contenía caracteres que no se pudieron leer y se muestran como caracteres de sustitución. Guardarlo sobre el original los reemplaza para siempre.
+¿Guardar de todos modos?</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Enter the name of the PDF file to write.</source>
+        <translation>%1 es una carpeta. Introduzca el nombre del archivo PDF que se escribirá.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>%1 ya existe.
+¿Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Impreso en %1</translation>
+    </message>
+    <message>
+        <source>The clipboard could not be written.</source>
+        <translation>No se pudo escribir en el portapapeles.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: no file manager answered.</source>
+        <translation>No se pudo abrir la carpeta %1: ningún gestor de archivos respondió.</translation>
+    </message>
+    <message>
+        <source>Updates of Tallix come with your system&apos;s packages: this build does not look for updates itself.</source>
+        <translation>Las actualizaciones de Tallix llegan con los paquetes de su sistema: esta versión no busca actualizaciones por sí misma.</translation>
+    </message>
+    <message>
+        <source>were left where they are, in %1</source>
+        <translation>se dejaron donde están, en %1</translation>
+    </message>
+    <message>
+        <source>were set aside in %1</source>
+        <translation>se apartaron en %1</translation>
+    </message>
+    <message>
+        <source>Some of the changes kept after Tallix ended unexpectedly cannot be trusted and %1:%2</source>
+        <translation>Algunos de los cambios conservados tras el cierre inesperado de Tallix no son fiables y %1:%2</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Tutorial</source>
+        <translation>Mostrar el &amp;tutorial</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>Ce&amp;rrar</translation>
+    </message>
+    <message>
+        <source>Welcome to Tallix</source>
+        <translation>Bienvenido a Tallix</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;margin-top:0&apos;&gt;Welcome to Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix is an adding machine whose paper tape you can edit.&lt;/p&gt;&lt;p&gt;Type a number with its operator, such as &lt;b&gt;+ 12.50&lt;/b&gt;, and press Enter: every entry is a line of the tape. Press Enter twice, and a divider and the result end the calculation; the result starts the next one.&lt;/p&gt;&lt;p&gt;Change any line at any time: everything that depends on it is calculated again at once.&lt;/p&gt;&lt;p&gt;The scratchpad is always open and is saved for you. Variables give numbers a name; the tutorial shows how.&lt;/p&gt;</source>
+        <translation>&lt;h2 style=&apos;margin-top:0&apos;&gt;Bienvenido a Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix es una sumadora cuya cinta de papel puede editar.&lt;/p&gt;&lt;p&gt;Escriba un número con su operador, como &lt;b&gt;+ 12,50&lt;/b&gt;, y pulse Intro: cada entrada es una línea de la cinta. Pulse Intro dos veces y un separador y el resultado cierran el cálculo; el resultado inicia el siguiente.&lt;/p&gt;&lt;p&gt;Cambie cualquier línea en cualquier momento: todo lo que depende de ella se recalcula al instante.&lt;/p&gt;&lt;p&gt;El borrador está siempre abierto y se guarda por usted. Las variables dan nombre a los números; el tutorial muestra cómo.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Wayland does not let a program keep its window above the others: use the window menu of your desktop, if it offers &quot;Always on Top&quot;.</source>
+        <translation>Wayland no permite que un programa mantenga su ventana sobre las demás: use el menú de ventana de su escritorio, si ofrece «Siempre visible».</translation>
+    </message>
+    <message>
+        <source>the file is not named after the entry</source>
+        <translation>el archivo no lleva el nombre de la entrada</translation>
+    </message>
+    <message>
+        <source>the entry is both the scratchpad and the tutorial</source>
+        <translation>la entrada es a la vez el borrador y el tutorial</translation>
+    </message>
+    <message>
+        <source>the decimal and the thousands separator are the same</source>
+        <translation>el separador decimal y el de miles son iguales</translation>
+    </message>
+    <message>
+        <source>it is not a journal entry</source>
+        <translation>no es una entrada del registro</translation>
+    </message>
+    <message>
+        <source>its format is unknown</source>
+        <translation>su formato es desconocido</translation>
+    </message>
+    <message>
+        <source>its text is missing or damaged</source>
+        <translation>su texto falta o está dañado</translation>
+    </message>
+    <message>
+        <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
+        <translation>¿Restablecer los colores predeterminados del teclado, los botones personalizados y las variables?</translation>
+    </message>
 </context>
 </TS>

@@ -1362,5 +1362,551 @@ Raison&#xa0;: l’opérateur qui suit une valeur en pourcentage ne peut pas avoi
         <comment>2116</comment>
         <translation>Cette ligne est trop longue pour être calculée (plus de 4&#xa0;194&#xa0;304 nombres, opérateurs, mots et espaces). Elle est conservée comme texte&#xa0;; scindez-la en plusieurs lignes pour la calculer.</translation>
     </message>
+    <message>
+        <source>Opening %1 ...</source>
+        <translation>Ouverture de %1...</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>le fichier ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>Variables Tutorial</source>
+        <translation>Tutoriel sur les variables</translation>
+    </message>
+    <message>
+        <source>Failed to open document.
+%1</source>
+        <translation>Impossible d’ouvrir le document.
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to save document.
+%1</source>
+        <translation>Impossible d’enregistrer le document.
+%1</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Failed to open document.
+%1
+The scratchpad starts empty; the file is left as it is.</source>
+        <translation>Impossible d’ouvrir le document.
+%1
+Le brouillon démarre vide&#xa0;; le fichier reste tel quel.</translation>
+    </message>
+    <message>
+        <source>The update was not installed: its signature could not be downloaded (%1), so nothing proves that it comes from the makers of Tallix.</source>
+        <translation>La mise à jour n’a pas été installée&#xa0;: sa signature n’a pas pu être téléchargée (%1), rien ne prouve donc qu’elle provient des auteurs de Tallix.</translation>
+    </message>
+    <message>
+        <source>The update was not installed: its signature is damaged.</source>
+        <translation>La mise à jour n’a pas été installée&#xa0;: sa signature est endommagée.</translation>
+    </message>
+    <message>
+        <source>The update could not be saved in %1: %2</source>
+        <translation>La mise à jour n’a pas pu être enregistrée dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The update could not be saved in %1.</source>
+        <translation>La mise à jour n’a pas pu être enregistrée dans %1.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>La mise à jour n’a pas pu être téléchargée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The update could not be saved: %1</source>
+        <translation>La mise à jour n’a pas pu être enregistrée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by the makers of Tallix. It was deleted and will not be installed.</source>
+        <translation>La mise à jour téléchargée n’est pas signée par les auteurs de Tallix. Elle a été supprimée et ne sera pas installée.</translation>
+    </message>
+    <message>
+        <source>The update could not be prepared: %1</source>
+        <translation>La mise à jour n’a pas pu être préparée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Tallix could not make a private folder for the mail in %1. Check that the folder exists and that you may write to it.</source>
+        <translation>Tallix n’a pas pu créer de dossier privé pour le courriel dans %1. Vérifiez que le dossier existe et que vous pouvez y écrire.</translation>
+    </message>
+    <message>
+        <source>Unable to open file: %1</source>
+        <translation>Impossible d’ouvrir le fichier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The recovery folder %1 cannot be created.</source>
+        <translation>Le dossier de récupération %1 ne peut pas être créé.</translation>
+    </message>
+    <message>
+        <source>The recovery folder %1 cannot be used.</source>
+        <translation>Le dossier de récupération %1 ne peut pas être utilisé.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes cannot be kept for recovery in %1: %2. Editing goes on; save your documents.</source>
+        <translation>Les modifications non enregistrées ne peuvent pas être conservées pour la récupération dans %1&#xa0;: %2. Vous pouvez continuer&#xa0;; enregistrez vos documents.</translation>
+    </message>
+    <message>
+        <source>the server %1 did not answer within %2 seconds</source>
+        <translation>le serveur %1 n’a pas répondu en %2 secondes</translation>
+    </message>
+    <message>
+        <source>the address %1 is not allowed</source>
+        <translation>l’adresse %1 n’est pas autorisée</translation>
+    </message>
+    <message>
+        <source>the server sent us on to %1, which is not allowed</source>
+        <translation>le serveur a redirigé vers %1, ce qui n’est pas autorisé</translation>
+    </message>
+    <message>
+        <source>the download could not be kept</source>
+        <translation>le téléchargement n’a pas pu être conservé</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>le serveur a répondu %1 %2</translation>
+    </message>
+    <message>
+        <source>the download of %1 ended after %2 of %3 bytes</source>
+        <translation>le téléchargement de %1 s’est arrêté après %2 octets sur %3</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2…</source>
+        <translation>Page %1 sur %2…</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Result %1</source>
+        <translation>Résultat %1</translation>
+    </message>
+    <message>
+        <source>The left and right margins leave no room on this paper: not one character of the tape fits between them. Make the margins smaller in &quot;Margins, Header and Footer&quot;, or choose wider paper.</source>
+        <translation>Les marges gauche et droite ne laissent aucune place sur ce papier&#xa0;: aucun caractère de la bande n’y tient. Réduisez les marges dans «&#xa0;Marges, en-tête et pied de page&#xa0;» ou choisissez un papier plus large.</translation>
+    </message>
+    <message>
+        <source>The top and bottom margins, the header and the footer leave no room on this paper for one line of the tape. Make the margins smaller or switch the header or footer off in &quot;Margins, Header and Footer&quot;, or choose larger paper.</source>
+        <translation>Les marges haute et basse, l’en-tête et le pied de page ne laissent pas de place sur ce papier pour une ligne de la bande. Réduisez les marges ou désactivez l’en-tête ou le pied de page dans «&#xa0;Marges, en-tête et pied de page&#xa0;», ou choisissez un papier plus grand.</translation>
+    </message>
+    <message>
+        <source>There is no document to print.</source>
+        <translation>Il n’y a aucun document à imprimer.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written. Choose a folder you may write to.</source>
+        <translation>Le fichier PDF %1 ne peut pas être écrit. Choisissez un dossier où vous pouvez écrire.</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not start printing. Check that it is switched on and connected, or choose another printer.</source>
+        <translation>L’imprimante %1 n’a pas pu commencer l’impression. Vérifiez qu’elle est allumée et connectée, ou choisissez une autre imprimante.</translation>
+    </message>
+    <message>
+        <source>Printing stopped at page %1: the printer %2 did not take it.</source>
+        <translation>L’impression s’est arrêtée à la page %1&#xa0;: l’imprimante %2 ne l’a pas acceptée.</translation>
+    </message>
+    <message>
+        <source>The printer %1 reported an error; the pages may not all have been printed.</source>
+        <translation>L’imprimante %1 a signalé une erreur&#xa0;; toutes les pages n’ont peut-être pas été imprimées.</translation>
+    </message>
+    <message>
+        <source>Append ENTER keystroke</source>
+        <translation>Ajouter la touche Entrée</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <translation>Libellé&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Info-bulle&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Please give the button a caption.</source>
+        <translation>Veuillez donner un libellé au bouton.</translation>
+    </message>
+    <message>
+        <source>Please enter the text the button types.</source>
+        <translation>Veuillez saisir le texte que le bouton tape.</translation>
+    </message>
+    <message>
+        <source>Back to the tape (Esc)</source>
+        <translation>Retour à la bande (Échap)</translation>
+    </message>
+    <message>
+        <source>Recent Documents</source>
+        <translation>Documents récents</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Récents</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Copies&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Imprimante</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>Imprimer en PDF</translation>
+    </message>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Propriétés de l’imprimante</translation>
+    </message>
+    <message>
+        <source>The PDF file the pages are written to</source>
+        <translation>Le fichier PDF dans lequel les pages sont écrites</translation>
+    </message>
+    <message>
+        <source>Choose the PDF file</source>
+        <translation>Choisir le fichier PDF</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Print All Pages</source>
+        <translation>Imprimer toutes les pages</translation>
+    </message>
+    <message>
+        <source>Print Current Page</source>
+        <translation>Imprimer la page actuelle</translation>
+    </message>
+    <message>
+        <source>Print Custom Range</source>
+        <translation>Imprimer une plage</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>De&#xa0;:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>À&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Collated</source>
+        <translation>Assemblées</translation>
+    </message>
+    <message>
+        <source>Uncollated</source>
+        <translation>Non assemblées</translation>
+    </message>
+    <message>
+        <source>Portrait Orientation</source>
+        <translation>Orientation portrait</translation>
+    </message>
+    <message>
+        <source>Landscape Orientation</source>
+        <translation>Orientation paysage</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Taille de police&#xa0;:</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No printer needed: the pages go to this PDF file.</source>
+        <translation>Aucune imprimante nécessaire&#xa0;: les pages vont dans ce fichier PDF.</translation>
+    </message>
+    <message>
+        <source>A new version of Tallix is ready to be installed.</source>
+        <translation>Une nouvelle version de Tallix est prête à être installée.</translation>
+    </message>
+    <message>
+        <source>Tallix %1 is ready to be installed.</source>
+        <translation>Tallix %1 est prêt à être installé.</translation>
+    </message>
+    <message>
+        <source>What is new:</source>
+        <translation>Nouveautés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Tallix closes to install the update, and asks about unsaved documents first.</source>
+        <translation>Tallix se ferme pour installer la mise à jour et demande d’abord quoi faire des documents non enregistrés.</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Installer la mise à jour</translation>
+    </message>
+    <message>
+        <source>Downloading the update ...</source>
+        <translation>Téléchargement de la mise à jour...</translation>
+    </message>
+    <message>
+        <source>Tallix documents (*.tlx);;Text files (*.txt);;Numwise documents (*.nwd);;All files (*)</source>
+        <translation>Documents Tallix (*.tlx);;Fichiers texte (*.txt);;Documents Numwise (*.nwd);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Ouvrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Enregistrer sous</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used for documents.</source>
+        <translation>Le dossier %1 ne peut pas servir aux documents.</translation>
+    </message>
+    <message>
+        <source>Expand the Ribbon</source>
+        <translation>Développer le ruban</translation>
+    </message>
+    <message>
+        <source> (new)</source>
+        <translation> (nouveau)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The tape could not be exported.
+%1.</source>
+        <translation>La bande n’a pas pu être exportée.
+%1.</translation>
+    </message>
+    <message>
+        <source>The web page %1 could not be opened: no web browser answered.</source>
+        <translation>La page web %1 n’a pas pu être ouverte&#xa0;: aucun navigateur n’a répondu.</translation>
+    </message>
+    <message>
+        <source>About Tallix</source>
+        <translation>À propos de Tallix</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Tallix %1&lt;/h2&gt;&lt;p&gt;The adding machine with an editable paper tape.&lt;/p&gt;&lt;p&gt;Exact decimal arithmetic with 34 digits.&lt;/p&gt;&lt;p&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tallix %1&lt;/h2&gt;&lt;p&gt;La machine à additionner avec une bande de papier modifiable.&lt;/p&gt;&lt;p&gt;Arithmétique décimale exacte sur 34 chiffres.&lt;/p&gt;&lt;p&gt;Distribué sous la licence publique générale GNU, version 3 ou ultérieure.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Rechercher une mise à jour</translation>
+    </message>
+    <message>
+        <source>Checking ...</source>
+        <translation>Recherche...</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Liens</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abandonner</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Réessayer</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation>Masquer automatiquement</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>En-tête&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Footer:</source>
+        <translation>Pied de page&#xa0;:</translation>
+    </message>
+    <message>
+        <source>%1: calculating</source>
+        <translation>%1&#xa0;: calcul en cours</translation>
+    </message>
+    <message>
+        <source>Font size of the tape</source>
+        <translation>Taille de police de la bande</translation>
+    </message>
+    <message>
+        <source>Tallix did not end properly the last time. These documents had changes that were not saved:%1
+
+Restore them?</source>
+        <translation>Tallix ne s’est pas fermé correctement la dernière fois. Ces documents avaient des modifications non enregistrées&#xa0;:%1
+
+Les restaurer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The unsaved changes are kept in %1 until Tallix starts again.</source>
+        <translation>Les modifications non enregistrées sont conservées dans %1 jusqu’au prochain démarrage de Tallix.</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Gauche&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Droite&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Haut&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Bas&#xa0;:</translation>
+    </message>
+    <message>
+        <source>
+    and %1 more</source>
+        <translation>
+    et %1 de plus</translation>
+    </message>
+    <message>
+        <source>%1%2
+Every other setting was kept; the file as it was is kept as %3.</source>
+        <translation>%1%2
+Tous les autres paramètres ont été conservés ; le fichier tel qu’il était est conservé sous %3.</translation>
+    </message>
+    <message>
+        <source>%1 Tallix starts with its default settings; the old file was kept as %2.</source>
+        <translation>%1 Tallix démarre avec ses paramètres par défaut ; l’ancien fichier a été conservé sous %2.</translation>
+    </message>
+    <message>
+        <source>%1 contained characters that could not be read and are shown as replacement characters. Saving it over the original replaces them for good.
+Save anyway?</source>
+        <translation>%1 contenait des caractères illisibles, affichés comme caractères de remplacement. L’enregistrer par-dessus l’original les remplace définitivement.
+Enregistrer quand même ?</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Enter the name of the PDF file to write.</source>
+        <translation>%1 est un dossier. Saisissez le nom du fichier PDF à écrire.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>%1 existe déjà.
+Le remplacer ?</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Imprimé dans %1</translation>
+    </message>
+    <message>
+        <source>The clipboard could not be written.</source>
+        <translation>Impossible d’écrire dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: no file manager answered.</source>
+        <translation>Impossible d’ouvrir le dossier %1 : aucun gestionnaire de fichiers n’a répondu.</translation>
+    </message>
+    <message>
+        <source>Updates of Tallix come with your system&apos;s packages: this build does not look for updates itself.</source>
+        <translation>Les mises à jour de Tallix arrivent avec les paquets de votre système : cette version ne les recherche pas elle-même.</translation>
+    </message>
+    <message>
+        <source>were left where they are, in %1</source>
+        <translation>ont été laissées où elles sont, dans %1</translation>
+    </message>
+    <message>
+        <source>were set aside in %1</source>
+        <translation>ont été mises de côté dans %1</translation>
+    </message>
+    <message>
+        <source>Some of the changes kept after Tallix ended unexpectedly cannot be trusted and %1:%2</source>
+        <translation>Certaines des modifications conservées après l’arrêt inattendu de Tallix ne sont pas fiables et %1 :%2</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Tutorial</source>
+        <translation>Afficher le &amp;tutoriel</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Welcome to Tallix</source>
+        <translation>Bienvenue dans Tallix</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;margin-top:0&apos;&gt;Welcome to Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix is an adding machine whose paper tape you can edit.&lt;/p&gt;&lt;p&gt;Type a number with its operator, such as &lt;b&gt;+ 12.50&lt;/b&gt;, and press Enter: every entry is a line of the tape. Press Enter twice, and a divider and the result end the calculation; the result starts the next one.&lt;/p&gt;&lt;p&gt;Change any line at any time: everything that depends on it is calculated again at once.&lt;/p&gt;&lt;p&gt;The scratchpad is always open and is saved for you. Variables give numbers a name; the tutorial shows how.&lt;/p&gt;</source>
+        <translation>&lt;h2 style=&apos;margin-top:0&apos;&gt;Bienvenue dans Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix est une machine à calculer dont vous pouvez modifier la bande papier.&lt;/p&gt;&lt;p&gt;Saisissez un nombre avec son opérateur, par exemple &lt;b&gt;+ 12,50&lt;/b&gt;, puis appuyez sur Entrée : chaque saisie est une ligne de la bande. Appuyez deux fois sur Entrée : un séparateur et le résultat terminent le calcul ; le résultat commence le suivant.&lt;/p&gt;&lt;p&gt;Modifiez n’importe quelle ligne à tout moment : tout ce qui en dépend est aussitôt recalculé.&lt;/p&gt;&lt;p&gt;Le brouillon est toujours ouvert et enregistré pour vous. Les variables donnent un nom aux nombres ; le tutoriel montre comment.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Wayland does not let a program keep its window above the others: use the window menu of your desktop, if it offers &quot;Always on Top&quot;.</source>
+        <translation>Wayland ne permet pas à un programme de garder sa fenêtre au-dessus des autres : utilisez le menu de fenêtre de votre bureau, s’il propose « Toujours au premier plan ».</translation>
+    </message>
+    <message>
+        <source>the file is not named after the entry</source>
+        <translation>le fichier ne porte pas le nom de l’entrée</translation>
+    </message>
+    <message>
+        <source>the entry is both the scratchpad and the tutorial</source>
+        <translation>l’entrée est à la fois le brouillon et le tutoriel</translation>
+    </message>
+    <message>
+        <source>the decimal and the thousands separator are the same</source>
+        <translation>le séparateur décimal et celui des milliers sont identiques</translation>
+    </message>
+    <message>
+        <source>it is not a journal entry</source>
+        <translation>ce n’est pas une entrée du journal</translation>
+    </message>
+    <message>
+        <source>its format is unknown</source>
+        <translation>son format est inconnu</translation>
+    </message>
+    <message>
+        <source>its text is missing or damaged</source>
+        <translation>son texte manque ou est endommagé</translation>
+    </message>
+    <message>
+        <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
+        <translation>Rétablir les couleurs par défaut du pavé numérique, des boutons personnalisés et des variables ?</translation>
+    </message>
 </context>
 </TS>

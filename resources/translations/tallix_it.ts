@@ -1362,5 +1362,551 @@ Motivo: l&apos;operatore che segue un valore percentuale non può avere una prec
         <comment>2116</comment>
         <translation>Questa riga è troppo lunga per essere calcolata (più di 4.194.304 numeri, operatori, parole e spazi). Resta come testo; dividila in più righe per calcolarla.</translation>
     </message>
+    <message>
+        <source>Opening %1 ...</source>
+        <translation>Apertura di %1...</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>il file non può essere letto</translation>
+    </message>
+    <message>
+        <source>Variables Tutorial</source>
+        <translation>Tutorial sulle variabili</translation>
+    </message>
+    <message>
+        <source>Failed to open document.
+%1</source>
+        <translation>Impossibile aprire il documento.
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to save document.
+%1</source>
+        <translation>Impossibile salvare il documento.
+%1</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Salvare le modifiche a %1?</translation>
+    </message>
+    <message>
+        <source>Failed to open document.
+%1
+The scratchpad starts empty; the file is left as it is.</source>
+        <translation>Impossibile aprire il documento.
+%1
+Il blocco note parte vuoto; il file resta com’è.</translation>
+    </message>
+    <message>
+        <source>The update was not installed: its signature could not be downloaded (%1), so nothing proves that it comes from the makers of Tallix.</source>
+        <translation>L’aggiornamento non è stato installato: non è stato possibile scaricarne la firma (%1), quindi nulla prova che provenga dagli autori di Tallix.</translation>
+    </message>
+    <message>
+        <source>The update was not installed: its signature is damaged.</source>
+        <translation>L’aggiornamento non è stato installato: la firma è danneggiata.</translation>
+    </message>
+    <message>
+        <source>The update could not be saved in %1: %2</source>
+        <translation>Impossibile salvare l’aggiornamento in %1: %2</translation>
+    </message>
+    <message>
+        <source>The update could not be saved in %1.</source>
+        <translation>Impossibile salvare l’aggiornamento in %1.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>Impossibile scaricare l’aggiornamento: %1</translation>
+    </message>
+    <message>
+        <source>The update could not be saved: %1</source>
+        <translation>Impossibile salvare l’aggiornamento: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by the makers of Tallix. It was deleted and will not be installed.</source>
+        <translation>L’aggiornamento scaricato non è firmato dagli autori di Tallix. È stato eliminato e non verrà installato.</translation>
+    </message>
+    <message>
+        <source>The update could not be prepared: %1</source>
+        <translation>Impossibile preparare l’aggiornamento: %1</translation>
+    </message>
+    <message>
+        <source>Tallix could not make a private folder for the mail in %1. Check that the folder exists and that you may write to it.</source>
+        <translation>Tallix non è riuscito a creare una cartella privata per l’email in %1. Verifica che la cartella esista e che tu possa scriverci.</translation>
+    </message>
+    <message>
+        <source>Unable to open file: %1</source>
+        <translation>Impossibile aprire il file: %1</translation>
+    </message>
+    <message>
+        <source>The recovery folder %1 cannot be created.</source>
+        <translation>Impossibile creare la cartella di ripristino %1.</translation>
+    </message>
+    <message>
+        <source>The recovery folder %1 cannot be used.</source>
+        <translation>Impossibile usare la cartella di ripristino %1.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes cannot be kept for recovery in %1: %2. Editing goes on; save your documents.</source>
+        <translation>Le modifiche non salvate non possono essere conservate per il ripristino in %1: %2. Puoi continuare a lavorare; salva i tuoi documenti.</translation>
+    </message>
+    <message>
+        <source>the server %1 did not answer within %2 seconds</source>
+        <translation>il server %1 non ha risposto entro %2 secondi</translation>
+    </message>
+    <message>
+        <source>the address %1 is not allowed</source>
+        <translation>l’indirizzo %1 non è consentito</translation>
+    </message>
+    <message>
+        <source>the server sent us on to %1, which is not allowed</source>
+        <translation>il server ha reindirizzato a %1, che non è consentito</translation>
+    </message>
+    <message>
+        <source>the download could not be kept</source>
+        <translation>il download non ha potuto essere conservato</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>il server ha risposto %1 %2</translation>
+    </message>
+    <message>
+        <source>the download of %1 ended after %2 of %3 bytes</source>
+        <translation>il download di %1 si è interrotto dopo %2 di %3 byte</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Pagina precedente</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Pagina successiva</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2…</source>
+        <translation>Pagina %1 di %2…</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>Result %1</source>
+        <translation>Risultato %1</translation>
+    </message>
+    <message>
+        <source>The left and right margins leave no room on this paper: not one character of the tape fits between them. Make the margins smaller in &quot;Margins, Header and Footer&quot;, or choose wider paper.</source>
+        <translation>I margini sinistro e destro non lasciano spazio su questa carta: nessun carattere del nastro ci sta. Riduci i margini in «Margini, intestazione e piè di pagina» o scegli una carta più larga.</translation>
+    </message>
+    <message>
+        <source>The top and bottom margins, the header and the footer leave no room on this paper for one line of the tape. Make the margins smaller or switch the header or footer off in &quot;Margins, Header and Footer&quot;, or choose larger paper.</source>
+        <translation>I margini superiore e inferiore, l’intestazione e il piè di pagina non lasciano spazio su questa carta per una riga del nastro. Riduci i margini o disattiva intestazione o piè di pagina in «Margini, intestazione e piè di pagina», oppure scegli una carta più grande.</translation>
+    </message>
+    <message>
+        <source>There is no document to print.</source>
+        <translation>Non c’è nessun documento da stampare.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written. Choose a folder you may write to.</source>
+        <translation>Impossibile scrivere il file PDF %1. Scegli una cartella in cui puoi scrivere.</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not start printing. Check that it is switched on and connected, or choose another printer.</source>
+        <translation>La stampante %1 non è riuscita ad avviare la stampa. Verifica che sia accesa e collegata, oppure scegli un’altra stampante.</translation>
+    </message>
+    <message>
+        <source>Printing stopped at page %1: the printer %2 did not take it.</source>
+        <translation>La stampa si è interrotta alla pagina %1: la stampante %2 non l’ha accettata.</translation>
+    </message>
+    <message>
+        <source>The printer %1 reported an error; the pages may not all have been printed.</source>
+        <translation>La stampante %1 ha segnalato un errore; forse non tutte le pagine sono state stampate.</translation>
+    </message>
+    <message>
+        <source>Append ENTER keystroke</source>
+        <translation>Aggiungi il tasto Invio</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <translation>Etichetta:</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Suggerimento:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Testo:</translation>
+    </message>
+    <message>
+        <source>Please give the button a caption.</source>
+        <translation>Assegna un’etichetta al pulsante.</translation>
+    </message>
+    <message>
+        <source>Please enter the text the button types.</source>
+        <translation>Inserisci il testo che il pulsante digita.</translation>
+    </message>
+    <message>
+        <source>Back to the tape (Esc)</source>
+        <translation>Torna al nastro (Esc)</translation>
+    </message>
+    <message>
+        <source>Recent Documents</source>
+        <translation>Documenti recenti</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recenti</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Copie:</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Stampante</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>Stampa su PDF</translation>
+    </message>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Proprietà stampante</translation>
+    </message>
+    <message>
+        <source>The PDF file the pages are written to</source>
+        <translation>Il file PDF in cui vengono scritte le pagine</translation>
+    </message>
+    <message>
+        <source>Choose the PDF file</source>
+        <translation>Scegli il file PDF</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Print All Pages</source>
+        <translation>Stampa tutte le pagine</translation>
+    </message>
+    <message>
+        <source>Print Current Page</source>
+        <translation>Stampa pagina corrente</translation>
+    </message>
+    <message>
+        <source>Print Custom Range</source>
+        <translation>Stampa intervallo</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>Da:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>Collated</source>
+        <translation>Fascicolate</translation>
+    </message>
+    <message>
+        <source>Uncollated</source>
+        <translation>Non fascicolate</translation>
+    </message>
+    <message>
+        <source>Portrait Orientation</source>
+        <translation>Orientamento verticale</translation>
+    </message>
+    <message>
+        <source>Landscape Orientation</source>
+        <translation>Orientamento orizzontale</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Dimensione carattere:</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No printer needed: the pages go to this PDF file.</source>
+        <translation>Nessuna stampante necessaria: le pagine vanno in questo file PDF.</translation>
+    </message>
+    <message>
+        <source>A new version of Tallix is ready to be installed.</source>
+        <translation>Una nuova versione di Tallix è pronta per l’installazione.</translation>
+    </message>
+    <message>
+        <source>Tallix %1 is ready to be installed.</source>
+        <translation>Tallix %1 è pronto per l’installazione.</translation>
+    </message>
+    <message>
+        <source>What is new:</source>
+        <translation>Novità:</translation>
+    </message>
+    <message>
+        <source>Tallix closes to install the update, and asks about unsaved documents first.</source>
+        <translation>Tallix si chiude per installare l’aggiornamento e prima chiede dei documenti non salvati.</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Installa aggiornamento</translation>
+    </message>
+    <message>
+        <source>Downloading the update ...</source>
+        <translation>Download dell’aggiornamento...</translation>
+    </message>
+    <message>
+        <source>Tallix documents (*.tlx);;Text files (*.txt);;Numwise documents (*.nwd);;All files (*)</source>
+        <translation>Documenti Tallix (*.tlx);;File di testo (*.txt);;Documenti Numwise (*.nwd);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Apri</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salva con nome</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used for documents.</source>
+        <translation>La cartella %1 non può essere usata per i documenti.</translation>
+    </message>
+    <message>
+        <source>Expand the Ribbon</source>
+        <translation>Espandi la barra multifunzione</translation>
+    </message>
+    <message>
+        <source> (new)</source>
+        <translation> (nuovo)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The tape could not be exported.
+%1.</source>
+        <translation>Impossibile esportare il nastro.
+%1.</translation>
+    </message>
+    <message>
+        <source>The web page %1 could not be opened: no web browser answered.</source>
+        <translation>Impossibile aprire la pagina web %1: nessun browser ha risposto.</translation>
+    </message>
+    <message>
+        <source>About Tallix</source>
+        <translation>Informazioni su Tallix</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Tallix %1&lt;/h2&gt;&lt;p&gt;The adding machine with an editable paper tape.&lt;/p&gt;&lt;p&gt;Exact decimal arithmetic with 34 digits.&lt;/p&gt;&lt;p&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tallix %1&lt;/h2&gt;&lt;p&gt;La calcolatrice scrivente con un nastro di carta modificabile.&lt;/p&gt;&lt;p&gt;Aritmetica decimale esatta a 34 cifre.&lt;/p&gt;&lt;p&gt;Distribuito con licenza GNU General Public License, versione 3 o successiva.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Cerca aggiornamenti</translation>
+    </message>
+    <message>
+        <source>Checking ...</source>
+        <translation>Ricerca...</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Collegamenti</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Interrompi</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Riprova</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignora</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation>Nascondi automaticamente</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>Intestazione:</translation>
+    </message>
+    <message>
+        <source>Footer:</source>
+        <translation>Piè di pagina:</translation>
+    </message>
+    <message>
+        <source>%1: calculating</source>
+        <translation>%1: calcolo in corso</translation>
+    </message>
+    <message>
+        <source>Font size of the tape</source>
+        <translation>Dimensione carattere del nastro</translation>
+    </message>
+    <message>
+        <source>Tallix did not end properly the last time. These documents had changes that were not saved:%1
+
+Restore them?</source>
+        <translation>L’ultima volta Tallix non si è chiuso correttamente. Questi documenti avevano modifiche non salvate:%1
+
+Ripristinarli?</translation>
+    </message>
+    <message>
+        <source>The unsaved changes are kept in %1 until Tallix starts again.</source>
+        <translation>Le modifiche non salvate restano in %1 fino al prossimo avvio di Tallix.</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Sinistro:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Destro:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Superiore:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Inferiore:</translation>
+    </message>
+    <message>
+        <source>
+    and %1 more</source>
+        <translation>
+    e altre %1</translation>
+    </message>
+    <message>
+        <source>%1%2
+Every other setting was kept; the file as it was is kept as %3.</source>
+        <translation>%1%2
+Tutte le altre impostazioni sono state mantenute; il file com’era è conservato come %3.</translation>
+    </message>
+    <message>
+        <source>%1 Tallix starts with its default settings; the old file was kept as %2.</source>
+        <translation>%1 Tallix si avvia con le impostazioni predefinite; il vecchio file è stato conservato come %2.</translation>
+    </message>
+    <message>
+        <source>%1 contained characters that could not be read and are shown as replacement characters. Saving it over the original replaces them for good.
+Save anyway?</source>
+        <translation>%1 conteneva caratteri illeggibili, mostrati come caratteri sostitutivi. Salvarlo sopra l’originale li sostituisce definitivamente.
+Salvare comunque?</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Enter the name of the PDF file to write.</source>
+        <translation>%1 è una cartella. Inserisci il nome del file PDF da scrivere.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Stampato in %1</translation>
+    </message>
+    <message>
+        <source>The clipboard could not be written.</source>
+        <translation>Impossibile scrivere negli appunti.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: no file manager answered.</source>
+        <translation>Impossibile aprire la cartella %1: nessun gestore di file ha risposto.</translation>
+    </message>
+    <message>
+        <source>Updates of Tallix come with your system&apos;s packages: this build does not look for updates itself.</source>
+        <translation>Gli aggiornamenti di Tallix arrivano con i pacchetti del sistema: questa versione non cerca aggiornamenti da sola.</translation>
+    </message>
+    <message>
+        <source>were left where they are, in %1</source>
+        <translation>sono state lasciate dove sono, in %1</translation>
+    </message>
+    <message>
+        <source>were set aside in %1</source>
+        <translation>sono state messe da parte in %1</translation>
+    </message>
+    <message>
+        <source>Some of the changes kept after Tallix ended unexpectedly cannot be trusted and %1:%2</source>
+        <translation>Alcune delle modifiche conservate dopo la chiusura inattesa di Tallix non sono affidabili e %1:%2</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Tutorial</source>
+        <translation>Mostra il &amp;tutorial</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>Welcome to Tallix</source>
+        <translation>Benvenuto in Tallix</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;margin-top:0&apos;&gt;Welcome to Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix is an adding machine whose paper tape you can edit.&lt;/p&gt;&lt;p&gt;Type a number with its operator, such as &lt;b&gt;+ 12.50&lt;/b&gt;, and press Enter: every entry is a line of the tape. Press Enter twice, and a divider and the result end the calculation; the result starts the next one.&lt;/p&gt;&lt;p&gt;Change any line at any time: everything that depends on it is calculated again at once.&lt;/p&gt;&lt;p&gt;The scratchpad is always open and is saved for you. Variables give numbers a name; the tutorial shows how.&lt;/p&gt;</source>
+        <translation>&lt;h2 style=&apos;margin-top:0&apos;&gt;Benvenuto in Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix è una calcolatrice scrivente di cui puoi modificare il rotolo di carta.&lt;/p&gt;&lt;p&gt;Digita un numero con il suo operatore, ad esempio &lt;b&gt;+ 12,50&lt;/b&gt;, e premi Invio: ogni voce è una riga del rotolo. Premi Invio due volte: un separatore e il risultato chiudono il calcolo; il risultato apre il successivo.&lt;/p&gt;&lt;p&gt;Modifica qualsiasi riga in qualsiasi momento: tutto ciò che ne dipende viene ricalcolato subito.&lt;/p&gt;&lt;p&gt;Il blocco note è sempre aperto e viene salvato per te. Le variabili danno un nome ai numeri; il tutorial mostra come.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Wayland does not let a program keep its window above the others: use the window menu of your desktop, if it offers &quot;Always on Top&quot;.</source>
+        <translation>Wayland non permette a un programma di tenere la propria finestra sopra le altre: usa il menu della finestra del tuo desktop, se offre «Sempre in primo piano».</translation>
+    </message>
+    <message>
+        <source>the file is not named after the entry</source>
+        <translation>il file non porta il nome della voce</translation>
+    </message>
+    <message>
+        <source>the entry is both the scratchpad and the tutorial</source>
+        <translation>la voce è sia il blocco note sia il tutorial</translation>
+    </message>
+    <message>
+        <source>the decimal and the thousands separator are the same</source>
+        <translation>il separatore decimale e quello delle migliaia sono uguali</translation>
+    </message>
+    <message>
+        <source>it is not a journal entry</source>
+        <translation>non è una voce del registro</translation>
+    </message>
+    <message>
+        <source>its format is unknown</source>
+        <translation>il suo formato è sconosciuto</translation>
+    </message>
+    <message>
+        <source>its text is missing or damaged</source>
+        <translation>il suo testo manca o è danneggiato</translation>
+    </message>
+    <message>
+        <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
+        <translation>Ripristinare i colori predefiniti del tastierino, dei pulsanti personalizzati e delle variabili?</translation>
+    </message>
 </context>
 </TS>

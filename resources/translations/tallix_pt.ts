@@ -1362,5 +1362,551 @@ Motivo: o operador que segue um valor percentual não pode ter precedência maio
         <comment>2116</comment>
         <translation>Esta linha é longa demais para ser calculada (mais de 4.194.304 números, operadores, palavras e espaços). Ela é mantida como texto; divida-a em várias linhas para calculá-la.</translation>
     </message>
+    <message>
+        <source>Opening %1 ...</source>
+        <translation>Abrindo %1...</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>o arquivo não pode ser lido</translation>
+    </message>
+    <message>
+        <source>Variables Tutorial</source>
+        <translation>Tutorial de variáveis</translation>
+    </message>
+    <message>
+        <source>Failed to open document.
+%1</source>
+        <translation>Não foi possível abrir o documento.
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to save document.
+%1</source>
+        <translation>Não foi possível salvar o documento.
+%1</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Salvar as alterações em %1?</translation>
+    </message>
+    <message>
+        <source>Failed to open document.
+%1
+The scratchpad starts empty; the file is left as it is.</source>
+        <translation>Não foi possível abrir o documento.
+%1
+O rascunho começa vazio; o arquivo fica como está.</translation>
+    </message>
+    <message>
+        <source>The update was not installed: its signature could not be downloaded (%1), so nothing proves that it comes from the makers of Tallix.</source>
+        <translation>A atualização não foi instalada: não foi possível baixar a assinatura (%1), então nada prova que ela vem dos autores do Tallix.</translation>
+    </message>
+    <message>
+        <source>The update was not installed: its signature is damaged.</source>
+        <translation>A atualização não foi instalada: a assinatura está danificada.</translation>
+    </message>
+    <message>
+        <source>The update could not be saved in %1: %2</source>
+        <translation>Não foi possível salvar a atualização em %1: %2</translation>
+    </message>
+    <message>
+        <source>The update could not be saved in %1.</source>
+        <translation>Não foi possível salvar a atualização em %1.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>Não foi possível baixar a atualização: %1</translation>
+    </message>
+    <message>
+        <source>The update could not be saved: %1</source>
+        <translation>Não foi possível salvar a atualização: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by the makers of Tallix. It was deleted and will not be installed.</source>
+        <translation>A atualização baixada não está assinada pelos autores do Tallix. Ela foi excluída e não será instalada.</translation>
+    </message>
+    <message>
+        <source>The update could not be prepared: %1</source>
+        <translation>Não foi possível preparar a atualização: %1</translation>
+    </message>
+    <message>
+        <source>Tallix could not make a private folder for the mail in %1. Check that the folder exists and that you may write to it.</source>
+        <translation>O Tallix não conseguiu criar uma pasta privada para o e-mail em %1. Verifique se a pasta existe e se você pode gravar nela.</translation>
+    </message>
+    <message>
+        <source>Unable to open file: %1</source>
+        <translation>Não é possível abrir o arquivo: %1</translation>
+    </message>
+    <message>
+        <source>The recovery folder %1 cannot be created.</source>
+        <translation>Não é possível criar a pasta de recuperação %1.</translation>
+    </message>
+    <message>
+        <source>The recovery folder %1 cannot be used.</source>
+        <translation>Não é possível usar a pasta de recuperação %1.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes cannot be kept for recovery in %1: %2. Editing goes on; save your documents.</source>
+        <translation>As alterações não salvas não podem ser guardadas para recuperação em %1: %2. Você pode continuar; salve seus documentos.</translation>
+    </message>
+    <message>
+        <source>the server %1 did not answer within %2 seconds</source>
+        <translation>o servidor %1 não respondeu em %2 segundos</translation>
+    </message>
+    <message>
+        <source>the address %1 is not allowed</source>
+        <translation>o endereço %1 não é permitido</translation>
+    </message>
+    <message>
+        <source>the server sent us on to %1, which is not allowed</source>
+        <translation>o servidor redirecionou para %1, o que não é permitido</translation>
+    </message>
+    <message>
+        <source>the download could not be kept</source>
+        <translation>não foi possível guardar o download</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>o servidor respondeu %1 %2</translation>
+    </message>
+    <message>
+        <source>the download of %1 ended after %2 of %3 bytes</source>
+        <translation>o download de %1 terminou após %2 de %3 bytes</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Próxima página</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2…</source>
+        <translation>Página %1 de %2…</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>Result %1</source>
+        <translation>Resultado %1</translation>
+    </message>
+    <message>
+        <source>The left and right margins leave no room on this paper: not one character of the tape fits between them. Make the margins smaller in &quot;Margins, Header and Footer&quot;, or choose wider paper.</source>
+        <translation>As margens esquerda e direita não deixam espaço neste papel: nenhum caractere da fita cabe entre elas. Reduza as margens em “Margens, cabeçalho e rodapé” ou escolha um papel mais largo.</translation>
+    </message>
+    <message>
+        <source>The top and bottom margins, the header and the footer leave no room on this paper for one line of the tape. Make the margins smaller or switch the header or footer off in &quot;Margins, Header and Footer&quot;, or choose larger paper.</source>
+        <translation>As margens superior e inferior, o cabeçalho e o rodapé não deixam espaço neste papel para uma linha da fita. Reduza as margens ou desative o cabeçalho ou o rodapé em “Margens, cabeçalho e rodapé”, ou escolha um papel maior.</translation>
+    </message>
+    <message>
+        <source>There is no document to print.</source>
+        <translation>Não há documento para imprimir.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written. Choose a folder you may write to.</source>
+        <translation>Não é possível gravar o arquivo PDF %1. Escolha uma pasta em que você possa gravar.</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not start printing. Check that it is switched on and connected, or choose another printer.</source>
+        <translation>A impressora %1 não conseguiu começar a imprimir. Verifique se ela está ligada e conectada, ou escolha outra impressora.</translation>
+    </message>
+    <message>
+        <source>Printing stopped at page %1: the printer %2 did not take it.</source>
+        <translation>A impressão parou na página %1: a impressora %2 não a aceitou.</translation>
+    </message>
+    <message>
+        <source>The printer %1 reported an error; the pages may not all have been printed.</source>
+        <translation>A impressora %1 relatou um erro; talvez nem todas as páginas tenham sido impressas.</translation>
+    </message>
+    <message>
+        <source>Append ENTER keystroke</source>
+        <translation>Acrescentar a tecla Enter</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <translation>Rótulo:</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Dica:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Texto:</translation>
+    </message>
+    <message>
+        <source>Please give the button a caption.</source>
+        <translation>Dê um rótulo ao botão.</translation>
+    </message>
+    <message>
+        <source>Please enter the text the button types.</source>
+        <translation>Digite o texto que o botão insere.</translation>
+    </message>
+    <message>
+        <source>Back to the tape (Esc)</source>
+        <translation>Voltar à fita (Esc)</translation>
+    </message>
+    <message>
+        <source>Recent Documents</source>
+        <translation>Documentos recentes</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Recentes</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Cópias:</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Impressora</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>Imprimir em PDF</translation>
+    </message>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Propriedades da impressora</translation>
+    </message>
+    <message>
+        <source>The PDF file the pages are written to</source>
+        <translation>O arquivo PDF no qual as páginas são gravadas</translation>
+    </message>
+    <message>
+        <source>Choose the PDF file</source>
+        <translation>Escolher o arquivo PDF</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message>
+        <source>Print All Pages</source>
+        <translation>Imprimir todas as páginas</translation>
+    </message>
+    <message>
+        <source>Print Current Page</source>
+        <translation>Imprimir página atual</translation>
+    </message>
+    <message>
+        <source>Print Custom Range</source>
+        <translation>Imprimir intervalo</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>De:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>Até:</translation>
+    </message>
+    <message>
+        <source>Collated</source>
+        <translation>Agrupadas</translation>
+    </message>
+    <message>
+        <source>Uncollated</source>
+        <translation>Desagrupadas</translation>
+    </message>
+    <message>
+        <source>Portrait Orientation</source>
+        <translation>Orientação retrato</translation>
+    </message>
+    <message>
+        <source>Landscape Orientation</source>
+        <translation>Orientação paisagem</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Tamanho da fonte:</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No printer needed: the pages go to this PDF file.</source>
+        <translation>Nenhuma impressora necessária: as páginas vão para este arquivo PDF.</translation>
+    </message>
+    <message>
+        <source>A new version of Tallix is ready to be installed.</source>
+        <translation>Uma nova versão do Tallix está pronta para ser instalada.</translation>
+    </message>
+    <message>
+        <source>Tallix %1 is ready to be installed.</source>
+        <translation>O Tallix %1 está pronto para ser instalado.</translation>
+    </message>
+    <message>
+        <source>What is new:</source>
+        <translation>Novidades:</translation>
+    </message>
+    <message>
+        <source>Tallix closes to install the update, and asks about unsaved documents first.</source>
+        <translation>O Tallix fecha para instalar a atualização e antes pergunta sobre documentos não salvos.</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Instalar atualização</translation>
+    </message>
+    <message>
+        <source>Downloading the update ...</source>
+        <translation>Baixando a atualização...</translation>
+    </message>
+    <message>
+        <source>Tallix documents (*.tlx);;Text files (*.txt);;Numwise documents (*.nwd);;All files (*)</source>
+        <translation>Documentos do Tallix (*.tlx);;Arquivos de texto (*.txt);;Documentos do Numwise (*.nwd);;Todos os arquivos (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Salvar como</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used for documents.</source>
+        <translation>A pasta %1 não pode ser usada para documentos.</translation>
+    </message>
+    <message>
+        <source>Expand the Ribbon</source>
+        <translation>Expandir a faixa de opções</translation>
+    </message>
+    <message>
+        <source> (new)</source>
+        <translation> (novo)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>The tape could not be exported.
+%1.</source>
+        <translation>Não foi possível exportar a fita.
+%1.</translation>
+    </message>
+    <message>
+        <source>The web page %1 could not be opened: no web browser answered.</source>
+        <translation>Não foi possível abrir a página %1: nenhum navegador respondeu.</translation>
+    </message>
+    <message>
+        <source>About Tallix</source>
+        <translation>Sobre o Tallix</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Tallix %1&lt;/h2&gt;&lt;p&gt;The adding machine with an editable paper tape.&lt;/p&gt;&lt;p&gt;Exact decimal arithmetic with 34 digits.&lt;/p&gt;&lt;p&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tallix %1&lt;/h2&gt;&lt;p&gt;A somadora com uma fita de papel editável.&lt;/p&gt;&lt;p&gt;Aritmética decimal exata com 34 dígitos.&lt;/p&gt;&lt;p&gt;Licenciado sob a GNU General Public License, versão 3 ou posterior.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Procurar atualização</translation>
+    </message>
+    <message>
+        <source>Checking ...</source>
+        <translation>Procurando...</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Anular</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Repetir</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignorar</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation>Ocultar automaticamente</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>Cabeçalho:</translation>
+    </message>
+    <message>
+        <source>Footer:</source>
+        <translation>Rodapé:</translation>
+    </message>
+    <message>
+        <source>%1: calculating</source>
+        <translation>%1: calculando</translation>
+    </message>
+    <message>
+        <source>Font size of the tape</source>
+        <translation>Tamanho da fonte da fita</translation>
+    </message>
+    <message>
+        <source>Tallix did not end properly the last time. These documents had changes that were not saved:%1
+
+Restore them?</source>
+        <translation>O Tallix não foi encerrado corretamente da última vez. Estes documentos tinham alterações não salvas:%1
+
+Restaurá-los?</translation>
+    </message>
+    <message>
+        <source>The unsaved changes are kept in %1 until Tallix starts again.</source>
+        <translation>As alterações não salvas ficam em %1 até o Tallix iniciar novamente.</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Esquerda:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Direita:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Superior:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Inferior:</translation>
+    </message>
+    <message>
+        <source>
+    and %1 more</source>
+        <translation>
+    e mais %1</translation>
+    </message>
+    <message>
+        <source>%1%2
+Every other setting was kept; the file as it was is kept as %3.</source>
+        <translation>%1%2
+Todas as outras configurações foram mantidas; o arquivo como estava foi guardado como %3.</translation>
+    </message>
+    <message>
+        <source>%1 Tallix starts with its default settings; the old file was kept as %2.</source>
+        <translation>%1 O Tallix inicia com as configurações padrão; o arquivo antigo foi guardado como %2.</translation>
+    </message>
+    <message>
+        <source>%1 contained characters that could not be read and are shown as replacement characters. Saving it over the original replaces them for good.
+Save anyway?</source>
+        <translation>%1 continha caracteres que não puderam ser lidos e são mostrados como caracteres de substituição. Salvá-lo sobre o original os substitui para sempre.
+Salvar mesmo assim?</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Enter the name of the PDF file to write.</source>
+        <translation>%1 é uma pasta. Digite o nome do arquivo PDF a ser gravado.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>%1 já existe.
+Substituir?</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Impresso em %1</translation>
+    </message>
+    <message>
+        <source>The clipboard could not be written.</source>
+        <translation>Não foi possível gravar na área de transferência.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: no file manager answered.</source>
+        <translation>Não foi possível abrir a pasta %1: nenhum gerenciador de arquivos respondeu.</translation>
+    </message>
+    <message>
+        <source>Updates of Tallix come with your system&apos;s packages: this build does not look for updates itself.</source>
+        <translation>As atualizações do Tallix vêm com os pacotes do seu sistema: esta versão não procura atualizações sozinha.</translation>
+    </message>
+    <message>
+        <source>were left where they are, in %1</source>
+        <translation>foram deixadas onde estão, em %1</translation>
+    </message>
+    <message>
+        <source>were set aside in %1</source>
+        <translation>foram postas de lado em %1</translation>
+    </message>
+    <message>
+        <source>Some of the changes kept after Tallix ended unexpectedly cannot be trusted and %1:%2</source>
+        <translation>Algumas das alterações guardadas após o encerramento inesperado do Tallix não são confiáveis e %1:%2</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Tutorial</source>
+        <translation>Mostrar o &amp;tutorial</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>Welcome to Tallix</source>
+        <translation>Bem-vindo ao Tallix</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;margin-top:0&apos;&gt;Welcome to Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix is an adding machine whose paper tape you can edit.&lt;/p&gt;&lt;p&gt;Type a number with its operator, such as &lt;b&gt;+ 12.50&lt;/b&gt;, and press Enter: every entry is a line of the tape. Press Enter twice, and a divider and the result end the calculation; the result starts the next one.&lt;/p&gt;&lt;p&gt;Change any line at any time: everything that depends on it is calculated again at once.&lt;/p&gt;&lt;p&gt;The scratchpad is always open and is saved for you. Variables give numbers a name; the tutorial shows how.&lt;/p&gt;</source>
+        <translation>&lt;h2 style=&apos;margin-top:0&apos;&gt;Bem-vindo ao Tallix%1&lt;/h2&gt;&lt;p&gt;O Tallix é uma máquina de somar cuja fita de papel você pode editar.&lt;/p&gt;&lt;p&gt;Digite um número com o seu operador, como &lt;b&gt;+ 12,50&lt;/b&gt;, e pressione Enter: cada entrada é uma linha da fita. Pressione Enter duas vezes, e um separador e o resultado encerram o cálculo; o resultado inicia o próximo.&lt;/p&gt;&lt;p&gt;Altere qualquer linha a qualquer momento: tudo o que depende dela é recalculado na hora.&lt;/p&gt;&lt;p&gt;O rascunho está sempre aberto e é salvo para você. As variáveis dão nome aos números; o tutorial mostra como.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Wayland does not let a program keep its window above the others: use the window menu of your desktop, if it offers &quot;Always on Top&quot;.</source>
+        <translation>O Wayland não permite que um programa mantenha a sua janela acima das outras: use o menu da janela do seu ambiente de trabalho, se ele oferecer “Sempre visível”.</translation>
+    </message>
+    <message>
+        <source>the file is not named after the entry</source>
+        <translation>o arquivo não tem o nome da entrada</translation>
+    </message>
+    <message>
+        <source>the entry is both the scratchpad and the tutorial</source>
+        <translation>a entrada é ao mesmo tempo o rascunho e o tutorial</translation>
+    </message>
+    <message>
+        <source>the decimal and the thousands separator are the same</source>
+        <translation>o separador decimal e o de milhares são iguais</translation>
+    </message>
+    <message>
+        <source>it is not a journal entry</source>
+        <translation>não é uma entrada do registro</translation>
+    </message>
+    <message>
+        <source>its format is unknown</source>
+        <translation>o seu formato é desconhecido</translation>
+    </message>
+    <message>
+        <source>its text is missing or damaged</source>
+        <translation>o seu texto está ausente ou danificado</translation>
+    </message>
+    <message>
+        <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
+        <translation>Restaurar as cores padrão do teclado, dos botões personalizados e das variáveis?</translation>
+    </message>
 </context>
 </TS>

@@ -806,7 +806,7 @@ Following Files were moved, renamed or deleted since the last Tallix session:</s
     <message>
         <source>Fixed Decimals</source>
         <comment>40201</comment>
-        <translation>Фикс. запятая</translation>
+        <translation>Фикс. точка</translation>
     </message>
     <message>
         <source>Desktop Calculator</source>
@@ -1078,7 +1078,7 @@ Hint: Press and hold %s to copy the result without thousands separator.</source>
     <message>
         <source>Other Applications</source>
         <comment>46002</comment>
-        <translation>Другие программы</translation>
+        <translation>Ещё программы</translation>
     </message>
     <message>
         <source>Online Version</source>
@@ -1088,7 +1088,7 @@ Hint: Press and hold %s to copy the result without thousands separator.</source>
     <message>
         <source>Online Help</source>
         <comment>46004</comment>
-        <translation>Онлайн-справка</translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>velmonte Software</source>
@@ -1361,6 +1361,552 @@ Reason: The operator that follows a percent value may not have a higher precende
         <source>This line is too long to calculate (more than 4,194,304 numbers, operators, words and spaces). It is kept as text; split it into several lines to calculate it.</source>
         <comment>2116</comment>
         <translation>Эта строка слишком длинна для вычисления (более 4&#xa0;194&#xa0;304 чисел, операторов, слов и пробелов). Она сохраняется как текст; разбейте её на несколько строк, чтобы вычислить.</translation>
+    </message>
+    <message>
+        <source>Opening %1 ...</source>
+        <translation>Открывается %1...</translation>
+    </message>
+    <message>
+        <source>the file cannot be read</source>
+        <translation>файл не удаётся прочитать</translation>
+    </message>
+    <message>
+        <source>Variables Tutorial</source>
+        <translation>Учебник по переменным</translation>
+    </message>
+    <message>
+        <source>Failed to open document.
+%1</source>
+        <translation>Не удалось открыть документ.
+%1</translation>
+    </message>
+    <message>
+        <source>Failed to save document.
+%1</source>
+        <translation>Не удалось сохранить документ.
+%1</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Сохранить изменения в %1?</translation>
+    </message>
+    <message>
+        <source>Failed to open document.
+%1
+The scratchpad starts empty; the file is left as it is.</source>
+        <translation>Не удалось открыть документ.
+%1
+Черновик начинается пустым; файл остаётся без изменений.</translation>
+    </message>
+    <message>
+        <source>The update was not installed: its signature could not be downloaded (%1), so nothing proves that it comes from the makers of Tallix.</source>
+        <translation>Обновление не установлено: не удалось загрузить его подпись (%1), поэтому нельзя подтвердить, что оно от разработчиков Tallix.</translation>
+    </message>
+    <message>
+        <source>The update was not installed: its signature is damaged.</source>
+        <translation>Обновление не установлено: его подпись повреждена.</translation>
+    </message>
+    <message>
+        <source>The update could not be saved in %1: %2</source>
+        <translation>Не удалось сохранить обновление в %1: %2</translation>
+    </message>
+    <message>
+        <source>The update could not be saved in %1.</source>
+        <translation>Не удалось сохранить обновление в %1.</translation>
+    </message>
+    <message>
+        <source>The update could not be downloaded: %1</source>
+        <translation>Не удалось загрузить обновление: %1</translation>
+    </message>
+    <message>
+        <source>The update could not be saved: %1</source>
+        <translation>Не удалось сохранить обновление: %1</translation>
+    </message>
+    <message>
+        <source>The downloaded update is not signed by the makers of Tallix. It was deleted and will not be installed.</source>
+        <translation>Загруженное обновление не подписано разработчиками Tallix. Оно удалено и не будет установлено.</translation>
+    </message>
+    <message>
+        <source>The update could not be prepared: %1</source>
+        <translation>Не удалось подготовить обновление: %1</translation>
+    </message>
+    <message>
+        <source>Tallix could not make a private folder for the mail in %1. Check that the folder exists and that you may write to it.</source>
+        <translation>Tallix не смог создать личную папку для письма в %1. Проверьте, что папка существует и доступна для записи.</translation>
+    </message>
+    <message>
+        <source>Unable to open file: %1</source>
+        <translation>Не удаётся открыть файл: %1</translation>
+    </message>
+    <message>
+        <source>The recovery folder %1 cannot be created.</source>
+        <translation>Не удаётся создать папку восстановления %1.</translation>
+    </message>
+    <message>
+        <source>The recovery folder %1 cannot be used.</source>
+        <translation>Не удаётся использовать папку восстановления %1.</translation>
+    </message>
+    <message>
+        <source>Unsaved changes cannot be kept for recovery in %1: %2. Editing goes on; save your documents.</source>
+        <translation>Несохранённые изменения нельзя сохранить для восстановления в %1: %2. Работу можно продолжать; сохраните документы.</translation>
+    </message>
+    <message>
+        <source>the server %1 did not answer within %2 seconds</source>
+        <translation>сервер %1 не ответил за %2 с</translation>
+    </message>
+    <message>
+        <source>the address %1 is not allowed</source>
+        <translation>адрес %1 не разрешён</translation>
+    </message>
+    <message>
+        <source>the server sent us on to %1, which is not allowed</source>
+        <translation>сервер перенаправил на %1, что не разрешено</translation>
+    </message>
+    <message>
+        <source>the download could not be kept</source>
+        <translation>загруженные данные не удалось сохранить</translation>
+    </message>
+    <message>
+        <source>the server answered %1 %2</source>
+        <translation>сервер ответил %1 %2</translation>
+    </message>
+    <message>
+        <source>the download of %1 ended after %2 of %3 bytes</source>
+        <translation>загрузка %1 прервалась после %2 из %3 байт</translation>
+    </message>
+    <message>
+        <source>Previous page</source>
+        <translation>Предыдущая страница</translation>
+    </message>
+    <message>
+        <source>Next page</source>
+        <translation>Следующая страница</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Масштаб</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2…</source>
+        <translation>Страница %1 из %2…</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+    <message>
+        <source>Result %1</source>
+        <translation>Результат %1</translation>
+    </message>
+    <message>
+        <source>The left and right margins leave no room on this paper: not one character of the tape fits between them. Make the margins smaller in &quot;Margins, Header and Footer&quot;, or choose wider paper.</source>
+        <translation>Левое и правое поля не оставляют места на этой бумаге: между ними не помещается ни один символ ленты. Уменьшите поля в «Поля и колонтитулы» или выберите более широкую бумагу.</translation>
+    </message>
+    <message>
+        <source>The top and bottom margins, the header and the footer leave no room on this paper for one line of the tape. Make the margins smaller or switch the header or footer off in &quot;Margins, Header and Footer&quot;, or choose larger paper.</source>
+        <translation>Верхнее и нижнее поля и колонтитулы не оставляют на этой бумаге места ни для одной строки ленты. Уменьшите поля или отключите колонтитулы в «Поля и колонтитулы» либо выберите бумагу большего размера.</translation>
+    </message>
+    <message>
+        <source>There is no document to print.</source>
+        <translation>Нет документа для печати.</translation>
+    </message>
+    <message>
+        <source>The PDF file %1 cannot be written. Choose a folder you may write to.</source>
+        <translation>Не удаётся записать PDF-файл %1. Выберите папку, доступную для записи.</translation>
+    </message>
+    <message>
+        <source>The printer %1 could not start printing. Check that it is switched on and connected, or choose another printer.</source>
+        <translation>Принтер %1 не смог начать печать. Проверьте, что он включён и подключён, или выберите другой принтер.</translation>
+    </message>
+    <message>
+        <source>Printing stopped at page %1: the printer %2 did not take it.</source>
+        <translation>Печать остановлена на странице %1: принтер %2 её не принял.</translation>
+    </message>
+    <message>
+        <source>The printer %1 reported an error; the pages may not all have been printed.</source>
+        <translation>Принтер %1 сообщил об ошибке; возможно, напечатаны не все страницы.</translation>
+    </message>
+    <message>
+        <source>Append ENTER keystroke</source>
+        <translation>Добавить нажатие Enter</translation>
+    </message>
+    <message>
+        <source>Caption:</source>
+        <translation>Надпись:</translation>
+    </message>
+    <message>
+        <source>Hint:</source>
+        <translation>Подсказка:</translation>
+    </message>
+    <message>
+        <source>Text:</source>
+        <translation>Текст:</translation>
+    </message>
+    <message>
+        <source>Please give the button a caption.</source>
+        <translation>Задайте надпись для кнопки.</translation>
+    </message>
+    <message>
+        <source>Please enter the text the button types.</source>
+        <translation>Введите текст, который набирает кнопка.</translation>
+    </message>
+    <message>
+        <source>Back to the tape (Esc)</source>
+        <translation>Назад к ленте (Esc)</translation>
+    </message>
+    <message>
+        <source>Recent Documents</source>
+        <translation>Недавние документы</translation>
+    </message>
+    <message>
+        <source>Recent</source>
+        <translation>Недавние</translation>
+    </message>
+    <message>
+        <source>Copies:</source>
+        <translation>Копии:</translation>
+    </message>
+    <message>
+        <source>Printer</source>
+        <translation>Принтер</translation>
+    </message>
+    <message>
+        <source>Print to PDF</source>
+        <translation>Печать в PDF</translation>
+    </message>
+    <message>
+        <source>Printer Properties</source>
+        <translation>Свойства принтера</translation>
+    </message>
+    <message>
+        <source>The PDF file the pages are written to</source>
+        <translation>PDF-файл, в который записываются страницы</translation>
+    </message>
+    <message>
+        <source>Choose the PDF file</source>
+        <translation>Выбрать PDF-файл</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Настройки</translation>
+    </message>
+    <message>
+        <source>Print All Pages</source>
+        <translation>Печатать все страницы</translation>
+    </message>
+    <message>
+        <source>Print Current Page</source>
+        <translation>Печатать текущую страницу</translation>
+    </message>
+    <message>
+        <source>Print Custom Range</source>
+        <translation>Печатать диапазон</translation>
+    </message>
+    <message>
+        <source>From:</source>
+        <translation>С:</translation>
+    </message>
+    <message>
+        <source>To:</source>
+        <translation>По:</translation>
+    </message>
+    <message>
+        <source>Collated</source>
+        <translation>С разбором по копиям</translation>
+    </message>
+    <message>
+        <source>Uncollated</source>
+        <translation>Без разбора по копиям</translation>
+    </message>
+    <message>
+        <source>Portrait Orientation</source>
+        <translation>Книжная ориентация</translation>
+    </message>
+    <message>
+        <source>Landscape Orientation</source>
+        <translation>Альбомная ориентация</translation>
+    </message>
+    <message>
+        <source>Font Size:</source>
+        <translation>Размер шрифта:</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-файлы (*.pdf)</translation>
+    </message>
+    <message>
+        <source>No printer needed: the pages go to this PDF file.</source>
+        <translation>Принтер не нужен: страницы записываются в этот PDF-файл.</translation>
+    </message>
+    <message>
+        <source>A new version of Tallix is ready to be installed.</source>
+        <translation>Новая версия Tallix готова к установке.</translation>
+    </message>
+    <message>
+        <source>Tallix %1 is ready to be installed.</source>
+        <translation>Tallix %1 готов к установке.</translation>
+    </message>
+    <message>
+        <source>What is new:</source>
+        <translation>Что нового:</translation>
+    </message>
+    <message>
+        <source>Tallix closes to install the update, and asks about unsaved documents first.</source>
+        <translation>Tallix закроется для установки обновления, сначала спросив о несохранённых документах.</translation>
+    </message>
+    <message>
+        <source>Install Update</source>
+        <translation>Установить обновление</translation>
+    </message>
+    <message>
+        <source>Downloading the update ...</source>
+        <translation>Загрузка обновления...</translation>
+    </message>
+    <message>
+        <source>Tallix documents (*.tlx);;Text files (*.txt);;Numwise documents (*.nwd);;All files (*)</source>
+        <translation>Документы Tallix (*.tlx);;Текстовые файлы (*.txt);;Документы Numwise (*.nwd);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Открыть</translation>
+    </message>
+    <message>
+        <source>Save As</source>
+        <translation>Сохранить как</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used for documents.</source>
+        <translation>Папку %1 нельзя использовать для документов.</translation>
+    </message>
+    <message>
+        <source>Expand the Ribbon</source>
+        <translation>Развернуть ленту</translation>
+    </message>
+    <message>
+        <source> (new)</source>
+        <translation> (новое)</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-файлы (*.csv)</translation>
+    </message>
+    <message>
+        <source>The tape could not be exported.
+%1.</source>
+        <translation>Не удалось экспортировать ленту.
+%1.</translation>
+    </message>
+    <message>
+        <source>The web page %1 could not be opened: no web browser answered.</source>
+        <translation>Не удалось открыть веб-страницу %1: ни один браузер не ответил.</translation>
+    </message>
+    <message>
+        <source>About Tallix</source>
+        <translation>О программе Tallix</translation>
+    </message>
+    <message>
+        <source>&lt;h2&gt;Tallix %1&lt;/h2&gt;&lt;p&gt;The adding machine with an editable paper tape.&lt;/p&gt;&lt;p&gt;Exact decimal arithmetic with 34 digits.&lt;/p&gt;&lt;p&gt;Licensed under the GNU General Public License, version 3 or later.&lt;/p&gt;</source>
+        <translation>&lt;h2&gt;Tallix %1&lt;/h2&gt;&lt;p&gt;Суммирующая машина с редактируемой бумажной лентой.&lt;/p&gt;&lt;p&gt;Точная десятичная арифметика с 34 знаками.&lt;/p&gt;&lt;p&gt;Распространяется по лицензии GNU General Public License версии 3 или более поздней.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Check for Update</source>
+        <translation>Проверить обновления</translation>
+    </message>
+    <message>
+        <source>Checking ...</source>
+        <translation>Проверка...</translation>
+    </message>
+    <message>
+        <source>Links</source>
+        <translation>Ссылки</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Прервать</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Пропустить</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Auto Hide</source>
+        <translation>Автоматически скрывать</translation>
+    </message>
+    <message>
+        <source>Header:</source>
+        <translation>Верхний колонтитул:</translation>
+    </message>
+    <message>
+        <source>Footer:</source>
+        <translation>Нижний колонтитул:</translation>
+    </message>
+    <message>
+        <source>%1: calculating</source>
+        <translation>%1: вычисляется</translation>
+    </message>
+    <message>
+        <source>Font size of the tape</source>
+        <translation>Размер шрифта ленты</translation>
+    </message>
+    <message>
+        <source>Tallix did not end properly the last time. These documents had changes that were not saved:%1
+
+Restore them?</source>
+        <translation>В прошлый раз Tallix завершился некорректно. В этих документах были несохранённые изменения:%1
+
+Восстановить их?</translation>
+    </message>
+    <message>
+        <source>The unsaved changes are kept in %1 until Tallix starts again.</source>
+        <translation>Несохранённые изменения хранятся в %1 до следующего запуска Tallix.</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Левое:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Правое:</translation>
+    </message>
+    <message>
+        <source>Top:</source>
+        <translation>Верхнее:</translation>
+    </message>
+    <message>
+        <source>Bottom:</source>
+        <translation>Нижнее:</translation>
+    </message>
+    <message>
+        <source>
+    and %1 more</source>
+        <translation>
+    и ещё %1</translation>
+    </message>
+    <message>
+        <source>%1%2
+Every other setting was kept; the file as it was is kept as %3.</source>
+        <translation>%1%2
+Все остальные параметры сохранены; исходный файл сохранён как %3.</translation>
+    </message>
+    <message>
+        <source>%1 Tallix starts with its default settings; the old file was kept as %2.</source>
+        <translation>%1 Tallix запускается с параметрами по умолчанию; старый файл сохранён как %2.</translation>
+    </message>
+    <message>
+        <source>%1 contained characters that could not be read and are shown as replacement characters. Saving it over the original replaces them for good.
+Save anyway?</source>
+        <translation>%1 содержал символы, которые не удалось прочитать; они показаны как символы замены. Сохранение поверх оригинала заменит их навсегда.
+Всё равно сохранить?</translation>
+    </message>
+    <message>
+        <source>%1 is a folder. Enter the name of the PDF file to write.</source>
+        <translation>%1 — это папка. Введите имя PDF-файла для записи.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Replace it?</source>
+        <translation>%1 уже существует.
+Заменить?</translation>
+    </message>
+    <message>
+        <source>Printed to %1</source>
+        <translation>Напечатано в %1</translation>
+    </message>
+    <message>
+        <source>The clipboard could not be written.</source>
+        <translation>Не удалось записать в буфер обмена.</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be opened: no file manager answered.</source>
+        <translation>Не удалось открыть папку %1: ни один файловый менеджер не ответил.</translation>
+    </message>
+    <message>
+        <source>Updates of Tallix come with your system&apos;s packages: this build does not look for updates itself.</source>
+        <translation>Обновления Tallix приходят с пакетами вашей системы: эта сборка сама не ищет обновлений.</translation>
+    </message>
+    <message>
+        <source>were left where they are, in %1</source>
+        <translation>оставлены на месте, в %1</translation>
+    </message>
+    <message>
+        <source>were set aside in %1</source>
+        <translation>отложены в %1</translation>
+    </message>
+    <message>
+        <source>Some of the changes kept after Tallix ended unexpectedly cannot be trusted and %1:%2</source>
+        <translation>Некоторым изменениям, сохранённым после неожиданного завершения Tallix, нельзя доверять, и они %1:%2</translation>
+    </message>
+    <message>
+        <source>Show the &amp;Tutorial</source>
+        <translation>Показать &amp;учебник</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>Welcome to Tallix</source>
+        <translation>Добро пожаловать в Tallix</translation>
+    </message>
+    <message>
+        <source>&lt;h2 style=&apos;margin-top:0&apos;&gt;Welcome to Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix is an adding machine whose paper tape you can edit.&lt;/p&gt;&lt;p&gt;Type a number with its operator, such as &lt;b&gt;+ 12.50&lt;/b&gt;, and press Enter: every entry is a line of the tape. Press Enter twice, and a divider and the result end the calculation; the result starts the next one.&lt;/p&gt;&lt;p&gt;Change any line at any time: everything that depends on it is calculated again at once.&lt;/p&gt;&lt;p&gt;The scratchpad is always open and is saved for you. Variables give numbers a name; the tutorial shows how.&lt;/p&gt;</source>
+        <translation>&lt;h2 style=&apos;margin-top:0&apos;&gt;Добро пожаловать в Tallix%1&lt;/h2&gt;&lt;p&gt;Tallix — это арифмометр с бумажной лентой, которую можно править.&lt;/p&gt;&lt;p&gt;Введите число с его знаком операции, например &lt;b&gt;+ 12,50&lt;/b&gt;, и нажмите Enter: каждая запись — это строка ленты. Нажмите Enter дважды, и черта с результатом завершат расчёт; результат начинает следующий.&lt;/p&gt;&lt;p&gt;Меняйте любую строку в любой момент: всё, что от неё зависит, сразу пересчитывается.&lt;/p&gt;&lt;p&gt;Черновик всегда открыт и сохраняется за вас. Переменные дают числам имена; учебник покажет, как.&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Wayland does not let a program keep its window above the others: use the window menu of your desktop, if it offers &quot;Always on Top&quot;.</source>
+        <translation>Wayland не позволяет программе держать своё окно поверх остальных: воспользуйтесь меню окна вашего рабочего стола, если в нём есть «Поверх всех окон».</translation>
+    </message>
+    <message>
+        <source>the file is not named after the entry</source>
+        <translation>имя файла не совпадает с записью</translation>
+    </message>
+    <message>
+        <source>the entry is both the scratchpad and the tutorial</source>
+        <translation>запись одновременно и черновик, и учебник</translation>
+    </message>
+    <message>
+        <source>the decimal and the thousands separator are the same</source>
+        <translation>десятичный разделитель и разделитель тысяч совпадают</translation>
+    </message>
+    <message>
+        <source>it is not a journal entry</source>
+        <translation>это не запись журнала</translation>
+    </message>
+    <message>
+        <source>its format is unknown</source>
+        <translation>её формат неизвестен</translation>
+    </message>
+    <message>
+        <source>its text is missing or damaged</source>
+        <translation>её текст отсутствует или повреждён</translation>
+    </message>
+    <message>
+        <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
+        <translation>Сбросить цвета клавиатуры, своих кнопок и переменных к значениям по умолчанию?</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 #include "platform/localefacts.h"
 #include "resources/languages.h"
 #include "resources/strings.h"
+#include "resources/texts.h"
 #include "tests/app/apptestutil.h"
 
 #include <QCoreApplication>
@@ -20,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -131,10 +133,12 @@ QString tsPath(int language)
 
 // ---- What a text must keep ----
 
-// The printf-style placeholders of a text in order ("%%" is no placeholder).
+// The printf-style placeholders of a text in order ("%%" is no placeholder), then its numbered ones
+// (%1, %2, ...) sorted, since a translation may place those in another order.
 QString placeholders(const QString &text)
 {
     QString found;
+    QList<QChar> numbered;
     for (qsizetype i = 0; i + 1 < text.size(); ++i) {
         if (text[i] != u'%') {
             continue;
@@ -145,7 +149,15 @@ QString placeholders(const QString &text)
         } else if (k == u's' || k == u'd' || k == u'u') {
             found += k;
             ++i;
+        } else if (k >= u'1' && k <= u'9') {
+            numbered.append(k);
+            ++i;
         }
+    }
+    std::sort(numbered.begin(), numbered.end());
+    for (const QChar k : numbered) {
+        found += u'%';
+        found += k;
     }
     return found;
 }
@@ -195,7 +207,7 @@ std::map<unsigned, QString> translationsOf(const TsFile &ts)
 {
     std::map<unsigned, QString> byNumber;
     for (const TsMessage &m : ts.messages) {
-        if (m.context == u"Tallix" && !m.translations.isEmpty()) {
+        if (m.context == u"Tallix" && !m.comment.isEmpty() && !m.translations.isEmpty()) {
             byNumber[m.comment.toUInt()] = m.translations.front();
         }
     }
@@ -237,7 +249,8 @@ TEST(TranslationFiles, EveryLanguageTranslatesExactlyTheStringTable)
             for (const QString &t : m.translations) {
                 EXPECT_FALSE(t.isEmpty()) << "untranslated: " << where;
             }
-            if (m.context != u"Tallix") {
+            // The window's own texts carry no number; lupdate's check keeps them in step with the sources.
+            if (m.context != u"Tallix" || m.comment.isEmpty()) {
                 continue;
             }
             const QPair<QString, QString> key{m.source, m.comment};
@@ -424,6 +437,31 @@ TEST_F(InterfaceLanguage, ALanguageWithoutTranslationStaysEnglish)
     EXPECT_EQ(cancelButtonText(), QStringLiteral("Cancel"));
     EXPECT_TRUE(languageCode(19).isEmpty());
     EXPECT_TRUE(languageCode(9).isEmpty());
+}
+
+TEST_F(InterfaceLanguage, TheWindowsOwnTextsFollowTheLanguage)
+{
+    const struct {
+        int language;
+        const char16_t *printToPdf;
+        const char16_t *page; // with its numbers filled in
+    } cases[] = {
+        {9, u"Print to PDF", u"Page 2 of 5"},      {7, u"In PDF drucken", u"Seite 2 von 5"},
+        {12, u"Imprimer en PDF", u"Page 2 sur 5"}, {16, u"Stampa su PDF", u"Pagina 2 di 5"},
+        {10, u"Imprimir a PDF", u"Página 2 de 5"}, {22, u"Imprimir em PDF", u"Página 2 de 5"},
+        {25, u"Печать в PDF", u"Страница 2 из 5"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        loadInterfaceLanguage(c.language);
+        EXPECT_EQ(Texts::tr("Print to PDF"), QString::fromUtf16(c.printToPdf));
+        EXPECT_EQ(Texts::tr("Page %1 of %2").arg(2).arg(5), QString::fromUtf16(c.page));
+        // A text under a number and the same English text without one are kept apart.
+        EXPECT_EQ(Texts::tr("Settings"), resourceString(1098));
+    }
+    // A text no file knows stays as it is.
+    loadInterfaceLanguage(7);
+    EXPECT_EQ(Texts::tr("No such text"), QStringLiteral("No such text"));
 }
 
 TEST_F(InterfaceLanguage, QtsOwnTextsLoadOnTheirOwn)
