@@ -3,15 +3,16 @@
 // Stories of documents: created, typed into, saved, closed and opened again, as a user would.
 #include "app/childframe.h"
 #include "app/commands.h"
-#include "session/docmanager.h"
 #include "app/mainframe.h"
 #include "app/tabgroups.h"
 #include "app/tallixapp.h"
-#include "session/tallixdoc.h"
 #include "platform/localefacts.h"
 #include "platform/settingsstore.h"
 #include "platform/textconvert.h"
+#include "session/docmanager.h"
+#include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
+#include "tests/app/mainwindowfixture.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -35,34 +36,13 @@ void type(CTallixDoc &doc, const QString &text)
     }
 }
 
-class DocumentTest : public ::testing::Test
+// A main window not shown yet, without documents; the file dialogs answer what the test says.
+class DocumentTest : public test::MainWindowFixture
 {
 protected:
-    DocumentTest()
-    {
-        QFile::remove(CUtil::scratchpadFilename());
-        documents.setHost(&frame);
-        FileDialogs dialogs;
-        dialogs.open = [this](const QString &) {
-            ++dialogsShown;
-            return openAnswer;
-        };
-        dialogs.saveAs = [this](const QString &, const QString &) {
-            ++dialogsShown;
-            return saveAnswer;
-        };
-        documents.setFileDialogs(dialogs);
-    }
-    ~DocumentTest() override { documents.closeAllDocuments(); }
+    DocumentTest() : MainWindowFixture(test::StartWindow::Hidden) {}
 
     QString docsFolder() const { return profile.config->documentsFolder; }
-
-    test::ProfileFixture profile;
-    CDocManagerEx documents{nullptr};
-    CMainFrame frame{documents};
-    int dialogsShown = 0;
-    QStringList openAnswer;
-    QString saveAnswer;
 };
 
 TEST_F(DocumentTest, ANewDocumentIsNumberedAndSavedWithoutADialog)

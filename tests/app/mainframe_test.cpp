@@ -3,21 +3,22 @@
 // The main window driven through its command table, as the ribbon, the keys and the menus drive it.
 #include "app/childframe.h"
 #include "app/commands.h"
-#include "session/config.h"
-#include "session/docmanager.h"
 #include "app/looks.h"
 #include "app/mainframe.h"
 #include "app/ribbon.h"
 #include "app/statusbar.h"
 #include "app/tabgroups.h"
-#include "session/tallixdoc.h"
 #include "document/clipboard.h"
 #include "panes/custombuttons.h"
 #include "panes/keypad.h"
 #include "panes/variables.h"
 #include "platform/settingsstore.h"
 #include "platform/textconvert.h"
+#include "session/config.h"
+#include "session/docmanager.h"
+#include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
+#include "tests/app/mainwindowfixture.h"
 #include "view/caret.h"
 #include "view/tallixview.h"
 #include "view/viewpalette.h"
@@ -52,33 +53,8 @@ QString line(const CTallixDoc &doc, int i)
     return toQString(doc.tape().lineAt(i)->text());
 }
 
-class MainFrameTest : public ::testing::Test
-{
-protected:
-    MainFrameTest()
-    {
-        QFile::remove(CUtil::scratchpadFilename());
-        CTallixDoc::setClipboard(&clipboard);
-        documents.setHost(&frame);
-        pad = documents.openScratchpad(true);
-        doc = documents.newDocument();
-        frame.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    }
-    ~MainFrameTest() override
-    {
-        documents.closeAllDocuments();
-        CTallixDoc::setClipboard(nullptr);
-    }
-    bool run(int command) { return frame.commands().run(command); }
-
-    test::ProfileFixture profile;
-    MemoryClipboard clipboard;
-    CDocManagerEx documents{nullptr};
-    CMainFrame frame{documents};
-    CTallixDoc *pad = nullptr;
-    CTallixDoc *doc = nullptr;
-};
+// The scratchpad and a new document (active) in a shown main window.
+using MainFrameTest = test::MainWindowWithTapesFixture;
 
 TEST_F(MainFrameTest, FormatCommandsChangeTheSettingAndEveryDocument)
 {

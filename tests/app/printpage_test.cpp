@@ -4,15 +4,16 @@
 #include "app/backstage.h"
 #include "app/backstagepageprint.h"
 #include "app/commands.h"
-#include "session/config.h"
-#include "session/docmanager.h"
 #include "app/mainframe.h"
 #include "app/printdialogpagesetup.h"
-#include "session/tallixdoc.h"
 #include "document/clipboard.h"
 #include "platform/localefacts.h"
 #include "platform/textconvert.h"
+#include "session/config.h"
+#include "session/docmanager.h"
+#include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
+#include "tests/app/mainwindowfixture.h"
 #include "view/printpreview.h"
 #include "view/tallixview.h"
 
@@ -43,40 +44,21 @@ QString pdfText(const QString &pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-class PrintPageTest : public ::testing::Test
+// A shown main window whose active document holds a short calculation.
+class PrintPageTest : public test::MainWindowWithTapesFixture
 {
 protected:
     PrintPageTest()
     {
-        QFile::remove(CUtil::scratchpadFilename());
-        CTallixDoc::setClipboard(&clipboard);
-        documents.setHost(&frame);
-        documents.openScratchpad(true);
-        doc = documents.newDocument();
         doc->tape().setText(u"+ 12.50 rent\n+ 7.25 water\n---------------\n+ 19.75");
         doc->core().afterChange();
-        frame.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
     }
-    ~PrintPageTest() override
-    {
-        frame.backstage()->close();
-        documents.closeAllDocuments();
-        CTallixDoc::setClipboard(nullptr);
-    }
-    bool run(int command) { return frame.commands().run(command); }
     CBackstagePagePrint &page() { return *frame.printPage(); }
     void openAndChoose(const QString &pdf)
     {
         run(Cmd::PrintPreview);
         page().choosePdf(pdf);
     }
-
-    test::ProfileFixture profile;
-    MemoryClipboard clipboard;
-    CDocManagerEx documents{nullptr};
-    CMainFrame frame{documents};
-    CTallixDoc *doc = nullptr;
 };
 
 TEST_F(PrintPageTest, PrintCommandsAreEnabledWithADocument)
