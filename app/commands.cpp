@@ -76,6 +76,7 @@ bool CommandTable::run(int id)
     // The handler may change what is enabled; a copy keeps it alive while it runs.
     const auto handler = command->handler;
     handler();
+    emit commandRun(id);
     if (QAction *a = action(id); a && command->checked) {
         a->setChecked(isChecked(id));
     }

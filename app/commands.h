@@ -152,6 +152,10 @@ public:
     /// Every command number, in the order added.
     QList<int> ids() const { return m_order; }
 
+signals:
+    /// A command's handler ran (whatever started it: a button, a menu, a key or a call of run).
+    void commandRun(int id);
+
 private:
     std::map<int, Command> m_commands;
     std::map<int, QAction *> m_actions;

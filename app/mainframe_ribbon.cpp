@@ -4,12 +4,12 @@
 #include "app/backstage.h"
 #include "app/backstagepageprint.h"
 #include "app/commands.h"
-#include "session/config.h"
 #include "app/mainframe.h"
 #include "app/ribbon.h"
 #include "resources/commandicons.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
+#include "session/config.h"
 #include "view/tallixview.h"
 
 #include <QAction>
@@ -130,7 +130,7 @@ void CMainFrame::buildRibbon()
             RibbonPanel *logoPanel = category->addPanel(QString());
             auto *logo = new LogoButton(logoPanel);
             logo->setToolTip(resourceString(46005));
-            connect(logo, &QToolButton::clicked, this, [this] { openLink(Cmd::CompanyLogo); });
+            connect(logo, &QToolButton::clicked, this, [this] { m_commands->run(Cmd::CompanyLogo); });
             logoPanel->addLargeWidget(logo);
         }
     };

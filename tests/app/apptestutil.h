@@ -9,6 +9,9 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
 
 #include <memory>
 #include <vector>
@@ -17,6 +20,14 @@ namespace tallix::test {
 
 /// The temporary home folder of the test run.
 QString homeFolder();
+
+/// Lets the window run until the condition holds, for at most `ms` milliseconds; true when it held.
+/// A GoogleTest test waits with this: Qt Test's QTRY_ macros report only to Qt Test, so that a
+/// GoogleTest test passes through their failures.
+inline bool eventually(const std::function<bool()> &condition, int ms = 30000)
+{
+    return QTest::qWaitFor(condition, ms);
+}
 
 /// Writes bytes to a file, creating its folder.
 inline void writeFile(const QString &path, const QByteArray &bytes)

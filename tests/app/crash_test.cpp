@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 namespace tallix {
 namespace {
 
@@ -91,11 +93,17 @@ TEST_P(CrashReportTest, TheReportNamesTheCrashAndTheUnsavedDocumentIsBesideIt)
     EXPECT_EQ(run.code, QString::fromLatin1(c.signal).section(u' ', 0, 0).toInt());
     const QStringList reports = run.reports();
     ASSERT_EQ(reports.size(), 1) << reports.join(u' ').toStdString();
+    // Named after the version this build is.
+    const QString version = QStringLiteral(TALLIX_VERSION);
     EXPECT_TRUE(
-        QRegularExpression(QStringLiteral("^TallixMiniDump-6\\.0\\.7-\\d+\\.dmp$")).match(reports[0]).hasMatch());
+        QRegularExpression(QStringLiteral("^TallixMiniDump-%1-\\d+\\.dmp$").arg(QRegularExpression::escape(version)))
+            .match(reports[0])
+            .hasMatch())
+        << reports[0].toStdString();
     const QString path = run.tmp() + u'/' + reports[0];
     const QString report = QString::fromUtf8(test::readFile(path));
-    EXPECT_TRUE(report.startsWith(QStringLiteral("Tallix crash report\nVersion: 6.0.7\n")));
+    EXPECT_TRUE(report.startsWith(QStringLiteral("Tallix crash report\nVersion: %1\n").arg(version)))
+        << report.left(80).toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("\nSignal: %1").arg(QLatin1String(c.signal)))) << report.toStdString();
     if (c.stack) {
         EXPECT_TRUE(report.contains(QStringLiteral("\nStack trace:\n")));
@@ -121,7 +129,8 @@ TEST_P(CrashReportTest, TheReportNamesTheCrashAndTheUnsavedDocumentIsBesideIt)
 
     // The notice program was started with the report.
     if (c.stack) {
-        QTRY_VERIFY_WITH_TIMEOUT(test::readFile(run.noticeLog()) == QFile::encodeName(path) + '\n', 30000);
+        EXPECT_TRUE(test::eventually([&] { return test::readFile(run.noticeLog()) == QFile::encodeName(path) + '\n'; }))
+            << test::readFile(run.noticeLog()).toStdString();
     }
 }
 
@@ -141,14 +150,20 @@ TEST(CrashReport, WithoutTheOptionACrashLeavesNoReport)
 {
     CrashRun run;
     ASSERT_TRUE(run.run("segv", false));
+    // It crashed all the same, by its signal.
+    EXPECT_EQ(run.status, QProcess::CrashExit);
+    EXPECT_EQ(run.code, SIGSEGV);
     EXPECT_TRUE(run.reports().isEmpty());
 }
 
 TEST(CrashReport, TwoCrashesLeaveTwoReports)
 {
     CrashRun run;
-    ASSERT_TRUE(run.run("abort", true));
-    ASSERT_TRUE(run.run("abort", true));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(run.run("abort", true));
+        EXPECT_EQ(run.status, QProcess::CrashExit);
+        EXPECT_EQ(run.code, SIGABRT);
+    }
     EXPECT_EQ(run.reports().size(), 2);
 }
 

@@ -13,6 +13,7 @@
 #include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
 #include "tests/app/mainwindowfixture.h"
+#include "tests/support/testprofile.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -314,17 +315,12 @@ class WorkspaceTest : public ::testing::Test
 protected:
     WorkspaceTest()
     {
-        ::setenv("TALLIX_CONFIG_DIR", QFile::encodeName(folder.path()).constData(), 1);
         CMsgBox::setResponder([this](const CMsgBox::Shown &shown) {
             boxes.push_back(shown);
             return static_cast<int>(CMsgBox::IdOk);
         });
     }
-    ~WorkspaceTest() override
-    {
-        CMsgBox::setResponder({});
-        ::setenv("TALLIX_CONFIG_DIR", QFile::encodeName(test::homeFolder() + QStringLiteral("/config")).constData(), 1);
-    }
+    ~WorkspaceTest() override { CMsgBox::setResponder({}); }
     void store(const std::function<void(SettingsStore &)> &fill)
     {
         SettingsStore s(folder.path());
@@ -339,6 +335,8 @@ protected:
     }
 
     QTemporaryDir folder{test::homeFolder() + QStringLiteral("/workspace-XXXXXX")};
+    // The application reads its settings from this test's folder, and the next test from its own.
+    test::ScopedEnvironment settingsFolder{"TALLIX_CONFIG_DIR", QFile::encodeName(folder.path()).toStdString()};
     std::vector<CMsgBox::Shown> boxes;
 };
 
@@ -364,7 +362,8 @@ TEST_F(WorkspaceTest, DocumentsReturnToTheirGroupsAndAMissingOneIsReportedOnce)
     });
     CTallixApp app;
     ASSERT_TRUE(app.initInstance({}));
-    QTest::qWait(50);
+    // The missing document is reported once the window is first shown.
+    ASSERT_TRUE(test::eventually([&] { return !boxes.empty(); }));
     TabGroups &tabs = app.mainFrame()->tabGroups();
     ASSERT_EQ(tabs.groupCount(), 2);
     ASSERT_EQ(tabs.framesOf(0).size(), 2);

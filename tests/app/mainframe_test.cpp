@@ -173,7 +173,7 @@ TEST_F(MainFrameTest, TheScratchpadTabNeverClosesAndF4BringsItForward)
 {
     frame.activateDocument(doc);
     ASSERT_EQ(frame.activeDocument(), doc);
-    EXPECT_FALSE(frame.commands().isEnabled(Cmd::Close) && frame.activeDocument() == pad);
+    EXPECT_TRUE(frame.commands().isEnabled(Cmd::Close)); // an ordinary document may be closed
     emit frame.tabGroups().closeRequested(frame.frameOf(pad));
     EXPECT_TRUE(documents.documents().contains(pad));
     EXPECT_EQ(frame.activeDocument(), pad);
@@ -289,9 +289,23 @@ QTabBar *paneTabs(CMainFrame &frame)
     return nullptr;
 }
 
+// The application's font, given back to the application when it goes (even after a failed check).
+class ApplicationFontKept
+{
+public:
+    ApplicationFontKept() : m_font(QApplication::font()) {}
+    ~ApplicationFontKept() { QApplication::setFont(m_font); }
+    ApplicationFontKept(const ApplicationFontKept &) = delete;
+    ApplicationFontKept &operator=(const ApplicationFontKept &) = delete;
+
+private:
+    QFont m_font;
+};
+
 TEST_F(MainFrameTest, PaneTabsShowTheirWholeTitlesInEveryLookAndFontSize)
 {
     frame.setPaneAutoHidden(frame.variablesPane(), false);
+    const ApplicationFontKept kept;
     const QFont desktop = QApplication::font();
     for (int points : {0, 11, 14}) { // 0: the font the test starts with
         QFont font = desktop;
@@ -314,7 +328,6 @@ TEST_F(MainFrameTest, PaneTabsShowTheirWholeTitlesInEveryLookAndFontSize)
             }
         }
     }
-    QApplication::setFont(desktop);
 }
 
 // The colour of the window as drawn at a point of one of its parts.

@@ -644,13 +644,20 @@ TEST_F(PanesTest, PaneButtonsAreReachedAndPressedWithTheKeyboard)
     // The drop-down of a custom button opens from the keyboard too.
     CCustomButton *tax = frame.keypad()->customButtons()->buttons()[0];
     QSignalSpy menu(tax, &ColoredButton::dropDownClicked);
-    QTimer::singleShot(200, [] {
+    // The menu runs a loop of its own while it is open; it is closed from there once it shows.
+    QString shown;
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
         if (QWidget *popup = QApplication::activePopupWidget()) {
+            shown = QString::fromLatin1(popup->metaObject()->className());
             popup->close();
         }
     });
+    closer.start(0);
     QTest::keyClick(tax, Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(menu.count(), 1);
+    EXPECT_EQ(shown, QStringLiteral("QMenu"));
 }
 
 } // namespace

@@ -261,16 +261,23 @@ TEST_F(PageSetupTest, LeavingForCancelSkipsTheCheck)
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QLineEdit *left = dialog.marginEdit(CPrintDialogPageSetup::Left);
+    QLineEdit *right = dialog.marginEdit(CPrintDialogPageSetup::Right);
     left->setFocus();
     left->setText(QStringLiteral("oops"));
     dialog.cancelButton()->setFocus();
-    // The check of a field that was left runs from the event loop.
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    // The check of a field that was left runs from the event loop, after the checks of fields left
+    // before it: once the right margin, left afterwards, shows its checked form, a check of the left
+    // margin would have come up already.
+    right->setText(QStringLiteral("1"));
+    right->setFocus();
+    dialog.marginEdit(CPrintDialogPageSetup::Top)->setFocus();
+    ASSERT_TRUE(test::eventually([right] { return right->text() == QStringLiteral("1.00"); }));
     EXPECT_TRUE(profile.boxes.empty());
+    EXPECT_EQ(left->text(), QStringLiteral("oops"));
     left->setFocus();
     dialog.marginEdit(CPrintDialogPageSetup::Right)->setFocus();
-    QTRY_COMPARE(profile.boxes.size(), 1u);
+    ASSERT_TRUE(test::eventually([&] { return !profile.boxes.empty(); }));
+    EXPECT_EQ(profile.boxes.size(), 1u);
     EXPECT_EQ(left->text(), QStringLiteral("0.00"));
 }
 

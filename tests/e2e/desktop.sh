@@ -36,14 +36,8 @@ if command -v update-mime-database >/dev/null && command -v gio >/dev/null; then
 fi
 
 echo "opening a .tlx file as the file manager does hands it to the running Tallix"
-cat >"$settings" <<'REG'
-Windows Registry Editor Version 5.00
-
-[Software\velmonte Software GmbH\velmonte Tallix\Settings]
-"Version"=dword:005b8d9c
-"FirstStart"=dword:00000000
+write_settings <<'REG'
 "loadDocuments"=dword:00000001
-"CheckForUpdates"=dword:00000000
 REG
 "$tallix" &
 first=$!

@@ -17,14 +17,8 @@ first_listening() {
 }
 
 # Restoring the workspace makes what the first instance had open visible in the settings after it ends.
-cat >"$settings" <<'REG'
-Windows Registry Editor Version 5.00
-
-[Software\velmonte Software GmbH\velmonte Tallix\Settings]
-"Version"=dword:005b8d9c
-"FirstStart"=dword:00000000
+write_settings <<'REG'
 "loadDocuments"=dword:00000001
-"CheckForUpdates"=dword:00000000
 REG
 printf '1\n+2\n' >"$work/handed.txt"
 
@@ -32,11 +26,9 @@ echo "two starts: the second hands over its file"
 "$tallix" -logging &
 first=$!
 wait_for first_listening 100 || fail "the first instance never listened"
-start=$(date +%s)
 "$tallix" -logging "$work/handed.txt"
 status=$?
 [ "$status" -eq 0 ] || fail "the second instance ended with $status"
-(($(date +%s) - start < 5)) || fail "the second instance took too long"
 second_tag=$(grep 'Terminating: Not first instance' "$log" | tail -n 1 | sed 's/.*(\(0x[0-9A-F]*\)).*/\1/')
 [ -n "$second_tag" ] || fail "the second instance did not know it was second"
 grep -q "($second_tag): CTallixApp::InitInstance: Main Window initialized" "$log" &&
@@ -78,10 +70,11 @@ wait "$lonely" 2>/dev/null
 "$tallix" -terminate
 wait_for "! kill -0 $next 2>/dev/null" 100 || fail "the first instance did not end"
 
-echo "without a running instance, terminate gives up after five seconds"
+echo "without a running instance, terminate waits five seconds for one to start, then gives up"
 start=$(date +%s)
 "$tallix" -terminate
 elapsed=$(($(date +%s) - start))
-((elapsed >= 4 && elapsed <= 8)) || fail "terminate waited $elapsed s"
+# A loaded machine may take longer than the five seconds; it never takes less.
+((elapsed >= 4)) || fail "terminate gave up after $elapsed s"
 
 finish

@@ -25,14 +25,7 @@ wait_for "xdpyinfo >/dev/null 2>&1" 100 || {
 }
 
 # Settings of a user who has started Tallix before.
-cat >"$settings" <<'REG'
-Windows Registry Editor Version 5.00
-
-[Software\velmonte Software GmbH\velmonte Tallix\Settings]
-"Version"=dword:005b8d9c
-"FirstStart"=dword:00000000
-"CheckForUpdates"=dword:00000000
-REG
+write_settings </dev/null
 
 # The id of the window whose title matches, once it is shown.
 window_of() {
@@ -43,4 +36,16 @@ window_of() {
         sleep 0.1
     done
     echo "$id"
+}
+
+# Gives a window the keyboard and waits until the X server says it has it: keys sent afterwards reach
+# it, in order after the focus.
+focus_window() {
+    xdotool windowfocus "$1" 2>/dev/null
+    wait_for "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = '$1' ]" 100
+}
+
+# Waits until a window's title is the given one.
+wait_for_title() {
+    wait_for "[ \"\$(xdotool getwindowname '$1' 2>/dev/null)\" = '$2' ]" "${3:-300}"
 }
