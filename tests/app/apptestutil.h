@@ -12,9 +12,16 @@
 #include <QTest>
 
 #include <functional>
-
 #include <memory>
+#include <ostream>
 #include <vector>
+
+/// A string as a failed check shows it: its text, not its code units. Every test file of the program
+/// sees this one, so that the printer of a string is the same in each.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace tallix::test {
 

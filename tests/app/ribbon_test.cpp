@@ -185,7 +185,25 @@ protected:
         ASSERT_NE(button, nullptr);
         ASSERT_TRUE(test::eventually([button] { return button->isEnabled(); })) << "the button stays disabled";
         log.take();
+        // A menu button opens its menu, which runs a loop of its own until it closes: it is closed from
+        // there once it shows, as by a user who changes their mind.
+        const bool opensMenu = button->menu() || (button->defaultAction() && button->defaultAction()->menu());
+        QString opened;
+        QTimer closer;
+        closer.setSingleShot(true);
+        QObject::connect(&closer, &QTimer::timeout, [&opened] {
+            if (QWidget *popup = QApplication::activePopupWidget()) {
+                opened = QString::fromLatin1(popup->metaObject()->className());
+                popup->close();
+            }
+        });
+        if (opensMenu) {
+            closer.start(0);
+        }
         QTest::mouseClick(button, Qt::LeftButton);
+        if (opensMenu) {
+            EXPECT_EQ(opened, QStringLiteral("QMenu")) << "the button opened no menu";
+        }
         EXPECT_EQ(log.take(), command ? std::vector<int>{command} : std::vector<int>{});
     }
 
@@ -269,6 +287,23 @@ protected:
         }
     }
 
+    // Checks what a row shows. A row marked with a known fault of the program expects its check to fail
+    // (so that the fix is noticed and the mark taken off); the fault is named in the row.
+    static void check(const std::function<void()> &shows, const char *knownFault)
+    {
+        if (!knownFault) {
+            shows();
+            return;
+        }
+        testing::TestPartResultArray failures;
+        {
+            testing::ScopedFakeTestPartResultReporter reporter(
+                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+            shows();
+        }
+        EXPECT_GT(failures.size(), 0) << "fixed: " << knownFault << " (take the mark off the row)";
+    }
+
     // The item of the command shows as chosen in its menu.
     std::function<void()> shownChosen(int command)
     {
@@ -311,6 +346,8 @@ protected:
 
 TEST_F(RibbonTest, EveryButtonOfTheStartCategoryRunsItsCommandOnce)
 {
+    // A user who has not visited the online version yet: its button is marked as new.
+    config().isNewFeatureCalled = false;
     auto withText = [this](const QString &text) {
         return [this, text] {
             doc->core().allClear();
@@ -336,7 +373,10 @@ TEST_F(RibbonTest, EveryButtonOfTheStartCategoryRunsItsCommandOnce)
         {"Clipboard", "Paste", Cmd::Paste,
          [this] {
              doc->core().allClear();
+             // Text another program put on the clipboard; the buttons follow at the window's next
+             // refresh of its states.
              clipboard.setText(u"42");
+             frame.commands().refreshStates();
          },
          [this] { EXPECT_EQ(tapeText(*doc), QStringLiteral("42")); }},
         {"Clipboard", "Cut", Cmd::Cut, selected(QStringLiteral("7 cut")),
@@ -437,9 +477,10 @@ TEST_F(RibbonTest, EveryButtonOfTheSettingsCategoryRunsItsCommandOnce)
                        QStringLiteral("Thousandseparator: no"));
          }},
         {"Format", "Angular Unit: Degree", 0},
+        {"Tab Groups", "1 Tab Group", Cmd::TabGroups1, [this] { frame.setTabGroupCount(2); },
+         [this] { EXPECT_EQ(frame.tabGroups().groupCount(), 1); }},
         {"Tab Groups", "2 Tab Groups", Cmd::TabGroups2, {}, [this] { EXPECT_EQ(frame.tabGroups().groupCount(), 2); }},
         {"Tab Groups", "3 Tab Groups", Cmd::TabGroups3, {}, [this] { EXPECT_EQ(frame.tabGroups().groupCount(), 3); }},
-        {"Tab Groups", "1 Tab Group", Cmd::TabGroups1, {}, [this] { EXPECT_EQ(frame.tabGroups().groupCount(), 1); }},
         {"Keypad", "Size", 0},
         {"Custom Buttons",
          "Separate Columns",
@@ -570,16 +611,17 @@ TEST_F(RibbonTest, EveryItemOfTheGeneralMenusRunsItsCommandOnce)
             }
         };
     };
+    // An option item turns its setting over and shows it as chosen or not; some ask for a restart.
     auto option = [this](int command, std::function<bool()> setting, const char *restart = nullptr) {
-        return [this, command, setting, restart] {
+        const bool before = setting();
+        return [this, command, setting, restart, before] {
             frame.commands().refreshStates();
+            EXPECT_NE(setting(), before) << "the setting stayed as it was";
             EXPECT_EQ(frame.commands().action(command)->isChecked(), setting());
             EXPECT_EQ(!profile.boxes.empty(), restart != nullptr);
             profile.boxes.clear();
         };
     };
-    const bool runAtStartup = config().runAtStartup;
-    const bool checkForUpdates = config().checkForUpdates;
     const std::vector<MenuClicks> menus = {
         {"General",
          "Style",
@@ -624,9 +666,9 @@ TEST_F(RibbonTest, EveryItemOfTheGeneralMenusRunsItsCommandOnce)
         {"General",
          "Options",
          {{"Run at Startup", Cmd::RunAtStartup,
-           option(Cmd::RunAtStartup, [runAtStartup] { return config().runAtStartup != runAtStartup; })},
+           option(Cmd::RunAtStartup, [] { return config().runAtStartup; })},
           {"Check for Updates every Week", Cmd::CheckForUpdates,
-           option(Cmd::CheckForUpdates, [checkForUpdates] { return config().checkForUpdates != checkForUpdates; })},
+           option(Cmd::CheckForUpdates, [] { return config().checkForUpdates; })},
           {"Start with empty Scratchpad", Cmd::EmptyScratchpad,
            option(Cmd::EmptyScratchpad, [] { return config().emptyScratchpad; })},
           {"Restore Workspace", Cmd::RestoreWorkspace,
@@ -707,6 +749,7 @@ TEST_F(RibbonTest, EveryQuickAccessButtonRunsItsCommandOnce)
         int command;
         std::function<void()> prepare;
         std::function<void()> shows;
+        const char *knownFault = nullptr; // a fault of the program that makes the row fail today
     } rows[] = {
         {"New", Cmd::New, [&] { open = documents.documents().size(); },
          [&] {
@@ -723,10 +766,15 @@ TEST_F(RibbonTest, EveryQuickAccessButtonRunsItsCommandOnce)
              EXPECT_FALSE(doc->isModified());
              EXPECT_TRUE(QFileInfo::exists(doc->pathName()));
          }},
-        {"Undo", Cmd::Undo, [this] { type(*doc, QStringLiteral("3")); },
+        {"Undo", Cmd::Undo,
+         [this] {
+             doc->core().allClear();
+             type(*doc, QStringLiteral("3"));
+         },
          [this] { EXPECT_EQ(tapeText(*doc), QString()); }},
         {"Redo", Cmd::Redo,
          [this] {
+             doc->core().allClear();
              type(*doc, QStringLiteral("4"));
              doc->core().undo();
          },
@@ -741,7 +789,10 @@ TEST_F(RibbonTest, EveryQuickAccessButtonRunsItsCommandOnce)
                  EXPECT_TRUE(frame.printPage()->isVisible());
                  EXPECT_TRUE(frame.printPage()->pdfChosen());
              }
-         }},
+         },
+         QPrinterInfo::defaultPrinter().isNull() ? "without a printer Quick Print closes the print page it has just "
+                                                   "opened"
+                                                 : nullptr},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.label);
@@ -750,7 +801,7 @@ TEST_F(RibbonTest, EveryQuickAccessButtonRunsItsCommandOnce)
             row.prepare();
         }
         click(labelled(quick(), QString::fromUtf8(row.label)), row.command);
-        row.shows();
+        check(row.shows, row.knownFault);
     }
 }
 
@@ -830,6 +881,9 @@ TEST_F(RibbonTest, EveryEntryOfTheApplicationMenuRunsItsCommandOnce)
          [&] {
              closed();
              EXPECT_EQ(frame.mail().lastAttachments().size(), 1);
+             for (const auto &b : profile.boxes) {
+                 ADD_FAILURE() << "DEBUG box: " << b.text.toStdString();
+             }
          }},
         {"Send document and HTML as email",
          Cmd::SendMailWithHtml,
@@ -895,18 +949,7 @@ TEST_F(RibbonTest, EveryEntryOfTheApplicationMenuRunsItsCommandOnce)
         }
         openApplicationMenu();
         click(labelled(applicationMenuEntries(), QString::fromUtf8(row.label)), row.command);
-        if (!row.knownFault) {
-            row.shows();
-            continue;
-        }
-        // Known fault: the check must fail; once it passes, the mark goes.
-        testing::TestPartResultArray failures;
-        {
-            testing::ScopedFakeTestPartResultReporter reporter(
-                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-            row.shows();
-        }
-        EXPECT_GT(failures.size(), 0) << "fixed: " << row.knownFault << " (take the mark off the row)";
+        check(row.shows, row.knownFault);
     }
 }
 

@@ -12,7 +12,7 @@ source "$(dirname "$0")/xsession.sh"
 docs=$HOME/Documents
 printf ' + 1\n' >"$docs/a.tlx"
 printf ' + 2\n' >"$docs/b.tlx"
-cat >>"$settings" <<REG
+write_settings <<REG
 "loadDocuments"=dword:00000001
 "Document 0 in Tab 1"="SCRATCHPAD"
 "Document 1 in Tab 1"="$docs/a.tlx"

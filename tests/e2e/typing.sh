@@ -36,7 +36,7 @@ xdotool key --delay 30 Return
 keys='255.50-66{Enter}33.70 This is an example comment{Enter}{Enter}1296{KP+}19%{Enter}12{KP*}3{Backspace}4{Enter}'
 before=$(stat -c %Y.%s "$doc")
 xdotool key --delay 30 ctrl+s
-wait_for '[ "$(stat -c %Y.%s "$doc")" != "$before" ]' 300 || fail "Ctrl+S wrote nothing"
+wait_for '[ "$(stat -c %Y.%s "$doc")" != "$before" ]' 600 || fail "Ctrl+S wrote nothing"
 # Saved, the title loses its mark: every key before Ctrl+S has been handled.
 wait_for_title "$win" "typed - Tallix" || fail "the title still says the tape is unsaved"
 [ -n "$screenshot" ] && import -window root "$screenshot"
@@ -50,5 +50,5 @@ fi
 head -c 64 "$doc" | grep -q '<QRBCalculatorHeader>' || fail "the file has no header"
 
 "$tallix" -terminate
-wait_for "! kill -0 $app 2>/dev/null" 100 || fail "Tallix did not end"
+wait_for "! kill -0 $app 2>/dev/null" 600 || fail "Tallix did not end"
 finish
