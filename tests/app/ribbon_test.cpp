@@ -877,17 +877,14 @@ TEST_F(RibbonTest, EveryEntryOfTheApplicationMenuRunsItsCommandOnce)
                    : nullptr},
         {"Send Tallix-document as email",
          Cmd::SendMail,
-         {},
+         [this] { type(*doc, QStringLiteral("5")); },
          [&] {
              closed();
              EXPECT_EQ(frame.mail().lastAttachments().size(), 1);
-             for (const auto &b : profile.boxes) {
-                 ADD_FAILURE() << "DEBUG box: " << b.text.toStdString();
-             }
          }},
         {"Send document and HTML as email",
          Cmd::SendMailWithHtml,
-         {},
+         [this] { type(*doc, QStringLiteral("6")); },
          [&] {
              closed();
              EXPECT_EQ(frame.mail().lastAttachments().size(), 2);
