@@ -665,8 +665,7 @@ TEST_F(RibbonTest, EveryItemOfTheGeneralMenusRunsItsCommandOnce)
           {"русский", 34005, language(25, true)}}},
         {"General",
          "Options",
-         {{"Run at Startup", Cmd::RunAtStartup,
-           option(Cmd::RunAtStartup, [] { return config().runAtStartup; })},
+         {{"Run at Startup", Cmd::RunAtStartup, option(Cmd::RunAtStartup, [] { return config().runAtStartup; })},
           {"Check for Updates every Week", Cmd::CheckForUpdates,
            option(Cmd::CheckForUpdates, [] { return config().checkForUpdates; })},
           {"Start with empty Scratchpad", Cmd::EmptyScratchpad,
@@ -875,16 +874,12 @@ TEST_F(RibbonTest, EveryEntryOfTheApplicationMenuRunsItsCommandOnce)
          noPrinter ? "without a printer the print page that Quick Print opens is closed at once by the "
                      "application menu, which closes after every command"
                    : nullptr},
-        {"Send Tallix-document as email",
-         Cmd::SendMail,
-         [this] { type(*doc, QStringLiteral("5")); },
+        {"Send Tallix-document as email", Cmd::SendMail, [this] { type(*doc, QStringLiteral("5")); },
          [&] {
              closed();
              EXPECT_EQ(frame.mail().lastAttachments().size(), 1);
          }},
-        {"Send document and HTML as email",
-         Cmd::SendMailWithHtml,
-         [this] { type(*doc, QStringLiteral("6")); },
+        {"Send document and HTML as email", Cmd::SendMailWithHtml, [this] { type(*doc, QStringLiteral("6")); },
          [&] {
              closed();
              EXPECT_EQ(frame.mail().lastAttachments().size(), 2);
