@@ -26,7 +26,6 @@
 #include "view/tallixview.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QProcess>
@@ -370,19 +369,8 @@ int CTallixApp::registerWithDesktop(bool install)
     DesktopRegistration registration(::geteuid() == 0);
     bool ok = false;
     if (install) {
-        auto pngs = [](IconId id) {
-            QList<DesktopRegistration::Icon> icons;
-            for (const int size : {16, 24, 32, 48, 64, 128}) {
-                QByteArray png;
-                QBuffer buffer(&png);
-                buffer.open(QIODevice::WriteOnly);
-                tallixIcon(id).pixmap(size, size).toImage().save(&buffer, "PNG");
-                icons.append({size, png});
-            }
-            return icons;
-        };
-        ok = registration.registerShell(QCoreApplication::applicationFilePath(), pngs(IconId::Application),
-                                        pngs(IconId::CalculatorDocument));
+        ok = registration.registerShell(QCoreApplication::applicationFilePath(), desktopIcons(IconId::Application),
+                                        desktopIcons(IconId::CalculatorDocument));
     } else {
         ok = registration.unregisterShell();
     }

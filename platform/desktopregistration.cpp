@@ -15,21 +15,23 @@ namespace {
 
 const QString MimePackage = QStringLiteral("mime/packages/tallix.xml");
 const QString Launcher = QStringLiteral("applications/tallix.desktop");
-const QString AppIconName = QStringLiteral("tallix.png");
-const QString DocumentIconName = QStringLiteral("application-x-tallix.png");
+const QString AppIconName = QStringLiteral("tallix");
+const QString DocumentIconName = QStringLiteral("application-x-tallix");
 // A launcher with this line was written by Tallix and may be removed by it.
 const QString Marker = QStringLiteral("X-Tallix-Registered=true");
-// Sizes a later uninstall looks for, whatever sizes were installed.
-const QList<int> KnownIconSizes = {16, 22, 24, 32, 48, 64, 96, 128, 256, 512};
+// Sizes a later uninstall looks for, whatever sizes were installed (0: the scalable picture).
+const QList<int> KnownIconSizes = {0, 16, 22, 24, 32, 48, 64, 96, 128, 256, 512};
 // A database tool that does not finish is left behind rather than holding up the install.
 constexpr int ToolTimeoutMs = 30000;
 
 QString iconPath(int size, bool document)
 {
-    return QStringLiteral("icons/hicolor/%1x%1/%2/%3")
-        .arg(size)
-        .arg(document ? QStringLiteral("mimetypes") : QStringLiteral("apps"))
-        .arg(document ? DocumentIconName : AppIconName);
+    const QString context = document ? QStringLiteral("mimetypes") : QStringLiteral("apps");
+    const QString name = document ? DocumentIconName : AppIconName;
+    if (size == 0) {
+        return QStringLiteral("icons/hicolor/scalable/%1/%2.svg").arg(context, name);
+    }
+    return QStringLiteral("icons/hicolor/%1x%1/%2/%3.png").arg(size).arg(context, name);
 }
 
 // A value of type string in a desktop entry: backslashes and line breaks escaped.
@@ -116,7 +118,7 @@ QString DesktopRegistration::quoteExecArgument(const QString &argument)
     return out;
 }
 
-QString DesktopRegistration::desktopEntry(const QString &executable)
+QString DesktopRegistration::desktopEntry(const QString &executable, bool registered)
 {
     return QStringLiteral("[Desktop Entry]\n"
                           "Type=Application\n"
@@ -133,8 +135,9 @@ QString DesktopRegistration::desktopEntry(const QString &executable)
                           "Categories=Utility;Calculator;\n"
                           "Keywords=calculator;adding machine;tape;sum;\n"
                           "MimeType=%3;\n"
-                          "%4\n")
-        .arg(escapeString(quoteExecArgument(executable)), escapeString(executable), MimeType, Marker);
+                          "%4")
+        .arg(escapeString(quoteExecArgument(executable)), escapeString(executable), MimeType,
+             registered ? Marker + u'\n' : QString());
 }
 
 QByteArray DesktopRegistration::mimeDefinition()
@@ -190,6 +193,20 @@ bool DesktopRegistration::writeFile(const QString &relative, const QByteArray &b
 bool DesktopRegistration::registerShell(const QString &executable, const QList<Icon> &appIcons,
                                         const QList<Icon> &documentIcons)
 {
+    if (!writeFiles(executable, appIcons, documentIcons, true)) {
+        return false;
+    }
+    updateDatabases();
+    if (!m_systemWide) {
+        // Tallix becomes the user's program for its documents (the system's choice stays the system's).
+        runTool(QStringLiteral("xdg-mime"), {QStringLiteral("default"), DesktopFileName, MimeType});
+    }
+    return true;
+}
+
+bool DesktopRegistration::writeFiles(const QString &executable, const QList<Icon> &appIcons,
+                                     const QList<Icon> &documentIcons, bool registered)
+{
     m_error.clear();
     for (const QChar c : executable) {
         if (c.unicode() < 0x20) {
@@ -197,23 +214,19 @@ bool DesktopRegistration::registerShell(const QString &executable, const QList<I
                             .arg(executable));
         }
     }
-    if (!writeFile(MimePackage, mimeDefinition()) || !writeFile(Launcher, desktopEntry(executable).toUtf8())) {
+    if (!writeFile(MimePackage, mimeDefinition()) ||
+        !writeFile(Launcher, desktopEntry(executable, registered).toUtf8())) {
         return false;
     }
     for (const Icon &icon : appIcons) {
-        if (!writeFile(iconPath(icon.size, false), icon.png)) {
+        if (!writeFile(iconPath(icon.size, false), icon.bytes)) {
             return false;
         }
     }
     for (const Icon &icon : documentIcons) {
-        if (!writeFile(iconPath(icon.size, true), icon.png)) {
+        if (!writeFile(iconPath(icon.size, true), icon.bytes)) {
             return false;
         }
-    }
-    updateDatabases();
-    if (!m_systemWide) {
-        // Tallix becomes the user's program for its documents (the system's choice stays the system's).
-        runTool(QStringLiteral("xdg-mime"), {QStringLiteral("default"), DesktopFileName, MimeType});
     }
     return true;
 }

@@ -17,10 +17,10 @@ namespace tallix {
 class DesktopRegistration
 {
 public:
-    /// An icon as PNG bytes at one size (square).
+    /// An icon at one size (square): PNG bytes, or SVG bytes when the size is 0 (scalable).
     struct Icon {
         int size = 0;
-        QByteArray png;
+        QByteArray bytes;
     };
 
     /// The MIME type and the launcher's file name.
@@ -40,12 +40,17 @@ public:
     /// Writes the type, the launcher for `executable` and the icons, then updates the databases. False,
     /// with the reason in lastError(), when a file could not be written.
     bool registerShell(const QString &executable, const QList<Icon> &appIcons, const QList<Icon> &documentIcons);
+    /// Writes the same files without updating the databases. An installation's launcher names the
+    /// program found on the PATH and is not marked as registered (`registered` false).
+    bool writeFiles(const QString &executable, const QList<Icon> &appIcons, const QList<Icon> &documentIcons,
+                    bool registered);
     /// Removes what registerShell wrote (a launcher not written by Tallix stays) and updates the databases.
     bool unregisterShell();
     QString lastError() const { return m_error; }
 
-    /// The text of the launcher for an executable.
-    static QString desktopEntry(const QString &executable);
+    /// The text of the launcher for an executable. A registered launcher is marked as written by Tallix,
+    /// so that unregisterShell may remove it; an installed one (a package's) is not.
+    static QString desktopEntry(const QString &executable, bool registered = true);
     /// The text of the MIME type definition.
     static QByteArray mimeDefinition();
     /// An argument of a launcher's Exec line, quoted as the desktop entry rules ask.

@@ -15,9 +15,22 @@ char16_t singleCharacter(const QString &text, char16_t fallback)
     return text.size() == 1 ? text.front().unicode() : fallback;
 }
 
-int primaryLanguage(QLocale::Language language)
+std::optional<LocaleFacts> &replaced()
 {
-    switch (language) {
+    static std::optional<LocaleFacts> facts;
+    return facts;
+}
+
+} // namespace
+
+int interfaceLanguageOfLocaleName(QStringView name)
+{
+    if (name == u"C" || name == u"POSIX" || name.startsWith(u"C.")) {
+        return 9;
+    }
+    switch (QLocale(name.toString()).language()) {
+    case QLocale::English:
+        return 9;
     case QLocale::German:
         return 7;
     case QLocale::French:
@@ -31,17 +44,20 @@ int primaryLanguage(QLocale::Language language)
     case QLocale::Russian:
         return 25;
     default:
-        return 9;
+        // Unknown names read as the C locale, which is no language of its own here.
+        return 0;
     }
 }
 
-std::optional<LocaleFacts> &replaced()
+int interfaceLanguageOf(const QStringList &languages)
 {
-    static std::optional<LocaleFacts> facts;
-    return facts;
+    for (const QString &name : languages) {
+        if (const int language = interfaceLanguageOfLocaleName(name); language != 0) {
+            return language;
+        }
+    }
+    return 9;
 }
-
-} // namespace
 
 LocaleFacts localeFacts(const QLocale &locale)
 {
@@ -49,7 +65,7 @@ LocaleFacts localeFacts(const QLocale &locale)
     facts.decimalSeparator = singleCharacter(locale.decimalPoint(), u'.');
     facts.thousandsSeparator = singleCharacter(locale.groupSeparator(), u',');
     facts.metric = locale.measurementSystem() == QLocale::MetricSystem;
-    facts.uiLanguage = primaryLanguage(locale.language());
+    facts.uiLanguage = interfaceLanguageOf(locale.uiLanguages());
     return facts;
 }
 

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QLocale>
+#include <QStringList>
+#include <QStringView>
 
 namespace tallix {
 
@@ -15,7 +17,17 @@ struct LocaleFacts {
     int uiLanguage = 9;                 // primary language id: 9 English, 7 German, 12 French, ...
 };
 
-/// The facts of a locale.
+/// The interface language Tallix speaks for a locale name as the environment or QLocale writes it
+/// ("de_DE.UTF-8", "pt-BR", "ru", "C"): 7 German, 12 French, 16 Italian, 10 Spanish, 22 Portuguese,
+/// 25 Russian, 9 English (the C and POSIX locales too); 0 for a language Tallix has no texts in.
+int interfaceLanguageOfLocaleName(QStringView name);
+
+/// The interface language for the languages a user prefers, most wanted first, as
+/// QLocale::uiLanguages() gives them (from LANGUAGE, LC_ALL, LC_MESSAGES and LANG): the first one
+/// Tallix speaks, 9 (English) when there is none.
+int interfaceLanguageOf(const QStringList &languages);
+
+/// The facts of a locale; its interface language comes from its uiLanguages().
 LocaleFacts localeFacts(const QLocale &locale);
 
 /// The facts of the user's locale, read once; tests may replace them.

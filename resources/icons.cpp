@@ -2,10 +2,13 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "resources/icons.h"
 
+#include <QBuffer>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QSvgGenerator>
 
 namespace tallix {
 
@@ -52,13 +55,50 @@ void drawTape(QPainter &p, qreal s, const QColor &paper, const QColor &margin, b
     }
 }
 
+// The sizes of the desktop's icon theme that Tallix fills, besides the scalable picture.
+constexpr int DesktopSizes[] = {16, 22, 24, 32, 48, 64, 128, 256};
+// The nominal size of the scalable picture: large enough that no line is held at one pixel.
+constexpr int ScalableSize = 128;
+
 QPixmap render(IconId id, int size)
 {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter p(&pixmap);
+    paintTallixIcon(p, id, size);
+    return pixmap;
+}
+
+QByteArray png(IconId id, int size)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    render(id, size).toImage().save(&buffer, "PNG");
+    return bytes;
+}
+
+QByteArray svg(IconId id)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(QSize(ScalableSize, ScalableSize));
+    generator.setViewBox(QRect(0, 0, ScalableSize, ScalableSize));
+    generator.setTitle(QStringLiteral("Tallix"));
+    QPainter p(&generator);
+    paintTallixIcon(p, id, ScalableSize);
+    p.end();
+    return bytes;
+}
+
+} // namespace
+
+void paintTallixIcon(QPainter &p, IconId id, qreal s)
+{
+    p.save();
     p.setRenderHint(QPainter::Antialiasing);
-    const qreal s = size;
     switch (id) {
     case IconId::Scratchpad:
         drawTape(p, s, QColor(0xFF, 0xFB, 0xE0), QColor(0xA9, 0xCF, 0xA9), true);
@@ -81,10 +121,18 @@ QPixmap render(IconId id, int size)
         break;
     }
     }
-    return pixmap;
+    p.restore();
 }
 
-} // namespace
+QList<DesktopRegistration::Icon> desktopIcons(IconId id)
+{
+    QList<DesktopRegistration::Icon> icons;
+    for (const int size : DesktopSizes) {
+        icons.append({size, png(id, size)});
+    }
+    icons.append({0, svg(id)});
+    return icons;
+}
 
 QIcon tallixIcon(IconId id)
 {

@@ -2,6 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
+#include "resources/languages.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,17 +14,19 @@ namespace tallix {
 /// translation, "??? n ???" for a number that names no text.
 QString resourceString(unsigned id);
 
-/// Loads the translation of an interface language (a primary language id such as 7 for German);
-/// false (English stays) when there is none.
-bool loadInterfaceLanguage(int language);
+/// One text of the string table as the translation files know it: translated in the context "Tallix"
+/// with the English text as the source and the number (in decimal) as the disambiguation.
+struct StringTableEntry {
+    unsigned id = 0;
+    QString source;
+};
 
-/// A built-in text resource (343 welcome, 344 tutorial) as UTF-8 decoded text with CR LF line ends;
-/// empty for an unknown number.
+/// Every text of the string table, the line error messages (2100 and on) included, in number order.
+QList<StringTableEntry> stringTable();
+
+/// A built-in text resource (343 welcome, 344 tutorial) in the interface language (English where it
+/// has none) as UTF-8 decoded text with CR LF line ends; empty for an unknown number.
 QString textResource(unsigned id);
-
-} // namespace tallix
-
-namespace tallix {
 
 /// Fills a printf-style text from the string table: every %s, %d and %u in turn takes the next
 /// argument; "%%" is a percent sign.

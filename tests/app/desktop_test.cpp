@@ -3,10 +3,13 @@
 // Registering Tallix with the desktop in a data folder of the test's own: the launcher's text, the
 // files written and removed, and what the desktop's own tools make of them.
 #include "platform/desktopregistration.h"
+#include "resources/icons.h"
 #include "tests/app/apptestutil.h"
 
+#include <QImage>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -14,7 +17,8 @@
 namespace tallix {
 namespace {
 
-const QList<DesktopRegistration::Icon> Icons = {{16, QByteArray("png16")}, {48, QByteArray("png48")}};
+const QList<DesktopRegistration::Icon> Icons = {
+    {16, QByteArray("png16")}, {48, QByteArray("png48")}, {0, QByteArray("<svg/>")}};
 
 // Runs a tool with the data folder as the user's; its output, or nothing when it is not installed.
 std::optional<QString> tool(const QString &program, const QStringList &args, const QString &dataHome)
@@ -78,6 +82,7 @@ TEST_F(DesktopTest, RegisteringWritesTheTypeTheLauncherAndTheIcons)
     EXPECT_EQ(test::readFile(path(QStringLiteral("icons/hicolor/48x48/apps/tallix.png"))), QByteArray("png48"));
     EXPECT_EQ(test::readFile(path(QStringLiteral("icons/hicolor/16x16/mimetypes/application-x-tallix.png"))),
               QByteArray("png16"));
+    EXPECT_EQ(test::readFile(path(QStringLiteral("icons/hicolor/scalable/apps/tallix.svg"))), QByteArray("<svg/>"));
     const QString launcher = QString::fromUtf8(test::readFile(path(QStringLiteral("applications/tallix.desktop"))));
     EXPECT_TRUE(launcher.contains(QStringLiteral("\nMimeType=application/x-tallix;\n")));
     EXPECT_TRUE(launcher.contains(QStringLiteral("\nExec=\"%1\" %f\n").arg(executable)));
@@ -101,6 +106,51 @@ TEST_F(DesktopTest, RegisteringWritesTheTypeTheLauncherAndTheIcons)
             tool(QStringLiteral("xdg-mime"),
                  {QStringLiteral("query"), QStringLiteral("default"), DesktopRegistration::MimeType}, folder.path())) {
         EXPECT_EQ(*handler, DesktopRegistration::DesktopFileName);
+    }
+}
+
+TEST_F(DesktopTest, AnInstallationsLauncherStartsTallixFromThePathAndIsNotMarkedAsRegistered)
+{
+    DesktopRegistration files(folder.path());
+    ASSERT_TRUE(files.writeFiles(QStringLiteral("tallix"), Icons, Icons, false)) << files.lastError().toStdString();
+    for (const QString &file : DesktopRegistration::writtenFiles(Icons, Icons)) {
+        EXPECT_TRUE(QFileInfo::exists(path(file))) << file.toStdString();
+    }
+    const QString launcher = QString::fromUtf8(test::readFile(path(QStringLiteral("applications/tallix.desktop"))));
+    EXPECT_TRUE(launcher.contains(QStringLiteral("\nExec=tallix %f\nTryExec=tallix\n")));
+    EXPECT_FALSE(launcher.contains(QStringLiteral("X-Tallix-Registered")));
+    EXPECT_TRUE(launcher.endsWith(QStringLiteral("\nMimeType=application/x-tallix;\n")));
+    // The package manager's triggers build the desktop's databases of an installation, not Tallix.
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("mime/application"))));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("applications/mimeinfo.cache"))));
+
+    // A later "-uninstall" leaves a launcher it did not register alone.
+    ASSERT_TRUE(files.unregisterShell());
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("applications/tallix.desktop"))));
+}
+
+TEST(DesktopIcons, EveryThemeSizeIsAPictureOfThatSizeAndTheScalableOneRenders)
+{
+    for (const IconId id : {IconId::Application, IconId::CalculatorDocument}) {
+        SCOPED_TRACE(static_cast<unsigned>(id));
+        QList<int> sizes;
+        int scalable = 0;
+        for (const DesktopRegistration::Icon &icon : desktopIcons(id)) {
+            if (icon.size == 0) {
+                ++scalable;
+                QSvgRenderer svg(icon.bytes);
+                EXPECT_TRUE(svg.isValid());
+                EXPECT_EQ(svg.viewBox().size(), QSize(128, 128));
+                continue;
+            }
+            sizes << icon.size;
+            const QImage image = QImage::fromData(icon.bytes, "PNG");
+            EXPECT_EQ(image.size(), QSize(icon.size, icon.size));
+            // Drawn, not empty: the middle of every size is opaque.
+            EXPECT_EQ(qAlpha(image.pixel(icon.size / 2, icon.size / 2)), 255) << icon.size;
+        }
+        EXPECT_EQ(scalable, 1);
+        EXPECT_EQ(sizes, (QList<int>{16, 22, 24, 32, 48, 64, 128, 256}));
     }
 }
 

@@ -630,6 +630,7 @@ public:
     int paints = 0;
     int timers = 0;
     QStringList painted;
+    QStringList timed;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -648,6 +649,10 @@ protected:
             }
         } else if (event->type() == QEvent::Timer) {
             ++timers;
+            if (timed.size() < 10) {
+                timed.append(QString::fromLatin1(watched->metaObject()->className()) + QLatin1Char(' ') +
+                             watched->objectName());
+            }
         }
         return false;
     }
@@ -657,19 +662,20 @@ TEST_F(MainFrameTest, AnIdleWindowPaintsNothingAndWakesForNothing)
 {
     type(*doc, QStringLiteral("1.5+2\n"));
     frame.activateDocument(doc);
-    // Let the first paints, the layout and any one-off timers run out: at most a few seconds, ended by
-    // the first half second in which nothing was painted.
-    for (int round = 0; round < 10; ++round) {
+    // Let the first paints, the layout and the one-off timers (the journal's write after typing, a
+    // deferred layout) run out: ended by the first half second in which nothing woke at all. A paint
+    // loop or a repeating timer never gets there.
+    for (int round = 0; round < 20; ++round) {
         WakeUpCounter settle;
         QTest::qWait(500);
-        if (settle.paints == 0) {
+        if (settle.paints == 0 && settle.timers == 0) {
             break;
         }
     }
     WakeUpCounter idle;
     QTest::qWait(1000);
     EXPECT_EQ(idle.paints, 0) << idle.painted.join(QStringLiteral(", ")).toStdString();
-    EXPECT_EQ(idle.timers, 0);
+    EXPECT_EQ(idle.timers, 0) << idle.timed.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace

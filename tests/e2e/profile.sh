@@ -15,6 +15,12 @@ mkdir -p "$XDG_RUNTIME_DIR" "$TMPDIR" "$TALLIX_CONFIG_DIR" "$HOME/Documents" "$X
 chmod 700 "$XDG_RUNTIME_DIR"
 settings=$TALLIX_CONFIG_DIR/settings.reg
 failures=0
+# The interface language and the number format follow the locale: the tests run in the C locale's
+# English whatever the user's locale is.
+export LANG=C.UTF-8
+for variable in LANGUAGE $(compgen -e | grep '^LC_'); do
+    unset "$variable"
+done
 
 fail() {
     echo "FAIL: $*" >&2
