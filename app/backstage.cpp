@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QScrollArea>
+#include <QSet>
 #include <QStackedWidget>
 #include <QStyleOption>
 #include <QToolButton>
@@ -34,6 +36,19 @@ QToolButton *entryButton(QWidget *parent)
     return button;
 }
 
+// A page of the backstage in a scrolled area: a window narrower than the page scrolls it instead of
+// cutting the entries beside it.
+QScrollArea *scrolledPage(QWidget *parent, QWidget *page)
+{
+    auto *area = new QScrollArea(parent);
+    area->setObjectName(QStringLiteral("backstagePage"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->viewport()->setAutoFillBackground(false);
+    area->setWidget(page);
+    return area;
+}
+
 } // namespace
 
 Backstage::Backstage(QWidget *parent)
@@ -49,7 +64,9 @@ Backstage::Backstage(QWidget *parent)
     auto *left = new QWidget(this);
     left->setObjectName(QStringLiteral("backstageCommands"));
     left->setAttribute(Qt::WA_StyledBackground, true);
-    left->setFixedWidth(250);
+    // The column is as wide as its longest entry: no label is cut.
+    left->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    left->setMinimumWidth(200);
     m_commands->setContentsMargins(8, 12, 8, 12);
     m_commands->setSpacing(2);
     left->setLayout(m_commands);
@@ -93,10 +110,92 @@ Backstage::Backstage(QWidget *parent)
 
 void Backstage::addCommand(QAction *action)
 {
+    // The entry shows the command's action but runs it itself, after the menu has closed: a command
+    // that opens a page of this menu (Quick Print without a printer) keeps it open, and the same
+    // action run from elsewhere (the quick-access bar, a key) leaves the menu alone.
     QToolButton *button = entryButton(this);
-    button->setDefaultAction(action);
-    connect(button, &QToolButton::triggered, this, [this] { close(); });
+    button->setIcon(action->icon());
+    button->setToolTip(action->toolTip());
+    button->setEnabled(action->isEnabled());
+    button->setVisible(action->isVisible());
+    button->setProperty("label", action->text());
+    connect(action, &QAction::changed, button, [this, button, action] {
+        button->setEnabled(action->isEnabled());
+        button->setToolTip(action->toolTip());
+        if (button->property("label").toString() != action->text()) {
+            button->setProperty("label", action->text());
+            refreshMnemonics();
+        }
+    });
+    // The page closes before the command runs: a command may open the page again (on another entry).
+    connect(button, &QToolButton::clicked, this, [this, action] {
+        close();
+        action->trigger();
+    });
+    m_entries.append(button);
     m_commands->insertWidget(m_commands->count() - 1, button);
+    refreshMnemonics();
+}
+
+void Backstage::refreshMnemonics()
+{
+    // Every entry gets a letter: its own when no entry before it took that letter, else the first free
+    // letter of its label.
+    QSet<QChar> used;
+    QList<QString> labels;
+    for (QToolButton *entry : std::as_const(m_entries)) {
+        const QString label = entry->property("label").toString();
+        const QChar letter = mnemonicOf(label);
+        if (!letter.isNull() && !used.contains(letter)) {
+            used.insert(letter);
+            labels.append(label);
+        } else {
+            labels.append(QString());
+        }
+    }
+    for (qsizetype i = 0; i < m_entries.size(); ++i) {
+        QString label = labels[i];
+        if (label.isEmpty()) {
+            bool marked = false;
+            for (const QChar c : withoutMnemonic(m_entries[i]->property("label").toString())) {
+                if (!marked && c.isLetterOrNumber() && !used.contains(c.toUpper())) {
+                    used.insert(c.toUpper());
+                    label += u'&';
+                    marked = true;
+                }
+                label += c == u'&' ? QStringLiteral("&&") : QString(c);
+            }
+        }
+        if (m_entries[i]->text() != label) {
+            m_entries[i]->setText(label);
+        }
+    }
+}
+
+QChar Backstage::mnemonicOf(const QString &label)
+{
+    for (qsizetype i = 0; i + 1 < label.size(); ++i) {
+        if (label[i] == u'&') {
+            if (label[i + 1] != u'&') {
+                return label[i + 1].toUpper();
+            }
+            ++i;
+        }
+    }
+    return {};
+}
+
+QString Backstage::withoutMnemonic(QString label)
+{
+    label.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    label.remove(u'&');
+    label.replace(QStringLiteral("\x01"), QStringLiteral("&"));
+    return label;
+}
+
+QList<QToolButton *> Backstage::entries() const
+{
+    return m_entries;
 }
 
 void Backstage::addSeparator()
@@ -113,22 +212,26 @@ int Backstage::addPage(const QString &title, const QIcon &icon, QWidget *page)
     button->setText(title);
     button->setIcon(icon);
     button->setCheckable(true);
-    const int index = m_pages->addWidget(page);
+    button->setProperty("label", title);
+    m_entries.append(button);
+    const int index = m_pages->addWidget(scrolledPage(m_pages, page));
     m_pageButtons->addButton(button, index);
     connect(button, &QToolButton::clicked, this, [this, index] { showPage(index); });
     m_commands->insertWidget(m_commands->count() - 1, button);
+    refreshMnemonics();
     return index;
 }
 
 void Backstage::setPageWidget(int index, QWidget *page)
 {
-    QWidget *old = m_pages->widget(index);
-    if (!old) {
+    auto *area = qobject_cast<QScrollArea *>(m_pages->widget(index));
+    if (!area) {
         return;
     }
-    m_pages->insertWidget(index, page);
-    m_pages->removeWidget(old);
-    old->deleteLater();
+    if (QWidget *old = area->takeWidget()) {
+        old->deleteLater();
+    }
+    area->setWidget(page);
 }
 
 void Backstage::showPage(int index)
@@ -180,6 +283,31 @@ void Backstage::keyPressEvent(QKeyEvent *event)
     if (event->key() == Qt::Key_Escape) {
         close();
         return;
+    }
+    // An entry's letter, with or without Alt, chooses it; a letter that two entries share moves
+    // between them.
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier);
+    const QString text = event->text();
+    QChar letter = text.isEmpty() ? QChar() : text.front().toUpper();
+    if (letter.isNull() && event->key() >= Qt::Key_A && event->key() <= Qt::Key_Z) {
+        letter = QChar(u'A' + (event->key() - Qt::Key_A));
+    }
+    if (mods == Qt::NoModifier && !letter.isNull() && letter.isLetterOrNumber()) {
+        QList<QToolButton *> matches;
+        for (QToolButton *entry : std::as_const(m_entries)) {
+            if (entry->isVisible() && entry->isEnabled() && mnemonicOf(entry->text()) == letter) {
+                matches.append(entry);
+            }
+        }
+        if (matches.size() == 1) {
+            matches.front()->click();
+            return;
+        }
+        if (matches.size() > 1) {
+            const qsizetype current = matches.indexOf(qobject_cast<QToolButton *>(focusWidget()));
+            matches[(current + 1) % matches.size()]->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
     }
     QWidget::keyPressEvent(event);
 }

@@ -8,6 +8,7 @@ class QAction;
 class QButtonGroup;
 class QListWidget;
 class QStackedWidget;
+class QToolButton;
 class QVBoxLayout;
 
 namespace tallix {
@@ -36,6 +37,13 @@ public:
     QListWidget *recentList() const { return m_recent; }
     int recentPage() const { return m_recentPage; }
 
+    /// The entries on the left, top to bottom (commands and pages); each carries a letter that
+    /// chooses it, its own or one given to it.
+    QList<QToolButton *> entries() const;
+    /// The letter a label marks with "&" (upper case); none when it marks none.
+    static QChar mnemonicOf(const QString &label);
+    static QString withoutMnemonic(QString label);
+
     /// Shows the backstage over the window (or hides it).
     void open();
     void close();
@@ -49,7 +57,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void refreshMnemonics();
+
     QVBoxLayout *m_commands;
+    QList<QToolButton *> m_entries;
     QStackedWidget *m_pages;
     QButtonGroup *m_pageButtons;
     QListWidget *m_recent;

@@ -324,8 +324,17 @@ void CBackstagePagePrint::updateRange()
 
 QString CBackstagePagePrint::proposedPdfPath() const
 {
-    const QString title = m_view && m_view->document() ? m_view->document()->title() : QStringLiteral("Tallix");
-    return QDir(config().documentsFolderPath()).filePath(title + QStringLiteral(".pdf"));
+    // Beside the document, named after it; the scratchpad's and new documents' in the documents folder.
+    const CTallixDoc *doc = m_view ? m_view->document() : nullptr;
+    const QString title = doc ? doc->title() : QStringLiteral("Tallix");
+    QString folder = config().documentsFolderPath();
+    if (doc && !doc->isScratchpad() && !doc->isTutorial() && !doc->pathName().isEmpty()) {
+        const QFileInfo file(doc->pathName());
+        if (file.absoluteDir().exists()) {
+            folder = file.absolutePath();
+        }
+    }
+    return QDir(folder).filePath(title + QStringLiteral(".pdf"));
 }
 
 void CBackstagePagePrint::choosePdf(const QString &path)
@@ -396,10 +405,20 @@ bool CBackstagePagePrint::print()
     if (!m_view) {
         return false;
     }
+    bool asked = false;
     if (pdfChosen()) {
         QString path = m_pdfPath->text().trimmed();
-        if (path.isEmpty()) {
-            path = proposedPdfPath();
+        if (!m_pdfPathChosen || path.isEmpty()) {
+            // Where the file goes is the user's choice: asked, starting beside the document.
+            path = m_pdfPicker ? m_pdfPicker(proposedPdfPath())
+                               : QFileDialog::getSaveFileName(this, QStringLiteral("Print to PDF"), proposedPdfPath(),
+                                                              QStringLiteral("PDF files (*.pdf)"));
+            if (path.isEmpty()) {
+                return false; // cancelled
+            }
+            asked = true; // the dialog asked before replacing a file
+            m_pdfPath->setText(path);
+            m_pdfPathChosen = true;
         }
         if (QFileInfo(path).suffix().isEmpty()) {
             path += QStringLiteral(".pdf");
@@ -411,7 +430,7 @@ bool CBackstagePagePrint::print()
                           CMsgBox::Icon::Warning);
             return false;
         }
-        if (QFileInfo::exists(path) &&
+        if (!asked && QFileInfo::exists(path) &&
             CMsgBox::show(QStringLiteral("%1 already exists.\nReplace it?").arg(QDir::toNativeSeparators(path)),
                           CMsgBox::Icon::Question, CMsgBox::Buttons::YesNo) != CMsgBox::IdYes) {
             return false;
@@ -427,6 +446,9 @@ bool CBackstagePagePrint::print()
             CMsgBox::show(renderer.lastError(), CMsgBox::Icon::Error);
         }
         return false;
+    }
+    if (pdfChosen()) {
+        emit pdfWritten(m_printer->outputFileName());
     }
     emit printed();
     return true;

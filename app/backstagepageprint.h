@@ -68,14 +68,23 @@ public:
     /// The job the controls describe.
     PrintJob job() const;
     /// Prints as the page says; false (after telling the user why, unless the user cancelled) when nothing
-    /// was printed. A PDF file that exists is replaced only when the user agrees.
+    /// was printed. Printing to PDF asks where to save unless the user typed or browsed a file on the
+    /// page (the dialog starts beside the document, named after it); a PDF file that exists is replaced
+    /// only when the user agrees.
     bool print();
+    /// Replaces the dialog that asks where a PDF goes (tests); it gets the proposed path and returns the
+    /// chosen one, empty when cancelled.
+    void setPdfPathPicker(std::function<QString(const QString &proposed)> picker) { m_pdfPicker = std::move(picker); }
+    /// Where the next PDF goes unless the user chooses otherwise.
+    QString proposedPdfPath() const;
     /// Opens "Margins, Header and Footer"; OK lays the preview out again.
     void editMargins();
 
 signals:
     /// A print went through: the application menu closes.
     void printed();
+    /// A PDF file was written (the window says where).
+    void pdfWritten(const QString &path);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -86,9 +95,9 @@ private:
     void applyPaper();
     void updateRange();
     void updateState();
-    QString proposedPdfPath() const;
 
     std::function<CTallixView *()> m_viewProvider;
+    std::function<QString(const QString &)> m_pdfPicker;
     QPointer<CTallixView> m_view;
     std::unique_ptr<QPrinter> m_printer;
     QPushButton *m_print = nullptr;

@@ -33,7 +33,8 @@ bool CChildFrame::isScratchpad() const
 
 QString CChildFrame::tabTitle() const
 {
-    return m_document->displayTitle();
+    // A tab reads "&" as a mnemonic mark: the name's own "&" is doubled to show as it is.
+    return m_document->displayTitle().replace(u'&', QStringLiteral("&&"));
 }
 
 QIcon CChildFrame::tabIcon() const

@@ -5,14 +5,16 @@
 #include "resources/commandicons.h"
 #include "resources/strings.h"
 
+#include <QHelpEvent>
 #include <QShortcut>
+#include <QToolTip>
 
 namespace tallix {
 
 namespace {
 
 // The label without its mnemonic, and the shortcut in brackets.
-void refreshToolTip(QAction *action, const Command &command)
+QString labelTip(const QAction *action, const Command &command)
 {
     QString tip = action->text();
     tip.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
@@ -21,8 +23,36 @@ void refreshToolTip(QAction *action, const Command &command)
     if (!command.shortcuts.isEmpty()) {
         tip += QStringLiteral(" (") + command.shortcuts.front().toString(QKeySequence::NativeText) + u')';
     }
-    action->setToolTip(tip);
+    return tip;
 }
+
+// Shows the reason a disabled item of a menu gives; an enabled item shows nothing.
+class DisabledReasonTips : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::ToolTip) {
+            return false;
+        }
+        auto *menu = static_cast<QMenu *>(watched);
+        const auto *help = static_cast<QHelpEvent *>(event);
+        QAction *action = menu->actionAt(help->pos());
+        const QString reason = action ? action->property(WhyDisabledProperty).toString() : QString();
+        if (reason.isEmpty()) {
+            QToolTip::hideText();
+        } else {
+            QToolTip::showText(help->globalPos(), reason, menu, menu->actionGeometry(action));
+        }
+        return true;
+    }
+
+public:
+    static constexpr char WhyDisabledProperty[] = "whyDisabled";
+};
 
 } // namespace
 
@@ -46,12 +76,12 @@ QAction *CommandTable::add(Command command)
     if (command.text) {
         action->setText(command.text());
     }
-    refreshToolTip(action, command);
     action->setCheckable(static_cast<bool>(command.checked));
     connect(action, &QAction::triggered, this, [this, id] { run(id); });
     m_commands[id] = std::move(command);
     m_actions[id] = action;
     m_order.append(id);
+    refreshToolTip(id);
     return action;
 }
 
@@ -77,8 +107,12 @@ bool CommandTable::run(int id)
     const auto handler = command->handler;
     handler();
     emit commandRun(id);
-    if (QAction *a = action(id); a && command->checked) {
-        a->setChecked(isChecked(id));
+    // A command may change what others show as checked (one arrangement or look replaces another):
+    // every check mark follows at once, not only this command's.
+    for (const auto &[other, entry] : m_commands) {
+        if (entry.checked) {
+            m_actions[other]->setChecked(entry.checked());
+        }
     }
     return true;
 }
@@ -93,6 +127,38 @@ bool CommandTable::isChecked(int id) const
 {
     const Command *command = find(id);
     return command && command->checked && command->checked();
+}
+
+QString CommandTable::toolTip(int id) const
+{
+    const Command *command = find(id);
+    const QAction *a = action(id);
+    if (!command || !a) {
+        return {};
+    }
+    if (command->whyDisabled && !isEnabled(id)) {
+        if (QString reason = command->whyDisabled(); !reason.isEmpty()) {
+            return reason;
+        }
+    }
+    return labelTip(a, *command);
+}
+
+void CommandTable::refreshToolTip(int id)
+{
+    QAction *a = action(id);
+    const Command *command = find(id);
+    const QString tip = toolTip(id);
+    if (a->toolTip() != tip) {
+        a->setToolTip(tip);
+    }
+    const bool explains = command->whyDisabled && !isEnabled(id);
+    a->setProperty(DisabledReasonTips::WhyDisabledProperty, explains ? tip : QString());
+}
+
+void CommandTable::showDisabledReasons(QMenu *menu)
+{
+    menu->installEventFilter(new DisabledReasonTips(menu));
 }
 
 void CommandTable::installShortcuts(QWidget *window)
@@ -118,8 +184,11 @@ void CommandTable::refreshStates()
             const QString text = command.text();
             if (a->text() != text) {
                 a->setText(text);
-                refreshToolTip(a, command);
+                refreshToolTip(id);
             }
+        }
+        if (command.whyDisabled) {
+            refreshToolTip(id);
         }
         if (command.icon) {
             const QIcon icon = command.icon();

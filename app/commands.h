@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QKeySequence>
 #include <QList>
+#include <QMenu>
 #include <QObject>
 #include <QWidget>
 
@@ -109,6 +110,15 @@ enum : int {
     LinkOnlineHelp = 46004,
     CompanyLogo = 46005,
     ExportCsv = 46010,
+    MoveToNextTabGroup = 46030,
+    CloseTab = 46031,
+    CloseOtherTabs = 46032,
+    CopyFullPath = 46033,
+    OpenContainingFolder = 46034,
+    NextTab = 46035,
+    PreviousTab = 46036,
+    NextTabUsed = 46037,
+    PreviousTabUsed = 46038,
 };
 } // namespace Cmd
 
@@ -124,6 +134,7 @@ struct Command {
     std::function<bool()> checked = {}; // empty: the command shows no check mark
     std::function<QString()> text = {}; // a label that follows the settings ("Decimals: 2"); empty: fixed
     std::function<QIcon()> icon = {};   // a picture that follows the settings (a colour); empty: fixed
+    std::function<QString()> whyDisabled = {}; // while disabled, its tooltip says why; empty: the label
 };
 
 /// The application's command table. Each command gets one QAction (owned by the table's parent)
@@ -151,12 +162,20 @@ public:
     void installShortcuts(QWidget *window);
     /// Every command number, in the order added.
     QList<int> ids() const { return m_order; }
+    /// The tooltip a command's buttons and menu items show now: why it is disabled, when it says so;
+    /// otherwise its label with the shortcut.
+    QString toolTip(int id) const;
+
+    /// Lets a menu tell, on hovering, why an item of it is disabled (menus show no other tooltips).
+    static void showDisabledReasons(QMenu *menu);
 
 signals:
     /// A command's handler ran (whatever started it: a button, a menu, a key or a call of run).
     void commandRun(int id);
 
 private:
+    void refreshToolTip(int id);
+
     std::map<int, Command> m_commands;
     std::map<int, QAction *> m_actions;
     QList<int> m_order;

@@ -39,6 +39,8 @@ QString frameStyleSheet(int applicationLook)
 #ribbonPages { background: %3; border-top: 1px solid %6; }
 #ribbonPanel { border: none; border-right: 1px solid %6; background: transparent; }
 #ribbonPanelTitle { color: %5; font-size: 8pt; padding-top: 1px; }
+QFrame#ribbonPopup { background: %3; border: 1px solid %6; }
+QFrame#ribbonPagePopup { background: %3; border-bottom: 1px solid %6; }
 #ribbon QToolButton, #ribbonPages QToolButton { color: %4; border: 1px solid transparent; border-radius: 3px; padding: 1px 3px; }
 #ribbon QToolButton:hover, #ribbonPages QToolButton:hover { background: %7; border-color: %6; }
 #ribbon QToolButton:pressed, #ribbon QToolButton:checked, #ribbonPages QToolButton:pressed, #ribbonPages QToolButton:checked { background: %8; border-color: %6; }

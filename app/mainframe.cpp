@@ -5,37 +5,57 @@
 #include "app/backstage.h"
 #include "app/childframe.h"
 #include "app/commands.h"
-#include "session/config.h"
-#include "session/msgbox.h"
 #include "app/ribbon.h"
 #include "app/statusbar.h"
 #include "app/tabgroups.h"
+#include "app/windowsystem.h"
 #include "session/tallixdoc.h"
 #include "panes/custombuttons.h"
+#include "panes/documentlist.h"
 #include "panes/keypad.h"
 #include "panes/variables.h"
 #include "platform/textconvert.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
-#include "panes/documentlist.h"
 #include "services/mailsender.h"
 #include "services/shellitemchangewatcher.h"
+#include "session/config.h"
+#include "session/msgbox.h"
+#include "session/tallixdoc.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QShortcut>
 #include <QSystemTrayIcon>
+#include <QTabBar>
 #include <QTimer>
 
 namespace tallix {
 
 namespace {
 const QString TerminateRequest = QStringLiteral("***TERMINATE***");
+
+std::function<bool()> &trayProbe()
+{
+    static std::function<bool()> probe;
+    return probe;
+}
+} // namespace
+
+void CMainFrame::setTrayAvailability(std::function<bool()> available)
+{
+    trayProbe() = std::move(available);
+}
+
+bool CMainFrame::trayAvailable()
+{
+    return trayProbe() ? trayProbe()() : WindowSystem::current().hasNotificationArea;
 }
 
 CMainFrame::CMainFrame(CDocManagerEx &documents, QWidget *parent)
@@ -69,6 +89,7 @@ CMainFrame::CMainFrame(CDocManagerEx &documents, QWidget *parent)
     connect(m_tabs, &TabGroups::closeRequested, this,
             [this](CChildFrame *frame) { m_documents.closeDocument(frame->document()); });
     connect(m_tabs, &TabGroups::newDocumentRequested, this, [this] { m_commands->run(Cmd::New); });
+    connect(m_tabs, &TabGroups::tabMenuRequested, this, &CMainFrame::showTabMenu);
     connect(&m_documents, &CDocManagerEx::recentFilesChanged, this, &CMainFrame::refreshRecentMenu);
     connect(m_statusBar, &CTallixStatusBar::copyRequested, this, [this](int command, bool withoutSeparators) {
         if (CTallixView *view = activeView()) {
@@ -97,7 +118,8 @@ CMainFrame::CMainFrame(CDocManagerEx &documents, QWidget *parent)
     m_commands->installShortcuts(this);
     applyLook();
     updateTrayIcon();
-    if (config().alwaysOnTop) {
+    // Where the window system keeps no window above the others the setting waits for one that does.
+    if (config().alwaysOnTop && WindowSystem::current().keepsWindowAbove) {
         setWindowFlag(Qt::WindowStaysOnTopHint, true);
     }
 
@@ -126,6 +148,10 @@ void CMainFrame::addDocumentWindow(CTallixDoc *document, bool activate)
         if (document == activeDocument()) {
             refreshTitle();
         }
+        // A new name or path (saved, renamed, moved) shows in the document list.
+        if (m_documentList) {
+            m_documentList->openDocumentsChanged();
+        }
     });
     connect(document, &CTallixDoc::viewUpdate, this, [this, document](int hint) {
         if (document == activeDocument()) {
@@ -151,6 +177,9 @@ void CMainFrame::addDocumentWindow(CTallixDoc *document, bool activate)
             [this, document](const DocumentMessage &message) { showDocumentMessage(document, message); });
     refreshTitle();
     scheduleStateRefresh();
+    if (m_documentList) {
+        m_documentList->openDocumentsChanged();
+    }
 }
 
 void CMainFrame::activateDocument(CTallixDoc *document)
@@ -177,6 +206,10 @@ void CMainFrame::removeDocumentWindow(CTallixDoc *document)
     refreshTitle();
     refreshStatusBar();
     scheduleStateRefresh();
+    // The document leaves the list of open ones once it is gone.
+    if (m_documentList) {
+        QMetaObject::invokeMethod(m_documentList, &CDocumentListBox::openDocumentsChanged, Qt::QueuedConnection);
+    }
 }
 
 CTallixDoc *CMainFrame::activeDocument() const
@@ -225,6 +258,18 @@ void CMainFrame::currentResultChanged(const QString &text)
     m_statusBar->setResult(text);
 }
 
+bool CMainFrame::openDroppedFiles(const QStringList &paths)
+{
+    // Later, once the drag has ended: opening may ask questions, and the file manager waits until the
+    // drop returns.
+    QTimer::singleShot(0, this, [this, paths] {
+        for (const QString &path : paths) {
+            m_documents.openDocumentFile(path, true);
+        }
+    });
+    return true;
+}
+
 void CMainFrame::refreshTitle()
 {
     CTallixDoc *doc = activeDocument();
@@ -267,21 +312,22 @@ void CMainFrame::handleInstanceText(const QString &text)
         m_quitting = false;
         return;
     }
-    if (isMinimized() || isHidden()) {
-        showNormal();
-    }
-    raise();
-    activateWindow();
+    bringToFront(this);
     if (text.isEmpty()) {
         if (m_documents.documents().isEmpty()) {
             m_documents.newDocument();
         }
         return;
     }
-    // Only an existing file is opened; anything else that arrives is ignored.
-    if (QFileInfo(text).isFile()) {
+    const QFileInfo file(text);
+    if (file.isFile()) {
         QTimer::singleShot(0, this, [this, text] { m_documents.openDocumentFile(text, true); });
+        return;
     }
+    // The user asked for it from another start of the program: silence would look like success.
+    const unsigned message = !file.exists() ? 46041 : file.isDir() ? 46042 : 46043;
+    QTimer::singleShot(
+        0, this, [message, text] { CMsgBox::show(message, {QDir::toNativeSeparators(text)}, CMsgBox::Icon::Warning); });
 }
 
 QString CMainFrame::searchText() const
@@ -305,7 +351,12 @@ bool CMainFrame::find(bool backward, bool fromButton)
     }
     const bool found = backward ? view->findPrevious(text) : view->findNext(text);
     if (!found) {
+        // The keys the user goes on typing belong where they typed before (the search box).
+        const QPointer<QWidget> before = QApplication::focusWidget();
         CMsgBox::show(1010, {}, CMsgBox::Icon::Information);
+        if (before && before->isVisible() && before->window() == this) {
+            before->setFocus(Qt::OtherFocusReason);
+        }
     } else if (fromButton) {
         view->setFocus(Qt::OtherFocusReason);
     }
@@ -322,7 +373,9 @@ void CMainFrame::postStartTasks()
     if (config().firstStart != 0) {
         config().firstStart = 0;
     }
-    if (config().checkForUpdates &&
+    // A build without an update check of its own asks nothing of the network, whatever a stored setting
+    // of another build says.
+    if (config().updateCheckBuiltIn && config().checkForUpdates &&
         static_cast<std::uint64_t>(QDateTime::currentSecsSinceEpoch()) >= config().nextUpdateCheckTime) {
         startUpdateCheck();
     }
@@ -335,14 +388,32 @@ void CMainFrame::closeForExit()
     m_quitting = false;
 }
 
+void CMainFrame::closeWithoutQuestions()
+{
+    m_closing = true;
+    close();
+}
+
+void CMainFrame::setSessionEnding(bool ending)
+{
+    m_sessionEnding = ending;
+}
+
 void CMainFrame::closeEvent(QCloseEvent *event)
 {
     if (m_closing) {
         event->accept();
         return;
     }
-    // With the tray icon, the window's own close button only hides it.
-    if (m_tray && !m_quitting) {
+    if (m_sessionEnding) {
+        // The session manager closes the windows of a session that ends: nobody is there to answer.
+        event->ignore();
+        emit endInOrderRequested();
+        return;
+    }
+    // With the tray icon, the window's own close button only hides it; without a notification area
+    // there would be nothing to bring it back from, so it closes.
+    if (m_tray && !m_quitting && trayAvailable()) {
         hide();
         event->ignore();
         return;
@@ -362,11 +433,19 @@ void CMainFrame::showEvent(QShowEvent *event)
     QMainWindow::showEvent(event);
     if (!m_firstShown) {
         m_firstShown = true;
+        // Now that its frame is known: wholly on a screen.
+        placeOnScreen();
         QTimer::singleShot(0, this, [this] {
             postStartTasks();
             emit firstShown();
         });
     }
+}
+
+void CMainFrame::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    fitPanesToWindow();
 }
 
 void CMainFrame::changeEvent(QEvent *event)
@@ -380,12 +459,28 @@ void CMainFrame::changeEvent(QEvent *event)
         if (CShellItemChangeWatcher *watcher = changeWatcher()) {
             watcher->verifyFolders();
         }
-        // When the window becomes active the keyboard goes to the active tape.
-        QWidget *focus = QApplication::focusWidget();
-        if (CTallixView *view = activeView(); view && (!focus || !isAncestorOf(focus))) {
+        // When the window becomes active the keyboard goes back where it was in this window (the search
+        // box after its message, for one), and to the active tape when it was nowhere.
+        QWidget *remembered = focusWidget();
+        if (CTallixView *view = activeView();
+            view && (!remembered || !isAncestorOf(remembered) || !remembered->isVisible())) {
             view->setFocus(Qt::ActiveWindowFocusReason);
         }
     }
+}
+
+bool CMainFrame::belongsHere(const QWidget *widget) const
+{
+    // The window's own widgets, and those of the drop-downs it opens (a ribbon panel's, for one).
+    for (const QWidget *w = widget; w; w = w->parentWidget()) {
+        if (w == this) {
+            return true;
+        }
+        if (w->isWindow() && w->windowType() != Qt::Popup) {
+            return false;
+        }
+    }
+    return false;
 }
 
 bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
@@ -395,8 +490,27 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
         redrawViews();
         emit paneColoursChanged();
     }
+    if (watched == this && event->type() == QEvent::ChildPolished) {
+        // The tab bars of panes that share a place come and go with the layout: none cuts a title.
+        if (auto *bar = qobject_cast<QTabBar *>(static_cast<QChildEvent *>(event)->child())) {
+            bar->setElideMode(Qt::ElideNone);
+            bar->setUsesScrollButtons(true);
+        }
+    }
     auto *widget = qobject_cast<QWidget *>(watched);
-    const bool inWindow = widget && (widget == this || isAncestorOf(widget));
+    const bool inWindow = widget && belongsHere(widget);
+    if (m_sessionEnding && inWindow &&
+        (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+        // The session did not end after all: the user works on.
+        m_sessionEnding = false;
+        emit sessionResumed();
+    }
+    if (m_tabs->walkingThroughUsed() &&
+        ((event->type() == QEvent::KeyRelease && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Control) ||
+         event->type() == QEvent::MouseButtonPress || (watched == this && event->type() == QEvent::WindowDeactivate))) {
+        // Ctrl released: the tab the walk came to becomes the most recently used.
+        m_tabs->endUsedWalk();
+    }
     if (event->type() == QEvent::KeyPress && inWindow) {
         const auto *key = static_cast<QKeyEvent *>(event);
         const Qt::KeyboardModifiers mods =
@@ -411,18 +525,12 @@ bool CMainFrame::eventFilter(QObject *watched, QEvent *event)
             find(mods.testFlag(Qt::ShiftModifier), false);
             return true;
         }
-        if (m_ribbon->keyTipsShown()) {
-            const QString text = key->text();
-            if (key->key() == Qt::Key_Escape || text.isEmpty() || !m_ribbon->keyTipPressed(text.front())) {
-                m_ribbon->showKeyTips(false);
-            }
-            return true;
-        }
-        m_altAlone = key->key() == Qt::Key_Alt && mods == Qt::AltModifier;
+        // Alt alone (the key itself may or may not report its own modifier).
+        m_altAlone = key->key() == Qt::Key_Alt && (mods == Qt::AltModifier || mods == Qt::NoModifier);
     } else if (event->type() == QEvent::KeyRelease && inWindow) {
         // Alt pressed and released alone shows the key tips of the ribbon.
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_Alt && m_altAlone) {
+        if (key->key() == Qt::Key_Alt && m_altAlone && !(m_backstage && m_backstage->isVisible())) {
             m_altAlone = false;
             m_ribbon->showKeyTips(!m_ribbon->keyTipsShown());
             return true;

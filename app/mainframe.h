@@ -2,14 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
-#include "session/docmanager.h"
 #include "panes/custombuttons.h"
+#include "panes/documentmsgpanel.h"
 #include "panes/keypad.h"
 #include "panes/panehost.h"
 #include "platform/filestamp.h"
-#include "panes/documentmsgpanel.h"
 #include "services/shellchange.h"
 #include "services/updatecheck.h"
+#include "session/docmanager.h"
 #include "view/viewservices.h"
 
 #include <QDockWidget>
@@ -66,6 +66,7 @@ public:
     bool runCustomButtonShortcut(int keyCode) override;
     void memoryChanged() override;
     void currentResultChanged(const QString &text) override;
+    bool openDroppedFiles(const QStringList &paths) override;
     void activateDocument(CTallixDoc *document, bool focus);
 
     // PaneHost.
@@ -86,12 +87,25 @@ public:
     CTallixView *activeView() const;
     CChildFrame *frameOf(const CTallixDoc *document) const;
 
-    /// A text from another start of the program: a file to open or the terminate word.
+    /// A text from another start of the program: a file to open (a message says why a path that is no
+    /// file is not opened) or the terminate word.
     void handleInstanceText(const QString &text);
     /// Runs the tasks that follow the first showing of the window, once.
     void postStartTasks();
     /// Closes the window as Exit does (the tray icon does not keep it), asking about unsaved documents.
     void closeForExit();
+    /// Closes the window without any question (the program is ending in order and has dealt with the
+    /// documents).
+    void closeWithoutQuestions();
+    /// The user's session is ending and what is unsaved is kept for the next start: a close that
+    /// follows asks nothing and hides nothing into the tray, but asks for the orderly end
+    /// (endInOrderRequested). The first key or click in the window ends this state (sessionResumed).
+    void setSessionEnding(bool ending);
+    bool sessionEnding() const { return m_sessionEnding; }
+
+    /// Whether the desktop shows a notification area; tests may answer in its place.
+    static void setTrayAvailability(std::function<bool()> available);
+    static bool trayAvailable();
 
     /// Changes of the watched folders: each open document concerned reacts.
     void onShellChanges(const QList<tallix::ShellChange> &changes);
@@ -142,6 +156,10 @@ public:
 
     /// Takes the look of the settings: ribbon, status bar and tabs change their colours at once.
     void applyLook();
+    /// What a build without an update check of its own says of updates (the about box, and the
+    /// disabled "Check for Updates every Week").
+    static QString updatesFromSystemNote();
+
     /// The tray icon shown or removed as the settings say.
     void updateTrayIcon();
     bool hasTrayIcon() const { return m_tray != nullptr; }
@@ -150,10 +168,17 @@ public:
     /// that cannot be used (another version, damaged, off every screen) leaves the defaults.
     void saveWindowState();
     void restoreWindowState();
+    /// Puts the window on a screen that exists, no larger than the screen's free area.
+    void placeOnScreen();
 
     /// Exports the active tape as CSV to a file the user picks (tests answer the picker).
     void exportCsv();
     void setCsvPathPicker(std::function<QString(const QString &proposed)> picker) { m_csvPath = std::move(picker); }
+    /// Answers the folder question of "Default folder for documents" (tests); empty: the user cancelled.
+    void setDocumentsFolderPicker(std::function<QString(const QString &current)> picker)
+    {
+        m_folderPicker = std::move(picker);
+    }
 
     /// Every document takes the number settings again.
     void applyFormatSettings();
@@ -186,22 +211,35 @@ signals:
     void installerReady(const QString &path, const tallix::FileStamp &stamp);
     /// The user cancelled closing the window (at a question about unsaved changes).
     void closeCancelled();
+    /// The window was asked to close while the user's session ends: the program should end in order.
+    void endInOrderRequested();
+    /// After the session was about to end, the user works in the window again.
+    void sessionResumed();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
+    /// A widget of this window or of a drop-down it opened.
+    bool belongsHere(const QWidget *widget) const;
 
 private:
     void buildCommands();
     void buildSettingsCommands();
     void buildFrameCommands();
+    void buildTabCommands();
+    CChildFrame *tabCommandTarget() const;
+    void showTabMenu(CChildFrame *frame, const QPoint &globalPos);
     void buildRibbon();
     void buildApplicationMenu();
     void buildPanes();
     void createPanes();
     void fitPaneTabs();
+    void settlePanes();
+    void fitPanesToWindow();
+    int roomNeededForPanes();
     void refreshRecentMenu();
     void refreshTitle();
     void refreshStatusBar();
@@ -231,14 +269,19 @@ private:
     QDockWidget *m_variablesPane = nullptr;
     QDockWidget *m_documentsPane = nullptr;
     PaneBar *m_paneBar = nullptr;
+    QList<QPointer<QDockWidget>> m_squeezed; // panes put to the edge for want of room, not by the user
+    bool m_fittingPanes = false;
     QPointer<CNumPad> m_keypad;
     QPointer<CCustomButtonsDockWindow> m_customButtons;
     CVariableListDockWindow *m_variables = nullptr;
     CDocumentListBox *m_documentList = nullptr;
     QSystemTrayIcon *m_tray = nullptr;
     QMenu *m_trayMenu = nullptr;
+    QMenu *m_tabMenu = nullptr;
+    QPointer<CChildFrame> m_tabMenuFrame; // the tab whose menu is open
     QPointer<CTallixDoc> m_shownDocument;
     std::function<QString(const QString &)> m_csvPath;
+    std::function<QString(const QString &)> m_folderPicker;
     QToolBar *m_updateBar = nullptr;
     MessageBar *m_updateMessage = nullptr;
     UpdateInfo m_updateInfo;
@@ -248,6 +291,7 @@ private:
     bool m_closing = false;
     bool m_quitting = false;
     bool m_altAlone = false;
+    bool m_sessionEnding = false;
 };
 
 } // namespace tallix

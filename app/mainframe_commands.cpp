@@ -11,11 +11,13 @@
 #include "session/msgbox.h"
 #include "app/ribbon.h"
 #include "app/tabgroups.h"
+#include "app/windowsystem.h"
 #include "session/tallixdoc.h"
 #include "document/csvexport.h"
 #include "platform/textconvert.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
+#include "panes/documentlist.h"
 #include "services/mailsender.h"
 #include "view/tallixview.h"
 
@@ -89,25 +91,37 @@ void CMainFrame::buildCommands()
                CTallixDoc *doc = activeDocument();
                return doc && !doc->isScratchpad() && !doc->isTutorial();
            }});
+    // The tutorial is typed in anew each time and never saved: saving is not offered for it.
+    auto savable = [this] {
+        const CTallixDoc *doc = activeDocument();
+        return doc && !doc->isTutorial();
+    };
     t.add({Cmd::Save,
            Cmd::Save,
            {QKeySequence(Qt::CTRL | Qt::Key_S)},
            u'S',
            [this] { m_documents.saveDocument(activeDocument()); },
-           hasDocument});
+           savable});
     t.add({Cmd::SaveAs,
            Cmd::SaveAs,
            {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
            u'A',
            [this] { m_documents.saveDocumentAs(activeDocument()); },
-           hasDocument});
+           savable});
     t.add({Cmd::Print, Cmd::Print, {}, u'P', [this] { openPrintPage(); }, hasDocument});
     t.add({Cmd::QuickPrint, Cmd::QuickPrint, {}, u'Q', [this] { quickPrint(); }, hasDocument});
     t.add({Cmd::PrintPreview,
            Cmd::PrintPreview,
            {QKeySequence(Qt::CTRL | Qt::Key_P)},
            QChar(),
-           [this] { openPrintPage(); },
+           [this] {
+               // The key that opened the preview closes it again.
+               if (m_backstage->isVisible() && m_backstage->currentPage() == m_printPageIndex) {
+                   m_backstage->close();
+               } else {
+                   openPrintPage();
+               }
+           },
            hasDocument});
     t.add({Cmd::SendMail, Cmd::SendMail, {}, u'E', [this] { m_mail->sendMail(activeDocument(), false); }, hasDocument});
     t.add({Cmd::SendMailWithHtml,
@@ -118,14 +132,20 @@ void CMainFrame::buildCommands()
            hasDocument});
     t.add({Cmd::ExportCsv, Cmd::ExportCsv, {}, u'V', [this] { exportCsv(); }, hasDocument});
     t.add({Cmd::DocumentsFolder, Cmd::DocumentsFolder, {}, u'D', [this] {
-               const QString folder =
-                   QFileDialog::getExistingDirectory(this, resourceString(1166), config().documentsFolderPath());
+               const QString current = config().documentsFolderPath();
+               const QString folder = m_folderPicker ? m_folderPicker(current)
+                                                     : QFileDialog::getExistingDirectory(this, resourceString(1166),
+                                                                                         current);
                if (!folder.isEmpty()) {
                    config().documentsFolder = folder;
                    if (!config().ensureDocumentsFolder()) {
                        CMsgBox::show(QStringLiteral("The folder %1 cannot be used for documents.")
                                          .arg(QDir::toNativeSeparators(folder)),
                                      CMsgBox::Icon::Warning);
+                   }
+                   // The document list shows and watches the new folder.
+                   if (m_documentList) {
+                       m_documentList->rescan();
                    }
                }
            }});
@@ -157,9 +177,11 @@ void CMainFrame::buildCommands()
                {},
                [index] {
                    const QStringList files = config().recentFiles();
-                   return index < files.size()
-                              ? QStringLiteral("&%1 %2").arg(index + 1).arg(QDir::toNativeSeparators(files[index]))
-                              : QString();
+                   // An "&" in a path is shown as it is, not taken for a mnemonic.
+                   return index < files.size() ? QStringLiteral("&%1 %2").arg(index + 1).arg(
+                                                     QDir::toNativeSeparators(files[index]).replace(
+                                                         u'&', QStringLiteral("&&")))
+                                               : QString();
                }});
     }
 
@@ -177,7 +199,7 @@ void CMainFrame::buildCommands()
     addView(Cmd::CopyGrandTotal, ViewCommand::CopyGrandTotal, {}, QChar(), false);
     t.add({Cmd::Find, Cmd::Find, {QKeySequence(Qt::CTRL | Qt::Key_F)}, u'F', [this] {
                m_ribbon->setMinimized(false);
-               m_ribbon->setCurrentCategory(0);
+               m_ribbon->reveal(m_searchBox);
                m_searchBox->setFocus(Qt::ShortcutFocusReason);
                m_searchBox->selectAll();
            }});
@@ -198,6 +220,7 @@ void CMainFrame::buildCommands()
 
     buildSettingsCommands();
     buildFrameCommands();
+    buildTabCommands();
 }
 
 void CMainFrame::buildFrameCommands()
@@ -227,12 +250,14 @@ void CMainFrame::buildFrameCommands()
                }
                config().alwaysOnTop = on;
            },
+           [] { return WindowSystem::current().keepsWindowAbove; },
+           [this] { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); },
            {},
-           [this] { return windowFlags().testFlag(Qt::WindowStaysOnTopHint); }});
+           {},
+           [] { return WindowSystem::keepAboveRefusal(); }});
     t.add({Cmd::TrayShow, Cmd::TrayShow, {}, QChar(), [this] {
                showNormal();
-               raise();
-               activateWindow();
+               bringToFront(this);
                if (m_documents.documents().isEmpty()) {
                    m_documents.newDocument();
                }
@@ -379,6 +404,16 @@ void CMainFrame::showAbout()
     layout->addWidget(text);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &dialog);
     connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    if (!config().updateCheckBuiltIn) {
+        auto *updates = new QLabel(updatesFromSystemNote(), &dialog);
+        updates->setObjectName(QStringLiteral("updatesFromSystem"));
+        updates->setAlignment(Qt::AlignCenter);
+        updates->setWordWrap(true);
+        layout->addWidget(updates);
+        layout->addWidget(buttons);
+        dialog.exec();
+        return;
+    }
     QPushButton *check = buttons->addButton(QStringLiteral("Check for Update"), QDialogButtonBox::ActionRole);
     check->setObjectName(QStringLiteral("checkForUpdate"));
     bool found = false;

@@ -2,28 +2,32 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 // The tab groups and the tool panes at the right edge of the main window.
 #include "app/childframe.h"
-#include "session/config.h"
 #include "app/looks.h"
 #include "app/mainframe.h"
 #include "app/panebar.h"
 #include "app/ribbon.h"
 #include "app/tabgroups.h"
-#include "session/tallixdoc.h"
 #include "panes/custombuttons.h"
+#include "panes/documentlist.h"
 #include "panes/keypad.h"
 #include "panes/variables.h"
 #include "platform/settingsstore.h"
 #include "resources/strings.h"
-#include "panes/documentlist.h"
+#include "session/config.h"
 #include "session/log.h"
+#include "session/tallixdoc.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
 #include <QDockWidget>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QScreen>
 #include <QScrollArea>
+#include <QTabBar>
+
+#include <algorithm>
 
 namespace tallix {
 
@@ -86,27 +90,56 @@ void CMainFrame::restoreWindowState()
 {
     SettingsStore &store = config().store();
     const auto geometry = store.string(SettingsKeys::Workspace, QStringLiteral("MainWindowGeometry"));
-    if (geometry && restoreGeometry(QByteArray::fromBase64(geometry->toLatin1()))) {
-        // A window left on a screen that is gone comes back onto the primary one.
-        bool onScreen = false;
-        for (const QScreen *screen : QGuiApplication::screens()) {
-            if (screen->availableGeometry().intersects(frameGeometry())) {
-                onScreen = true;
-            }
-        }
-        if (!onScreen && QGuiApplication::primaryScreen()) {
-            const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-            resize(size().boundedTo(area.size()));
-            move(area.center() - rect().center());
-        }
+    if (geometry) {
+        restoreGeometry(QByteArray::fromBase64(geometry->toLatin1()));
     }
     const auto docks = store.string(SettingsKeys::Workspace, QStringLiteral("DockState"));
     if (docks) {
         restoreState(QByteArray::fromBase64(docks->toLatin1()), LayoutVersion);
+        settlePanes();
     }
+    // A stored place may lie on a monitor that is gone, or be larger than any screen; so may the
+    // default size on a small screen.
+    placeOnScreen();
     if (store.dword(SettingsKeys::Workspace, QStringLiteral("RibbonMinimized")).value_or(0) == 1) {
         m_ribbon->setMinimized(true);
     }
+}
+
+void CMainFrame::placeOnScreen()
+{
+    // The screen that shows most of the window's title row, or the primary one when none does (a
+    // window left on a monitor that is gone); there the window with its frame is no larger than the
+    // screen's free area and lies wholly inside it. A maximised window fills the screen it is shown on.
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
+        return;
+    }
+    const QRect inner = geometry();
+    const QRect outer = frameGeometry();
+    const QMargins frame(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
+                         outer.bottom() - inner.bottom());
+    const QRect titleRow(outer.topLeft(), QSize(outer.width(), std::min(outer.height(), 32)));
+    QScreen *target = nullptr;
+    qint64 best = 0;
+    for (QScreen *screen : QGuiApplication::screens()) {
+        const QRect shared = screen->availableGeometry().intersected(titleRow);
+        const qint64 area = qint64(shared.width()) * shared.height();
+        if (!shared.isEmpty() && shared.width() >= std::min(outer.width(), 64) && area > best) {
+            best = area;
+            target = screen;
+        }
+    }
+    if (!target) {
+        target = QGuiApplication::primaryScreen();
+    }
+    if (!target) {
+        return;
+    }
+    const QRect area = target->availableGeometry().marginsRemoved(frame);
+    const QSize size = inner.size().boundedTo(area.size()).expandedTo(minimumSize().boundedTo(area.size()));
+    const int x = std::clamp(inner.x(), area.left(), std::max(area.left(), area.right() + 1 - size.width()));
+    const int y = std::clamp(inner.y(), area.top(), std::max(area.top(), area.bottom() + 1 - size.height()));
+    setGeometry(QRect(QPoint(x, y), size));
 }
 
 // Tab groups.
@@ -249,6 +282,7 @@ void CMainFrame::resetPaneLayout()
 {
     const int keySize = config().onScreenKeySize;
     const int width = 4 * keyBase(keySize) + 12;
+    m_squeezed.clear();
     QList<QDockWidget *> docks;
     QList<int> widths;
     for (QDockWidget *pane : {m_keypadPane.data(), m_customButtonsPane.data(), m_variablesPane}) {
@@ -298,10 +332,110 @@ void CMainFrame::resetPaneLayout()
     if (m_variablesPane && c.hiddenVariables) {
         m_paneBar->setCollapsed(m_variablesPane, true);
     }
+    fitPanesToWindow();
+}
+
+int CMainFrame::roomNeededForPanes()
+{
+    // The window's least width with the panes that are docked now, and a tape that can still be used
+    // beside them.
+    constexpr int TapeRoom = 220;
+    layout()->invalidate();
+    const int central = centralWidget() ? centralWidget()->minimumSizeHint().width() : 0;
+    return layout()->minimumSize().width() - central + TapeRoom;
+}
+
+void CMainFrame::fitPanesToWindow()
+{
+    // A window too narrow for its panes beside a usable tape puts them to its edge for the time, the
+    // keypad's column first; they come back, the last first, as soon as there is room. The settings
+    // are not touched: the user's choice stands.
+    if (m_fittingPanes || !m_paneBar) {
+        return;
+    }
+    m_fittingPanes = true;
+    m_squeezed.removeAll(nullptr);
+    const QList<QList<QDockWidget *>> columns = {{m_keypadPane.data(), m_customButtonsPane.data()},
+                                                 {m_variablesPane, m_documentsPane}};
+    auto docked = [this](QDockWidget *pane) {
+        return pane && !pane->isFloating() && !m_paneBar->isCollapsed(pane) && !pane->isHidden();
+    };
+    for (const QList<QDockWidget *> &column : columns) {
+        if (roomNeededForPanes() <= width()) {
+            break;
+        }
+        for (QDockWidget *pane : column) {
+            if (docked(pane)) {
+                m_paneBar->setCollapsed(pane, true);
+                m_squeezed.append(pane);
+            }
+        }
+    }
+    // Back, as far as there is room (a few pixels to spare, so that a pane does not come and go with
+    // every pixel).
+    while (!m_squeezed.isEmpty()) {
+        QList<QDockWidget *> column;
+        for (const QList<QDockWidget *> &c : columns) {
+            if (c.contains(m_squeezed.back().data())) {
+                column = c;
+            }
+        }
+        QList<QDockWidget *> back;
+        for (QDockWidget *pane : column) {
+            if (pane && m_squeezed.contains(pane)) {
+                m_paneBar->setCollapsed(pane, false);
+                back.append(pane);
+            }
+        }
+        if (roomNeededForPanes() + 8 <= width()) {
+            for (QDockWidget *pane : back) {
+                m_squeezed.removeAll(pane);
+            }
+            continue;
+        }
+        for (QDockWidget *pane : back) {
+            m_paneBar->setCollapsed(pane, true);
+        }
+        break;
+    }
+    m_fittingPanes = false;
+}
+
+void CMainFrame::settlePanes()
+{
+    // The stored layout says where the panes stand; whether each is shown or a tab on the edge is the
+    // settings' word. A pane is never left hidden without its tab.
+    const CConfig &c = config();
+    const std::pair<QDockWidget *, bool> panes[] = {{m_keypadPane.data(), c.hiddenNumPad},
+                                                    {m_customButtonsPane.data(), c.hiddenCustomButtons},
+                                                    {m_variablesPane, c.hiddenVariables},
+                                                    {m_documentsPane, false}};
+    for (const auto &[pane, hidden] : panes) {
+        if (!pane) {
+            continue;
+        }
+        if (hidden) {
+            m_paneBar->setCollapsed(pane, true);
+            pane->hide();
+            continue;
+        }
+        m_paneBar->setCollapsed(pane, false);
+        if (!pane->isFloating() && dockWidgetArea(pane) == Qt::NoDockWidgetArea) {
+            addDockWidget(Qt::RightDockWidgetArea, pane);
+        }
+        pane->show();
+    }
+    fitPaneTabs();
+    fitPanesToWindow();
 }
 
 void CMainFrame::fitPaneTabs()
 {
+    // A pane's tab shows its whole title: the tab bars of panes that share a place never cut it.
+    for (QTabBar *bar : findChildren<QTabBar *>(Qt::FindDirectChildrenOnly)) {
+        bar->setElideMode(Qt::ElideNone);
+        bar->setUsesScrollButtons(true);
+    }
     // The variables and the documents share one place under two tabs: the place is kept wide enough
     // for both tabs to show their whole titles in the window's font.
     if (!m_variablesPane || !m_documentsPane) {
@@ -323,6 +457,7 @@ void CMainFrame::setPaneAutoHidden(QDockWidget *pane, bool hidden)
     if (!pane || m_paneBar->isCollapsed(pane) == hidden) {
         return;
     }
+    m_squeezed.removeAll(pane); // the user decides for this pane now
     m_paneBar->setCollapsed(pane, hidden);
     const QString flag = hiddenFlagOf(pane);
     if (!flag.isEmpty()) {
@@ -362,6 +497,9 @@ void CMainFrame::setVariablesPaneCollapsed(bool collapsed, bool record)
 {
     if (!m_variablesPane || m_paneBar->isCollapsed(m_variablesPane) == collapsed) {
         return;
+    }
+    if (!collapsed && !record && m_squeezed.contains(m_variablesPane)) {
+        return; // at the edge for want of room, it waits for the room
     }
     if (record) {
         setPaneAutoHidden(m_variablesPane, collapsed);

@@ -6,6 +6,7 @@
 #include "app/commands.h"
 #include "app/mainframe.h"
 #include "app/ribbon.h"
+#include "app/statusbar.h"
 #include "resources/commandicons.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
@@ -13,6 +14,7 @@
 #include "view/tallixview.h"
 
 #include <QAction>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -62,6 +64,7 @@ protected:
 QMenu *commandMenu(CommandTable &t, QWidget *parent, std::initializer_list<int> ids)
 {
     auto *menu = new QMenu(parent);
+    CommandTable::showDisabledReasons(menu);
     for (int id : ids) {
         if (id == 0) {
             menu->addSeparator();
@@ -90,7 +93,7 @@ void CMainFrame::buildRibbon()
     };
 
     // Start.
-    RibbonCategory *start = r.addCategory(resourceString(1079));
+    RibbonCategory *start = r.addCategory(resourceString(1079), u'S');
     RibbonPanel *clipboard = start->addPanel(resourceString(1080));
     clipboard->addLargeButton(t.action(Cmd::Paste));
     clipboard->addSmallButton(t.action(Cmd::Cut));
@@ -137,7 +140,7 @@ void CMainFrame::buildRibbon()
     addLinks(start, true);
 
     // Settings.
-    RibbonCategory *settings = r.addCategory(resourceString(1098));
+    RibbonCategory *settings = r.addCategory(resourceString(1098), u'T');
     RibbonPanel *format = settings->addPanel(resourceString(1099));
     format->addSmallButton(
         menuButton(Cmd::MenuDecimals, {Cmd::DecimalsFirst, Cmd::DecimalsFirst + 1, Cmd::DecimalsFirst + 2,
@@ -198,6 +201,9 @@ void CMainFrame::buildApplicationMenu()
     m_printPage = new CBackstagePagePrint(this);
     m_printPage->setViewProvider([this] { return activeView(); });
     connect(m_printPage, &CBackstagePagePrint::printed, m_backstage, &Backstage::close);
+    connect(m_printPage, &CBackstagePagePrint::pdfWritten, this, [this](const QString &path) {
+        m_statusBar->showMessage(QStringLiteral("Printed to %1").arg(QDir::toNativeSeparators(path)), 30000);
+    });
     m_printPageIndex = m_backstage->addPage(resourceString(57607).remove(u'&'), commandIcon(Cmd::Print), m_printPage);
     m_backstage->addCommand(t.action(Cmd::QuickPrint));
     m_backstage->addCommand(t.action(Cmd::SendMail));

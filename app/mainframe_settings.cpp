@@ -273,8 +273,11 @@ void CMainFrame::buildSettingsCommands()
         }
     }
     t.add({Cmd::ResetPaneColors, Cmd::ResetPaneColors, {}, QChar(), [this] {
-               if (CMsgBox::show(1139, {}, CMsgBox::Icon::Question, CMsgBox::Buttons::YesNo, {2016, 2017}) ==
-                   CMsgBox::IdYes) {
+               // The question names the colours it resets: those of the keys and the variables, not the
+               // tape's text.
+               if (CMsgBox::show(QStringLiteral("Reset the colors of the keypad, the custom buttons and the variables "
+                                                "to their defaults?"),
+                                 CMsgBox::Icon::Question, CMsgBox::Buttons::YesNo, {2016, 2017}) == CMsgBox::IdYes) {
                    for (const ColourSetting &s : PaneColours) {
                        config().*s.field = s.defaultValue;
                    }
@@ -303,9 +306,16 @@ void CMainFrame::buildSettingsCommands()
     setting(
         Cmd::RunAtStartup, [] { config().setRunAtStartup(!config().runAtStartup); },
         [] { return config().runAtStartup; });
-    setting(
-        Cmd::CheckForUpdates, [] { config().checkForUpdates = !config().checkForUpdates; },
-        [] { return config().checkForUpdates; });
+    t.add({Cmd::CheckForUpdates,
+           Cmd::CheckForUpdates,
+           {},
+           QChar(),
+           [] { config().checkForUpdates = !config().checkForUpdates; },
+           [] { return config().updateCheckBuiltIn; },
+           [] { return config().updateCheckBuiltIn && config().checkForUpdates; },
+           {},
+           {},
+           [] { return updatesFromSystemNote(); }});
     setting(
         Cmd::EmptyScratchpad, [] { config().emptyScratchpad = !config().emptyScratchpad; },
         [] { return config().emptyScratchpad; });

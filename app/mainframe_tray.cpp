@@ -2,13 +2,14 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 // The notification-area icon and the looks of the main window.
 #include "app/commands.h"
-#include "session/config.h"
 #include "app/looks.h"
 #include "app/mainframe.h"
 #include "app/ribbon.h"
+#include "app/windowsystem.h"
 #include "resources/commandicons.h"
 #include "resources/icons.h"
 #include "resources/strings.h"
+#include "session/config.h"
 
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -17,7 +18,9 @@ namespace tallix {
 
 void CMainFrame::updateTrayIcon()
 {
-    if (!config().showInTray) {
+    // Without a notification area an icon would hide the window into nothing: the window stays and
+    // closing it ends Tallix. The setting stays on for a desktop that has one.
+    if (!config().showInTray || !trayAvailable()) {
         delete m_tray;
         m_tray = nullptr;
         return;
@@ -25,8 +28,6 @@ void CMainFrame::updateTrayIcon()
     if (m_tray) {
         return;
     }
-    // Without a notification area the icon is still kept: closing then hides the window, and a new
-    // start of the program shows it again.
     m_tray = new QSystemTrayIcon(tallixIcon(IconId::Application), this);
     m_tray->setToolTip(QStringLiteral("Tallix"));
     if (!m_trayMenu) {

@@ -25,6 +25,12 @@ constexpr std::uint64_t OneWeek = 604800;
 
 } // namespace
 
+QString CMainFrame::updatesFromSystemNote()
+{
+    return QStringLiteral("Updates of Tallix come with your system's packages: this build does not look for "
+                          "updates itself.");
+}
+
 UpdateCheck *CMainFrame::newUpdateCheck()
 {
     const CTallixApp::Version version = CTallixApp::version();

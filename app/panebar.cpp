@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QDynamicPropertyChangeEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMainWindow>
@@ -16,6 +17,9 @@
 namespace tallix {
 
 namespace {
+
+// Set on a pane while it is collapsed to its tab on the window's edge.
+constexpr char AutoHiddenProperty[] = "autoHidden";
 
 // A tab on the window edge: its text runs downwards.
 class EdgeTab : public QToolButton
@@ -88,7 +92,9 @@ PaneTitleBar::PaneTitleBar(QDockWidget *pane, QWidget *parent)
     m_pin->setToolTip(QStringLiteral("Auto Hide"));
     layout->addWidget(m_pin);
     connect(m_pin, &QToolButton::clicked, this, &PaneTitleBar::pinClicked);
-    connect(pane, &QDockWidget::topLevelChanged, this, &PaneTitleBar::refreshPin);
+    // The pin lies while the pane is collapsed to the window's edge (also while it is slid out over the
+    // window), and stands while the pane stays, docked or floating.
+    pane->installEventFilter(this);
     refreshPin();
 }
 
@@ -103,7 +109,7 @@ void PaneTitleBar::refreshPin()
     // this bar, so doing it on every paint would paint forever.
     const auto *title = findChild<QLabel *>(QStringLiteral("paneTitleText"));
     const QColor ink = title ? title->palette().color(QPalette::WindowText) : palette().color(QPalette::WindowText);
-    const bool lying = m_pane->isFloating();
+    const bool lying = m_pane->property(AutoHiddenProperty).toBool();
     if (m_pinDrawn && ink == m_pinInk && lying == m_pinLying) {
         return;
     }
@@ -124,7 +130,9 @@ void PaneTitleBar::changeEvent(QEvent *event)
 bool PaneTitleBar::eventFilter(QObject *watched, QEvent *event)
 {
     // The title's ink comes from the look's style sheet, which reaches the title after this bar.
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange ||
+        (watched == m_pane && event->type() == QEvent::DynamicPropertyChange &&
+         static_cast<QDynamicPropertyChangeEvent *>(event)->propertyName() == AutoHiddenProperty)) {
         refreshPin();
     }
     return QFrame::eventFilter(watched, event);
@@ -159,6 +167,7 @@ void PaneBar::setCollapsed(QDockWidget *pane, bool collapsed)
     if (isCollapsed(pane) == collapsed) {
         return;
     }
+    pane->setProperty(AutoHiddenProperty, collapsed);
     if (collapsed) {
         auto *tab = new EdgeTab(this);
         tab->setText(pane->windowTitle());
@@ -196,6 +205,7 @@ bool PaneBar::isCollapsed(QDockWidget *pane) const
 
 void PaneBar::forget(QDockWidget *pane)
 {
+    pane->setProperty(AutoHiddenProperty, false);
     if (QAction *action = m_tabs.take(pane)) {
         removeAction(action);
         delete action;

@@ -100,6 +100,7 @@ void CTallixStatusBar::setGrandTotal(const QString &text)
     const QString shown = resourceString(40310) + QStringLiteral(": ") + text;
     if (m_grandTotal->text() != shown) {
         m_grandTotal->setText(shown);
+        fitPanes();
     }
 }
 
@@ -114,6 +115,7 @@ void CTallixStatusBar::refreshMemory(CTallixDoc *document)
     const QString shown = resourceString(40106) + value;
     if (m_memory->text() != shown) {
         m_memory->setText(shown);
+        fitPanes();
     }
 }
 
@@ -153,6 +155,37 @@ QWidget *CTallixStatusBar::resultPane() const
 QWidget *CTallixStatusBar::grandTotalPane() const
 {
     return m_grandTotal;
+}
+
+QSize CTallixStatusBar::minimumSizeHint() const
+{
+    return {m_result->minimumWidth() + 24, QStatusBar::minimumSizeHint().height()};
+}
+
+void CTallixStatusBar::resizeEvent(QResizeEvent *event)
+{
+    QStatusBar::resizeEvent(event);
+    fitPanes();
+}
+
+void CTallixStatusBar::fitPanes()
+{
+    QWidget *const leaving[] = {m_slider, m_fontSize, m_memory, m_grandTotal};
+    // A pane's frame and the room between panes.
+    constexpr int Between = 12;
+    int needed = m_result->minimumWidth() + Between + (isSizeGripEnabled() ? 16 : 0);
+    for (QWidget *pane : leaving) {
+        needed += pane->sizeHint().width() + Between;
+    }
+    for (QWidget *pane : leaving) {
+        const bool room = needed <= width();
+        if (!room) {
+            needed -= pane->sizeHint().width() + Between;
+        }
+        if (pane->isHidden() == room) {
+            pane->setVisible(room);
+        }
+    }
 }
 
 bool CTallixStatusBar::eventFilter(QObject *watched, QEvent *event)

@@ -37,6 +37,8 @@ public:
     /// The panes themselves (clicks go there).
     QWidget *resultPane() const;
     QWidget *grandTotalPane() const;
+    /// The status bar fits any window: panes without room step aside.
+    QSize minimumSizeHint() const override;
 
 signals:
     /// A click on the result or grand total pane (32908, 33041); with Ctrl held the value is copied
@@ -47,8 +49,13 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    /// Without room for all, the panes least needed step aside: the font size slider and its label,
+    /// then the memory, then the grand total. None is cut.
+    void fitPanes();
+
     QLabel *m_result;
     QLabel *m_memory;
     QLabel *m_grandTotal;

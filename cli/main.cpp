@@ -447,6 +447,8 @@ int main(int argc, char **argv)
                      document.tape().loadBytes(bytes, StandardInputName);
             file.setPath({});
         } else {
+            // A script may name a pipe ("<(...)") or a device: they are read to their end like stdin.
+            file.acceptOnlyFiles(false);
             opened = document.tape().load(path);
         }
         if (!opened) {

@@ -760,6 +760,7 @@ void TapeCalculator::setTextMode(TextMode mode)
         return;
     }
     m_settings.textMode = mode;
+    noteModeChanged();
     TapeLine &line = *currentLine();
     if (line.type() == LineType::NumberLine) {
         const bool beyondEnd = m_caretOffset > line.length();

@@ -232,10 +232,10 @@ TapeLine *TapeCalculator::longestLine()
     return lineAt(m_image.longestLine());
 }
 
-std::int32_t TapeCalculator::longestLength()
+std::int32_t TapeCalculator::longestWidth()
 {
     syncImage();
-    return m_image.longestLength();
+    return m_image.longestWidth();
 }
 
 std::u16string TapeCalculator::text(std::u16string_view separator) const

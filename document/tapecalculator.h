@@ -60,10 +60,11 @@ public:
     /// Destroys all lines and variables and empties the selection; with keepEmptyLine the tape is
     /// left with one empty line and the caret at (0, 0).
     void clear(bool keepEmptyLine);
-    /// The first of the longest lines; null when there are none.
+    /// The first of the widest lines (in cells of the grid: a wide character takes two); null when
+    /// there are none.
     TapeLine *longestLine();
-    /// The length of the longest line.
-    std::int32_t longestLength();
+    /// The width of the widest line in cells.
+    std::int32_t longestWidth();
     /// The texts of all lines as they are now, sharing everything with the lines (for undo snapshots).
     const TextImage &image();
     /// The texts of all lines joined by the separator.

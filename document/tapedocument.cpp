@@ -36,6 +36,7 @@ TapeDocument::TapeDocument(const DocumentSettings &settings, Clipboard *clipboar
     m_tape.setTextMode(settings.mode);
     m_tape.setModified(false);
     m_longestLine = m_tape.longestLine();
+    m_longestWidth = m_tape.longestWidth();
 }
 
 void TapeDocument::applySettings(const DocumentSettings &settings)
@@ -72,7 +73,7 @@ void TapeDocument::beforeChange()
     resetStatistics();
     m_tape.undoStack().snapshot();
     m_lineCountBefore = m_tape.lineCount();
-    m_longestBefore = m_tape.longestLength();
+    m_longestBefore = m_tape.longestWidth();
 }
 
 void TapeDocument::afterChange()
@@ -80,6 +81,7 @@ void TapeDocument::afterChange()
     m_tape.validateSelection();
     m_lastCaretLine = m_tape.caretLine();
     m_longestLine = m_tape.longestLine();
+    m_longestWidth = m_tape.longestWidth();
     m_observer->grandTotalChanged(m_tape.grandTotalText());
     m_observer->update(UpdateHint::TapeChanged);
     m_observer->tapeDataChanged();
@@ -237,6 +239,9 @@ void TapeDocument::onCaretLineChanged()
     const TapePosition caret = m_tape.caret();
     const TapeLine *left = m_tape.lineAt(b);
     if (b >= 0 && b != caret.line && left && left->type() != LineType::TextLine) {
+        // Laying out the line the caret left gives it the form reading the file would give it: a
+        // document that was saved with the line as typed still holds what its file holds.
+        const bool wasModified = m_tape.isModified();
         if (m_tape.isResultLine(b)) {
             m_tape.recalculateFrom(b - 2);
         } else if (left->type() == LineType::Divider) {
@@ -248,6 +253,7 @@ void TapeDocument::onCaretLineChanged()
         }
         m_tape.setCaret(caret.line, caret.offset, false);
         m_tape.validateSelection();
+        m_tape.setModified(wasModified);
         m_observer->grandTotalChanged(m_tape.grandTotalText());
     }
     m_observer->update(UpdateHint::CaretChanged);
@@ -297,7 +303,7 @@ std::u16string TapeDocument::withoutGrouping(std::u16string text) const
 void TapeDocument::copySelectionOrResult(bool withoutSeparators)
 {
     if (m_tape.hasSelection()) {
-        copyText(m_tape.selectedText(u"\r\n"));
+        copyText(m_tape.selectedText(ClipboardLineBreak));
     } else {
         copyResultAtCaret(withoutSeparators);
     }
@@ -312,25 +318,42 @@ void TapeDocument::copyResultAtCaret(bool withoutSeparators)
     copyText(withoutSeparators ? withoutGrouping(std::move(text)) : text);
 }
 
-std::u16string TapeDocument::lineValueText(std::int32_t index) const
+namespace {
+
+// The number token of a result line; -1 when the line has none.
+std::int32_t resultNumberToken(const TapeLine &line)
+{
+    const std::int32_t first = line.firstSignificant();
+    const std::int32_t number =
+        first >= 0 && line.tokenKind(first) == TokenKind::Operator ? line.nextSignificant(first) : first;
+    return number >= 0 && line.tokenKind(number) == TokenKind::Number ? number : -1;
+}
+
+} // namespace
+
+bool TapeDocument::offersLineValue(std::int32_t index) const
 {
     const TapeLine *line = m_tape.lineAt(index);
     if (!line) {
+        return false;
+    }
+    if (line->type() == LineType::Definition) {
+        return line->variable() != nullptr;
+    }
+    // Below a divider only a number is a result: a word there has nothing to copy.
+    return line->type() == LineType::NumberLine && m_tape.isResultLine(index) && resultNumberToken(*line) >= 0;
+}
+
+std::u16string TapeDocument::lineValueText(std::int32_t index) const
+{
+    if (!offersLineValue(index)) {
         return {};
     }
-    if (line->type() == LineType::Definition && line->variable()) {
+    const TapeLine *line = m_tape.lineAt(index);
+    if (line->type() == LineType::Definition) {
         return m_tape.variableValueText(*line->variable());
     }
-    if (!m_tape.isResultLine(index) || line->type() != LineType::NumberLine) {
-        return {};
-    }
-    const std::int32_t first = line->firstSignificant();
-    const std::int32_t number =
-        first >= 0 && line->tokenKind(first) == TokenKind::Operator ? line->nextSignificant(first) : first;
-    if (number < 0 || line->tokenKind(number) != TokenKind::Number) {
-        return {};
-    }
-    std::u16string text(line->tokenText(number));
+    std::u16string text(line->tokenText(resultNumberToken(*line)));
     while (!text.empty() && isWhitespace(text.front())) {
         text.erase(0, 1);
     }
@@ -360,7 +383,7 @@ void TapeDocument::cutSelection()
     if (!m_tape.hasSelection()) {
         return;
     }
-    if (!copyText(m_tape.selectedText(u"\r\n"))) {
+    if (!copyText(m_tape.selectedText(ClipboardLineBreak))) {
         return;
     }
     beforeChange();
@@ -387,11 +410,20 @@ void TapeDocument::deleteDraggedText()
     afterChange();
 }
 
-void TapeDocument::dropText(std::u16string_view text, bool move, bool fromThisView)
+bool TapeDocument::acceptsDropAt(TapePosition position) const
 {
+    return m_tape.lineAt(position.line) != nullptr && !m_tape.isProtected(position.line, position.offset) &&
+           m_tape.definitionNameAt(position.line, position.offset) < 0;
+}
+
+bool TapeDocument::dropText(std::u16string_view text, bool move, bool fromThisView)
+{
+    if (!acceptsDropAt(m_tape.caret())) {
+        return false;
+    }
     const std::u16string block = lineFeedsOnly(text);
     if (block.empty() || !fitsInDocument(block)) {
-        return;
+        return false;
     }
     beforeChange();
     if (move && fromThisView) {
@@ -403,6 +435,7 @@ void TapeDocument::dropText(std::u16string_view text, bool move, bool fromThisVi
     m_tape.input(block, false, false);
     m_tape.setSelection(start, m_tape.caret());
     afterChange();
+    return true;
 }
 
 } // namespace tallix

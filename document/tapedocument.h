@@ -23,6 +23,10 @@ inline constexpr std::u16string_view TooLargeToInsert =
     u"that it can be opened again.";
 } // namespace DocumentText
 
+/// Lines copied to the clipboard or dragged out are joined by this: the line break of the desktop's
+/// other programs.
+inline constexpr std::u16string_view ClipboardLineBreak = u"\n";
+
 /// View update hints.
 enum class UpdateHint : std::int32_t { TapeChanged = 0x1000, CaretChanged = 0x1001, SettingsApplied = 0x1003 };
 
@@ -117,21 +121,30 @@ public:
     void copySelectionOrResult(bool withoutSeparators = false);
     void copyResultAtCaret(bool withoutSeparators = false);
     void copyLineValue(std::int32_t line, bool withoutSeparators = false);
+    /// Whether a line offers a value for copying (its copy icon): a definition of a variable, or a
+    /// result line that holds a number (a word under a divider holds none).
+    bool offersLineValue(std::int32_t line) const;
     /// The value a definition or result line offers for copying, as the tape shows it (a '-' result
-    /// with its minus sign); empty for any other line.
+    /// with its minus sign); empty for any line that offers none.
     std::u16string lineValueText(std::int32_t line) const;
     void copyGrandTotal(bool withoutSeparators = false);
     void cutSelection();
     void pasteClipboard();
     /// Drag and drop: the dragged selection goes; text dropped here is typed and selected.
     void deleteDraggedText();
-    void dropText(std::u16string_view text, bool move, bool fromThisView);
+    /// Whether dropped text may land at a position: not inside a sum block, not on a defined name.
+    bool acceptsDropAt(TapePosition position) const;
+    /// Types dropped text at the caret and selects it; false (nothing changed) when the caret is no
+    /// place for it or the text is empty or too large.
+    bool dropText(std::u16string_view text, bool move, bool fromThisView);
 
-    /// The line count and longest line length recorded before the last change (-1 after undo and redo).
+    /// The line count and the widest line's width in cells recorded before the last change (-1 after
+    /// undo and redo).
     std::int32_t lineCountBeforeChange() const { return m_lineCountBefore; }
-    std::int32_t longestLengthBeforeChange() const { return m_longestBefore; }
-    /// The longest line as of the last change.
+    std::int32_t longestWidthBeforeChange() const { return m_longestBefore; }
+    /// The widest line and its width in cells as of the last change.
     const TapeLine *longestLine() const { return m_longestLine; }
+    std::int32_t longestWidth() const { return m_longestWidth; }
     std::int32_t lastCaretLine() const { return m_lastCaretLine; }
 
 private:
@@ -145,6 +158,7 @@ private:
     Clipboard *m_clipboard = nullptr;       // not owned
     DocumentObserver *m_observer = nullptr; // not owned
     const TapeLine *m_longestLine = nullptr;
+    std::int32_t m_longestWidth = 0;
     std::int32_t m_lastCaretLine = -1;
     std::int32_t m_lineCountBefore = 0;
     std::int32_t m_longestBefore = 0;

@@ -186,9 +186,7 @@ bool TapeFile::setError(FileError kind, std::string message)
 bool TapeFile::read(const std::string &path, std::u16string &text)
 {
     setError(FileError::None, {});
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
+    auto openFailed = [&](int error) {
         switch (fileErrorFor(error)) {
         case FileError::NotFound:
             return setError(FileError::NotFound, path + " does not exist");
@@ -197,12 +195,32 @@ bool TapeFile::read(const std::string &path, std::u16string &text)
         default:
             return setError(fileErrorFor(error), "cannot open " + path + ": " + std::strerror(error));
         }
-    }
+    };
+    // Only a regular file is a document: opening a pipe waits for a writer, and a device may never end.
+    auto notAFile = [&](const struct stat &info) {
+        if (S_ISDIR(info.st_mode)) {
+            return setError(FileError::IsFolder, path + " is a folder, not a document");
+        }
+        return setError(FileError::Other,
+                        path + " is not a file but a pipe, a device or a socket; only files can be opened");
+    };
+    // Looked at before it is opened (through a link to what it names), and once more after, without
+    // waiting, in case something else was put there meanwhile.
     struct stat info {
     };
-    if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+    if (::stat(path.c_str(), &info) != 0) {
+        return openFailed(errno);
+    }
+    if (S_ISDIR(info.st_mode) || (m_filesOnly && !S_ISREG(info.st_mode))) {
+        return notAFile(info);
+    }
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | (m_filesOnly ? O_NONBLOCK : 0));
+    if (fd < 0) {
+        return openFailed(errno);
+    }
+    if (::fstat(fd, &info) != 0 || S_ISDIR(info.st_mode) || (m_filesOnly && !S_ISREG(info.st_mode))) {
         ::close(fd);
-        return setError(FileError::IsFolder, path + " is a folder, not a document");
+        return notAFile(info);
     }
     std::string bytes;
     const bool complete = readBytes(fd, path, bytes);

@@ -42,9 +42,13 @@ public:
 
     /// Reads and decodes a file into text, detecting encoding, line separator and kind; takes a native
     /// header or Numwise config line off and applies its settings to the owner. False, with the reason
-    /// in lastError() and lastErrorKind(), when the file cannot be read (missing, a folder, not readable)
-    /// or is larger than MaxFileBytes or MaxLines; then nothing else changes.
+    /// in lastError() and lastErrorKind(), when the file cannot be read (missing, a folder, not readable,
+    /// not a regular file unless acceptOnlyFiles(false)) or is larger than MaxFileBytes or MaxLines;
+    /// then nothing else changes. It never waits for a pipe or a device unless told to read those.
     bool read(const std::string &path, std::u16string &text);
+    /// With false, read() also reads what a pipe, a device or a socket gives (the command-line tool);
+    /// by default only regular files (or links to them) are read.
+    void acceptOnlyFiles(bool on) { m_filesOnly = on; }
     /// Reads everything an open descriptor gives (a file, a pipe, a terminal), at most MaxFileBytes;
     /// `name` names it in messages. False with lastError() set when it cannot be read or holds more.
     bool readBytes(int fd, const std::string &name, std::string &bytes);
@@ -74,6 +78,13 @@ public:
     FileKind kind() const { return m_kind; }
     void setKind(FileKind kind) { m_kind = kind; }
     const std::u16string &lineSeparator() const { return m_lineSeparator; }
+    /// The line break written between lines: "\n", "\r\n", "\r" or "\n\r" (anything else is ignored).
+    void setLineSeparator(std::u16string_view separator)
+    {
+        if (separator == u"\n" || separator == u"\r\n" || separator == u"\r" || separator == u"\n\r") {
+            m_lineSeparator = separator;
+        }
+    }
     /// The last file read had bytes that could not be decoded exactly (invalid UTF-8 after a UTF-8
     /// byte order mark, shown as U+FFFD); saving over it would replace them, so only a save the user
     /// asks for does (replaceLossy).
@@ -107,6 +118,7 @@ private:
     FileKind m_kind = FileKind::Native;
     std::u16string m_lineSeparator = u"\n";
     bool m_lossy = false;
+    bool m_filesOnly = true;
     // The file last read, to know it again behind another name (device and inode; 0 when none).
     std::uint64_t m_readDevice = 0;
     std::uint64_t m_readInode = 0;

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "document/textimage.h"
 
+#include "engine/cellwidth.h"
+
 #include <algorithm>
 
 namespace tallix {
@@ -10,7 +12,7 @@ void TextImage::Chunk::recount()
 {
     longest = 0;
     for (const SharedText &t : lines) {
-        longest = std::max(longest, static_cast<std::int32_t>(t.size()));
+        longest = std::max(longest, cellsOf(t.view()));
     }
 }
 
@@ -73,7 +75,7 @@ void TextImage::insert(std::int32_t index, const SharedText &text)
         m_startsValid = false;
     }
     chunk.characters += text.size();
-    chunk.longest = std::max(chunk.longest, static_cast<std::int32_t>(text.size()));
+    chunk.longest = std::max(chunk.longest, cellsOf(text.view()));
     ++m_lines;
     m_characters += text.size();
     if (chunk.lines.size() > 2 * ChunkLines) {
@@ -111,7 +113,7 @@ void TextImage::append(const SharedText &text)
     Chunk &chunk = *m_chunks.back();
     chunk.lines.push_back(text);
     chunk.characters += text.size();
-    chunk.longest = std::max(chunk.longest, static_cast<std::int32_t>(text.size()));
+    chunk.longest = std::max(chunk.longest, cellsOf(text.view()));
     ++m_lines;
     m_characters += text.size();
 }
@@ -124,7 +126,9 @@ void TextImage::erase(std::int32_t index)
     std::int32_t at = index;
     const std::size_t c = locate(at, true);
     Chunk &chunk = *m_chunks[c];
-    const auto length = static_cast<std::int32_t>(chunk.lines[static_cast<std::size_t>(at)].size());
+    const SharedText &gone = chunk.lines[static_cast<std::size_t>(at)];
+    const auto length = static_cast<std::int32_t>(gone.size());
+    const std::int32_t width = 2 * length >= chunk.longest ? cellsOf(gone.view()) : -1;
     chunk.characters -= static_cast<std::size_t>(length);
     m_characters -= static_cast<std::size_t>(length);
     chunk.lines.erase(chunk.lines.begin() + at);
@@ -132,7 +136,7 @@ void TextImage::erase(std::int32_t index)
     m_startsValid = false;
     if (chunk.lines.empty() && m_chunks.size() > 1) {
         m_chunks.erase(m_chunks.begin() + static_cast<std::ptrdiff_t>(c));
-    } else if (length == chunk.longest) {
+    } else if (width == chunk.longest) {
         chunk.recount();
     }
 }
@@ -147,12 +151,15 @@ void TextImage::set(std::int32_t index, const SharedText &text)
     Chunk &chunk = *m_chunks[c];
     SharedText &slot = chunk.lines[static_cast<std::size_t>(at)];
     const auto oldLength = static_cast<std::int32_t>(slot.size());
+    // No character takes more than two cells: a line of less than half the widest width was not it.
+    const bool wasWidest = 2 * oldLength >= chunk.longest && cellsOf(slot.view()) == chunk.longest;
     chunk.characters = chunk.characters - static_cast<std::size_t>(oldLength) + text.size();
     m_characters = m_characters - static_cast<std::size_t>(oldLength) + text.size();
     slot = text;
-    if (static_cast<std::int32_t>(text.size()) >= chunk.longest) {
-        chunk.longest = static_cast<std::int32_t>(text.size());
-    } else if (oldLength == chunk.longest) {
+    const std::int32_t width = cellsOf(text.view());
+    if (width >= chunk.longest) {
+        chunk.longest = width;
+    } else if (wasWidest) {
         chunk.recount();
     }
 }
@@ -188,7 +195,7 @@ std::u16string TextImage::text(std::u16string_view separator) const
     return out;
 }
 
-std::int32_t TextImage::longestLength() const
+std::int32_t TextImage::longestWidth() const
 {
     std::int32_t longest = 0;
     for (const auto &chunk : m_chunks) {
@@ -202,12 +209,13 @@ std::int32_t TextImage::longestLine() const
     if (m_lines == 0) {
         return -1;
     }
-    const std::int32_t longest = longestLength();
+    const std::int32_t longest = longestWidth();
     std::int32_t base = 0;
     for (const auto &chunk : m_chunks) {
         if (chunk->longest == longest) {
             for (std::size_t i = 0; i < chunk->lines.size(); ++i) {
-                if (static_cast<std::int32_t>(chunk->lines[i].size()) == longest) {
+                if (2 * static_cast<std::int32_t>(chunk->lines[i].size()) >= longest &&
+                    cellsOf(chunk->lines[i].view()) == longest) {
                     return base + static_cast<std::int32_t>(i);
                 }
             }

@@ -30,8 +30,9 @@ public:
     std::u16string_view line(std::int32_t index) const;
     /// All lines joined by the separator.
     std::u16string text(std::u16string_view separator) const;
-    /// The length of the longest line, and the first line of that length (-1 without lines).
-    std::int32_t longestLength() const;
+    /// The width of the widest line in cells of the tape's grid (cellsOf: a wide character takes two),
+    /// and the first line of that width (-1 without lines).
+    std::int32_t longestWidth() const;
     std::int32_t longestLine() const;
     /// Calls f(text) for every line from first to last - 1, in order (one walk over the chunks).
     template <typename F> void forEachLine(std::int32_t first, std::int32_t last, F f) const
@@ -59,7 +60,7 @@ private:
     struct Chunk {
         std::vector<SharedText> lines;
         std::size_t characters = 0;
-        std::int32_t longest = 0;
+        std::int32_t longest = 0; // the widest line's cells
         void recount();
     };
     // Finds the chunk holding a line; makes it this image's own when it is shared.

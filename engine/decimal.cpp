@@ -21,7 +21,9 @@ constexpr std::uint64_t Pow10_18 = 1000000000000000000ULL;
 
 decContext &engineContext()
 {
-    static decContext context = [] {
+    // One per thread: decNumber notes what happened in the context's status, and a tape may be read on
+    // a worker thread while the window's thread calculates.
+    static thread_local decContext context = [] {
         decContext c;
         decContextDefault(&c, DEC_INIT_DECIMAL128);
         c.digits = Decimal::Digits;

@@ -25,10 +25,14 @@ ItemNumberStep itemNumberStep(const Tape &tape, std::int32_t index)
     }
     const bool belowDivider = tape.isResultLine(index);
     if (line->type() == LineType::NumberLine && !belowDivider) {
-        return {true, 1};
+        if (tape.settings().textMode != TextMode::DesktopCalculator) {
+            return {true, true, 1};
+        }
+        const char16_t op = line->operatorChar();
+        return {true, op == u'+' || op == u'-', 1};
     }
     if (belowDivider && (line->type() == LineType::NumberLine || line->isResultAssignment())) {
-        return {false, 2}; // a result and the divider above it do not interrupt the numbering
+        return {false, false, 2}; // a result and the divider above it do not interrupt the numbering
     }
     return {};
 }
@@ -56,25 +60,17 @@ std::int32_t ItemNumbering::itemNumber(const Tape &tape, std::int32_t index)
         std::int32_t countBefore;
     };
     std::vector<Passed> passed;
-    std::int32_t count = 0;
-    std::int32_t i = index;
-    while (i >= 0) {
-        if (i != index) {
-            if (const auto known = m_counts.find(i); known != m_counts.end()) {
-                count += known->second;
-                break;
-            }
+    const std::int32_t count = walkItemNumbers(
+        tape, index,
+        [this](std::int32_t i) {
+            const auto known = m_counts.find(i);
+            return known != m_counts.end() ? known->second : -1;
+        },
+        [&passed](std::int32_t i, std::int32_t countBefore) {
             if (i % CheckpointSpacing == 0) {
-                passed.push_back({i, count});
+                passed.push_back({i, countBefore});
             }
-        }
-        const ItemNumberStep step = itemNumberStep(tape, i);
-        if (step.up == 0) {
-            break;
-        }
-        count += step.counts ? 1 : 0;
-        i -= step.up;
-    }
+        });
     for (const Passed &p : passed) {
         m_counts[p.index] = count - p.countBefore;
     }

@@ -131,6 +131,9 @@ public:
     /// tape was at `generation`: lines above it are as they were. INT32_MAX when nothing changed, 0
     /// when the changes since are too many to tell.
     std::int32_t firstChangeSince(std::uint64_t generation) const;
+    /// The mode changed: what was worked out from the lines in the old mode (the item numbers) holds no
+    /// more, so a new generation begins as if every line had changed.
+    void noteModeChanged() { noteGeneration(0); }
 
     // Change tracking, for whoever keeps a copy of the texts (the undo store): while on, the tape
     // records inserted and removed lines in order and which lines' texts changed.
@@ -214,8 +217,12 @@ public:
     std::u16string grandTotalText() const;
     /// The result line that belongs to the caret, -1 when none.
     std::int32_t currentResultLine() const;
+    /// The result of the calculation at the caret, as the status bar shows it. A question only: the
+    /// lines' errors and values stay exactly as they were (nothing is marked that a recalculation
+    /// would not mark).
     std::u16string resultTextAtCaret();
     /// The result of the selected lines, stored in range.sum and returned; empty when there is none.
+    /// Like resultTextAtCaret, it leaves the lines' errors and values as they were.
     std::u16string selectionSum(SelectionRange &range);
 
     // Layout.
@@ -339,7 +346,7 @@ private:
     /// Lets the name go once it lists neither a variable nor a line.
     void releaseName(NameTable::iterator name);
     NameTable m_names;
-    VariableMap m_variables; // keyed by views of m_names' keys
+    VariableMap m_variables;                           // keyed by views of m_names' keys
     std::unordered_set<const Variable *> m_registered; // the variables m_variables lists
     // For a name, the lowest suffix d for which Name1 .. Name(d-1) are all known to be taken.
     std::map<std::u16string, std::int32_t, std::less<>> m_freeSuffix;

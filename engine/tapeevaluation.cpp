@@ -38,6 +38,48 @@ EvalToken operatorToken(char16_t op, TapeLine *line)
     return t;
 }
 
+// Keeps the errors and values of lines first..last and gives them back when it goes. A question
+// asked of the tape (the result at the caret, the sum of a selection) is answered by evaluating as a
+// calculation would, and evaluating marks errors and percent amounts on the lines it reads; the
+// question must leave the tape exactly as it found it.
+class LineStateKeeper
+{
+public:
+    LineStateKeeper(Tape &tape, std::int32_t first, std::int32_t last)
+    {
+        first = std::max(first, 0);
+        last = std::min(last, tape.lineCount() - 1);
+        if (last >= first) {
+            m_kept.reserve(static_cast<std::size_t>(last - first + 1));
+        }
+        for (std::int32_t k = first; k <= last; ++k) {
+            TapeLine *line = tape.lineAt(k);
+            m_kept.push_back({line, line->value(), line->error()});
+        }
+    }
+    ~LineStateKeeper()
+    {
+        for (const Kept &kept : m_kept) {
+            if (kept.line->error() != kept.error) {
+                kept.line->setError(kept.error);
+            }
+            if (!kept.line->value().sameRepresentation(kept.value)) {
+                kept.line->setValue(kept.value);
+            }
+        }
+    }
+    LineStateKeeper(const LineStateKeeper &) = delete;
+    LineStateKeeper &operator=(const LineStateKeeper &) = delete;
+
+private:
+    struct Kept {
+        TapeLine *line;
+        Decimal value;
+        LineError error;
+    };
+    std::vector<Kept> m_kept;
+};
+
 } // namespace
 
 bool evaluateLineValue(TapeLine &line)
@@ -605,8 +647,21 @@ std::u16string Tape::resultTextAtCaret()
     if (isResultLine(r)) {
         return formatValue(lineAt(r)->value(), m_settings.roundResults, false);
     }
+    // The lines a dry run of the calculation reads: up from r as far as evaluateBlock looks for its
+    // start, down to the calculation's last entry.
+    std::int32_t first = r;
+    while (first > 0 && (isNumberLineAt(first) || (typeAt(first) == LineType::Definition && isDividerAt(first - 1)))) {
+        --first;
+    }
+    std::int32_t last = r;
+    while (last + 1 < lineCount() && isNumberLineAt(last + 1)) {
+        ++last;
+    }
     Decimal result;
-    evaluateBlock(r, true, &result);
+    {
+        const LineStateKeeper untouched(*this, first, last);
+        evaluateBlock(r, true, &result);
+    }
     return formatValue(result, m_settings.roundResults, false);
 }
 
@@ -623,6 +678,7 @@ std::u16string Tape::selectionSum(SelectionRange &range)
     if (spanned > 100) {
         return {};
     }
+    const LineStateKeeper untouched(*this, range.firstLine, range.lastLine);
     std::vector<EvalToken> chain;
     for (std::int32_t k = range.firstLine; k <= range.lastLine && k < lineCount(); ++k) {
         TapeLine &line = *lineAt(k);

@@ -378,16 +378,8 @@ std::int32_t TapeLine::itemNumber() const
     if (!m_owner || m_index < 0) {
         return m_type == LineType::NumberLine ? 1 : 0;
     }
-    std::int32_t count = 0;
-    for (std::int32_t i = m_index; i >= 0;) {
-        const ItemNumberStep step = itemNumberStep(*m_owner, i);
-        if (step.up == 0) {
-            break;
-        }
-        count += step.counts ? 1 : 0;
-        i -= step.up;
-    }
-    return count;
+    return walkItemNumbers(
+        *m_owner, m_index, [](std::int32_t) { return -1; }, [](std::int32_t, std::int32_t) {});
 }
 
 bool TapeLine::continuesItemNumbers() const

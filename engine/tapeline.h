@@ -155,8 +155,10 @@ public:
     /// Some token is a reference to the named variable (case ignored, one leading '-' ignored).
     bool refersTo(std::u16string_view name) const;
     bool containsVariableRef() const;
-    /// The running item number shown left of a number line (see the tape's rules).
+    /// The item number shown left of a number line: the entries from the start of its calculation up
+    /// to this one, where in Desktop Calculator mode only entries with '+' or '-' start a new item.
     std::int32_t itemNumber() const;
+    /// Whether the entry after this one (the next entry below that is no result) begins a new item.
     bool continuesItemNumbers() const;
 
     // Token editing; the text always stays the concatenation of the tokens.

@@ -108,8 +108,13 @@ private:
 
 } // namespace
 
-CDocumentListBox::CDocumentListBox(PaneHost *host, QWidget *parent) : QListWidget(parent), m_host(host)
+CDocumentListBox::CDocumentListBox(PaneHost *host, QWidget *parent)
+    : QListWidget(parent), m_host(host), m_events(new FolderEvents(this)), m_rescanSoon(new QTimer(this))
 {
+    m_rescanSoon->setSingleShot(true);
+    m_rescanSoon->setInterval(150);
+    connect(m_rescanSoon, &QTimer::timeout, this, &CDocumentListBox::rescan);
+    connect(m_events, &FolderEvents::eventsRead, this, &CDocumentListBox::onFolderEvents);
     setObjectName(QStringLiteral("documentList"));
     setItemDelegate(new DocumentDelegate(this));
     setMouseTracking(true);
@@ -134,19 +139,75 @@ QVector<DocumentListEntry> CDocumentListBox::externalDocuments() const
         if (doc->isScratchpad() || doc->isTutorial() || doc->pathName().isEmpty()) {
             continue;
         }
+        // A document whose file is gone stays listed under the name it has: it is still open.
         const QFileInfo info(doc->pathName());
-        if (!info.exists() || info.absolutePath().compare(local, Qt::CaseInsensitive) == 0) {
+        if (info.absolutePath().compare(local, Qt::CaseInsensitive) == 0) {
             continue;
         }
-        entries.append(
-            {info.absolutePath(), info.fileName(), locale.toString(info.lastRead().date(), QLocale::ShortFormat)});
+        const QDate read = info.exists() ? info.lastRead().date() : QDate();
+        entries.append({info.absolutePath(), info.fileName(),
+                        read.isValid() ? locale.toString(read, QLocale::ShortFormat) : QString()});
     }
     return entries;
 }
 
+QStringList CDocumentListBox::openPaths() const
+{
+    QStringList open;
+    if (m_host) {
+        for (const CTallixDoc *doc : m_host->openDocuments()) {
+            open.append(QFileInfo(doc->pathName()).absoluteFilePath().toLower());
+        }
+    }
+    return open;
+}
+
+void CDocumentListBox::openDocumentsChanged()
+{
+    QVector<DocumentListEntry> external = externalDocuments();
+    QStringList open = openPaths();
+    if (external == m_external && open == m_open) {
+        return;
+    }
+    m_external = std::move(external);
+    rebuild();
+}
+
+void CDocumentListBox::watchFolder(const QString &folder)
+{
+    if (folder == m_watchedFolder && m_watch >= 0) {
+        return;
+    }
+    if (m_watch >= 0) {
+        m_events->removeWatch(m_watch);
+    }
+    m_watchedFolder = folder;
+    m_watch = folder.isEmpty() ? -1 : m_events->addFolder(folder);
+}
+
+void CDocumentListBox::onFolderEvents(const QList<RawFolderEvent> &events)
+{
+    bool concerned = false;
+    for (const RawFolderEvent &event : events) {
+        // -1: the kernel lost events, anything may have changed.
+        if (event.watch == -1 || (m_watch >= 0 && event.watch == m_watch)) {
+            concerned = true;
+            if (event.watch == m_watch && event.name.isEmpty()) {
+                // The folder itself went away (or was renamed): it is watched again once it is back.
+                m_watch = -1;
+            }
+        }
+    }
+    if (concerned) {
+        m_rescanSoon->start();
+    }
+}
+
 void CDocumentListBox::rescan()
 {
+    m_rescanSoon->stop();
     m_folder = config().documentsFolderPath();
+    watchFolder(m_folder);
     m_external = externalDocuments();
     const int generation = ++m_generation;
     m_scanning = true;
@@ -183,12 +244,8 @@ void CDocumentListBox::rebuild()
     const int scroll = verticalScrollBar()->value();
     setUpdatesEnabled(false);
     clear();
-    QStringList open;
-    if (m_host) {
-        for (const CTallixDoc *doc : m_host->openDocuments()) {
-            open.append(QFileInfo(doc->pathName()).absoluteFilePath().toLower());
-        }
-    }
+    const QStringList open = openPaths();
+    m_open = open;
     const QString active = m_active ? QFileInfo(m_active->pathName()).absoluteFilePath().toLower() : QString();
     auto addSection = [&](int section, unsigned title, const QVector<DocumentListEntry> &entries) {
         auto *header = new QListWidgetItem(resourceString(title), this);

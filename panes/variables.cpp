@@ -450,13 +450,10 @@ void CVariableListDockWindow::refreshVariables(bool documentChanged)
         }
         update();
     }
-    if (!documentChanged && m_host) {
-        // A tape's last variable gone collapses the pane; its first one brings the pane back.
-        if (hadEntries && !hasEntries) {
-            m_host->setVariablesPaneCollapsed(true, false);
-        } else if (!hadEntries && wasOne) {
-            m_host->setVariablesPaneCollapsed(false, true);
-        }
+    if (!documentChanged && m_host && !hadEntries && wasOne) {
+        // A tape's first variable brings the pane back, also when the user had put it away. Without
+        // variables the pane stays where it is and offers the tutorial.
+        m_host->setVariablesPaneCollapsed(false, true);
     }
 }
 
@@ -467,12 +464,9 @@ void CVariableListDockWindow::onDocumentActivated(CTallixDoc *document)
         m_document = document;
         refreshVariables(true);
     }
-    if (!m_host || !document) {
-        return;
-    }
-    if (m_list->entries().isEmpty() && !document->isScratchpad()) {
-        m_host->setVariablesPaneCollapsed(true, false);
-    } else if (!m_host->variablesPaneKeptCollapsed()) {
+    // The pane stays as the user left it, whatever the document: one without variables shows the
+    // explanation and the tutorial link.
+    if (m_host && document && !m_host->variablesPaneKeptCollapsed()) {
         m_host->setVariablesPaneCollapsed(false, false);
     }
 }

@@ -3,7 +3,7 @@
 //
 // The fatal-signal handler. After the signal the heap may be broken and locks may be held by the code
 // that crashed, so nothing below onSignal allocates, locks or calls a function that might: texts are
-// built in fixed buffers and written with write(2), documents are recovered with link(2) or read/write,
+// built in fixed buffers and written with write(2), documents are recovered with read/write into new files,
 // and the notice program is started with vfork and execve (fork would run the malloc lock handlers).
 #include "platform/crashhandler.h"
 
@@ -245,8 +245,9 @@ void recoverDocuments(int report, const Text &base)
         target.add("-recovery-");
         target.add(static_cast<std::uint64_t>(i));
         target.add(slot.extension);
-        // A second name for the copy costs nothing and cannot fail half-way; a copy where links are refused.
-        if (::link(staged.c_str(), target.c_str()) != 0 && !copyFile(staged.c_str(), target.c_str())) {
+        // A copy of the user's alone (0600): a second name of the journal's file would give the copy the
+        // file's own permissions and let whoever may read the report's folder reach the journal.
+        if (!copyFile(staged.c_str(), target.c_str())) {
             continue;
         }
         if (manifest < 0) {
@@ -461,6 +462,11 @@ bool install(const std::string &folder, const std::string &version, const std::s
 {
     if (g_installed) {
         return true;
+    }
+    // Reports go to a folder named in full: an empty or relative one would put them at the root or
+    // wherever the program was started.
+    if (folder.empty() || folder.front() != '/') {
+        return false;
     }
     State *s = state();
     copyString(s->folder, sizeof s->folder, folder);

@@ -11,7 +11,8 @@ namespace tallix {
 /// "TallixMiniDump-<version>-<milliseconds since boot>.dmp" is written to a folder with the signal,
 /// the stack, the loaded modules and the version; the documents registered for recovery (the recovery
 /// journal's latest texts) are put beside it; a notice program may be started with the report's path; then the process ends by the same signal.
-/// Everything done after the signal uses async-signal-safe calls only (open, write, link, vfork, execve).
+/// The copies and the report are new files of the user's alone (0600), never links to other files.
+/// Everything done after the signal uses async-signal-safe calls only (open, read, write, clone, execve).
 namespace CrashHandler {
 
 /// The most documents that can be recovered.

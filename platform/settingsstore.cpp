@@ -11,6 +11,8 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <unistd.h>
+
 namespace tallix {
 
 namespace {
@@ -121,13 +123,22 @@ QString keyOf(const QString &group)
     return key;
 }
 
-bool readStore(QIODevice &device, QSettings::SettingsMap &map)
+// Reads the text of a settings file into `map`. A line that cannot be read (a broken number, an
+// unterminated string, a value outside any key) is skipped and named in `damaged` ("line N: text");
+// every other value is kept. False when the text is no settings file at all (no header line).
+bool scanStore(const QString &content, QSettings::SettingsMap &map, QStringList *damaged)
 {
-    const QString content = QString::fromUtf8(device.readAll());
     const QStringList lines = content.split(u'\n');
     bool headerSeen = false;
     QString group;
+    qsizetype number = 0;
+    auto skip = [&](const QString &line) {
+        if (damaged) {
+            damaged->append(QStringLiteral("line %1: %2").arg(number).arg(line.left(120)));
+        }
+    };
     for (QString line : lines) {
+        ++number;
         if (line.endsWith(u'\r')) {
             line.chop(1);
         }
@@ -143,20 +154,20 @@ bool readStore(QIODevice &device, QSettings::SettingsMap &map)
             continue;
         }
         if (trimmed.startsWith(u'[')) {
-            if (!trimmed.endsWith(u']') || trimmed.size() < 3) {
-                return false;
+            // The values below a key that cannot be read belong nowhere: they are skipped with it.
+            group = trimmed.endsWith(u']') && trimmed.size() >= 3 ? groupOf(trimmed.mid(1, trimmed.size() - 2))
+                                                                   : QString();
+            if (group.isEmpty()) {
+                skip(trimmed);
             }
-            group = groupOf(trimmed.mid(1, trimmed.size() - 2));
             continue;
-        }
-        if (group.isEmpty()) {
-            return false;
         }
         qsizetype pos = 0;
         QString name;
-        if (!readQuoted(trimmed, pos, name) || name.isEmpty() || name.contains(u'/') || name.contains(u'\\') ||
-            pos >= trimmed.size() || trimmed[pos] != u'=') {
-            return false;
+        if (group.isEmpty() || !readQuoted(trimmed, pos, name) || name.isEmpty() || name.contains(u'/') ||
+            name.contains(u'\\') || pos >= trimmed.size() || trimmed[pos] != u'=') {
+            skip(trimmed);
+            continue;
         }
         ++pos;
         const QString rest = trimmed.mid(pos);
@@ -179,11 +190,17 @@ bool readStore(QIODevice &device, QSettings::SettingsMap &map)
             value = QVariant(text);
         }
         if (!ok) {
-            return false;
+            skip(trimmed);
+            continue;
         }
         map.insert(group + u'/' + name, value);
     }
     return headerSeen || content.trimmed().isEmpty();
+}
+
+bool readStore(QIODevice &device, QSettings::SettingsMap &map)
+{
+    return scanStore(QString::fromUtf8(device.readAll()), map, nullptr);
 }
 
 bool writeStore(QIODevice &device, const QSettings::SettingsMap &map)
@@ -226,8 +243,22 @@ QSettings::Format storeFormat()
     return format;
 }
 
-// A file that cannot be read as settings is kept under a new name beside the old one.
-QString moveAside(const QString &path, QString &error)
+// The system's reason, as the end of a sentence of a message ("Permission denied.").
+QString sentenceEnd(QString reason)
+{
+    reason = reason.trimmed();
+    if (reason.isEmpty()) {
+        reason = QStringLiteral("unknown error");
+    }
+    if (!reason.endsWith(u'.') && !reason.endsWith(u'!') && !reason.endsWith(u'?')) {
+        reason += u'.';
+    }
+    return reason;
+}
+
+// A file that cannot be read as settings is kept under a new name beside the old one: moved, or with
+// `copy` copied (its readable values stay in use).
+QString moveAside(const QString &path, QString &error, bool copy = false)
 {
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = path + QStringLiteral(".damaged-") + stamp;
@@ -235,11 +266,22 @@ QString moveAside(const QString &path, QString &error)
         target = path + QStringLiteral(".damaged-") + stamp + u'-' + QString::number(n);
     }
     QFile file(path);
-    if (!file.rename(target)) {
+    if (copy ? !file.copy(target) : !file.rename(target)) {
         error = file.errorString();
         return {};
     }
     return target;
+}
+
+// Whether this user may write the settings file (or create it in its folder).
+bool writable(const QString &folder, const QString &file)
+{
+    const QFileInfo info(file);
+    if (info.exists()) {
+        return ::access(QFile::encodeName(file).constData(), W_OK) == 0 &&
+               ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+    }
+    return QFileInfo(folder).isDir() && ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
 }
 
 } // namespace
@@ -252,20 +294,33 @@ SettingsStore::SettingsStore(const QString &folder)
     if (file.exists()) {
         QSettings::SettingsMap probe;
         bool readable = file.open(QIODevice::ReadOnly);
-        if (readable && !readStore(file, probe)) {
+        if (readable && !scanStore(QString::fromUtf8(file.readAll()), probe, &m_damagedLines)) {
             m_lastError = QStringLiteral("The settings file %1 is damaged.").arg(m_path);
             readable = false;
+            m_damagedLines.clear();
         } else if (!readable) {
-            m_lastError = QStringLiteral("The settings file %1 cannot be read: %2").arg(m_path, file.errorString());
+            m_lastError =
+                QStringLiteral("The settings file %1 cannot be read: %2").arg(m_path, sentenceEnd(file.errorString()));
         }
         file.close();
+        QString moveError;
         if (!readable) {
-            QString moveError;
             m_damagedCopy = moveAside(m_path, moveError);
             if (m_damagedCopy.isEmpty()) {
-                m_lastError += QStringLiteral(" It could not be moved aside either: %1").arg(moveError);
+                m_lastError += QStringLiteral(" It could not be moved aside either: %1").arg(sentenceEnd(moveError));
             }
+        } else if (!m_damagedLines.isEmpty()) {
+            // Every value that reads is kept; the file as it was stays beside it for the lines that did not.
+            m_damagedCopy = moveAside(m_path, moveError, true);
+            m_lastError = QStringLiteral("The settings file %1 has lines that cannot be read; they were left out.")
+                              .arg(m_path);
         }
+    }
+    if (!writable(folder, m_path)) {
+        m_writable = false;
+        const QString unwritable =
+            QStringLiteral("The settings file %1 cannot be written: changes to the settings are not kept.").arg(m_path);
+        m_lastError = m_lastError.isEmpty() ? unwritable : m_lastError + u' ' + unwritable;
     }
     m_settings = std::make_unique<QSettings>(m_path, storeFormat());
     m_settings->setFallbacksEnabled(false);
@@ -366,7 +421,9 @@ bool SettingsStore::sync()
     case QSettings::NoError:
         return true;
     case QSettings::AccessError:
-        m_lastError = QStringLiteral("The settings file %1 cannot be written.").arg(m_path);
+        m_writable = false;
+        m_lastError = QStringLiteral("The settings file %1 cannot be written: changes to the settings are not kept.")
+                          .arg(m_path);
         return false;
     case QSettings::FormatError:
         m_lastError = QStringLiteral("The settings file %1 is damaged.").arg(m_path);

@@ -18,7 +18,8 @@ namespace tallix {
 /// another type than the one asked for reads as absent. The values live in one text file
 /// ("settings.reg" in the configuration folder) that is written atomically under a lock file, so two
 /// processes can share it and a crash never leaves half a file. A file that cannot be read as settings
-/// is moved aside (never overwritten) and the store starts empty.
+/// is moved aside (never overwritten) and the store starts empty; a file with some lines that cannot be
+/// read keeps every other value and is copied aside.
 class SettingsStore
 {
 public:
@@ -32,8 +33,14 @@ public:
     /// followed by "velmonte Software GmbH".
     static QString configurationFolder();
     QString filePath() const { return m_path; }
-    /// When the file found at opening was damaged: where it was moved to; empty otherwise.
+    /// When the file found at opening was damaged: where it was moved to (a file that is no settings
+    /// file at all) or copied to (a file with damaged lines); empty otherwise.
     QString damagedFileCopy() const { return m_damagedCopy; }
+    /// The lines of the file found at opening that could not be read ("line N: text"); the values of
+    /// every other line are kept.
+    QStringList damagedLines() const { return m_damagedLines; }
+    /// The file can be written (checked at opening; a failed sync() says so too).
+    bool isWritable() const { return m_writable; }
     /// Why the file could not be read or written last; empty when all went well.
     QString lastError() const { return m_lastError; }
 
@@ -62,6 +69,8 @@ private:
 
     QString m_path;
     QString m_damagedCopy;
+    QStringList m_damagedLines;
+    bool m_writable = true;
     mutable QString m_lastError;
     std::unique_ptr<QSettings> m_settings;
 };

@@ -23,6 +23,12 @@ inline QStringView toQStringView(std::u16string_view text)
     return QStringView(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+/// Qt's UTF-16 text seen by the core without a copy; valid while the text lives.
+inline std::u16string_view toU16View(QStringView text)
+{
+    return {reinterpret_cast<const char16_t *>(text.utf16()), static_cast<std::size_t>(text.size())};
+}
+
 /// A QString as the core's UTF-16 text.
 inline std::u16string toU16(const QString &text)
 {

@@ -284,14 +284,28 @@ namespace {
 
 bool g_darkFrame = false;
 
-// The ink of the icons, and what it becomes on a dark frame.
+// The inks of the icons, and what they become on a dark frame: the dark grey turns light, the dark
+// blue a light blue.
 const QColor FrameInk(0x3B, 0x4A, 0x5A);
 const QColor LightInk(0xE6, 0xEA, 0xEF);
+const QColor BlueInk(0x2F, 0x6F, 0xBF);
+const QColor LightBlueInk(0xB4, 0xD8, 0xFF);
+
+bool near(QRgb c, const QColor &ink)
+{
+    return std::abs(qRed(c) - ink.red()) < 12 && std::abs(qGreen(c) - ink.green()) < 12 &&
+           std::abs(qBlue(c) - ink.blue()) < 12;
+}
 
 bool isInk(QRgb c)
 {
-    return std::abs(qRed(c) - FrameInk.red()) < 12 && std::abs(qGreen(c) - FrameInk.green()) < 12 &&
-           std::abs(qBlue(c) - FrameInk.blue()) < 12;
+    return near(c, FrameInk) || near(c, BlueInk);
+}
+
+// The light ink that stands for a dark one.
+QColor lightInkFor(QRgb c)
+{
+    return near(c, BlueInk) ? LightBlueInk : LightInk;
 }
 
 // Nearly clear: the frame shows through.
@@ -345,7 +359,8 @@ QPixmap lightened(const QPixmap &pixmap)
             // Ink and its anti-aliased edges keep their coverage; every other colour stays.
             if (reached[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] &&
                 qAlpha(c) != 0 && isInk(c)) {
-                row[x] = qRgba(LightInk.red(), LightInk.green(), LightInk.blue(), qAlpha(c));
+                const QColor light = lightInkFor(c);
+                row[x] = qRgba(light.red(), light.green(), light.blue(), qAlpha(c));
             }
         }
     }
@@ -369,16 +384,33 @@ public:
 
     QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
     {
-        const QPixmap plain = m_icon.pixmap(size, 1.0, mode, state);
-        if (!g_darkFrame || plain.isNull()) {
+        if (!g_darkFrame) {
+            return m_icon.pixmap(size, 1.0, mode, state);
+        }
+        // On a dark frame a disabled command fades its light picture less than a dark one fades on a
+        // light frame: faded as far, it would hardly stand out from the dark ground.
+        const bool disabled = mode == QIcon::Disabled;
+        const QPixmap plain = m_icon.pixmap(size, 1.0, disabled ? QIcon::Normal : mode, state);
+        if (plain.isNull()) {
             return plain;
         }
-        const auto it = m_light.constFind(plain.cacheKey());
+        const qint64 key = plain.cacheKey() * 2 + (disabled ? 1 : 0);
+        const auto it = m_light.constFind(key);
         if (it != m_light.constEnd()) {
             return *it;
         }
-        const QPixmap light = lightened(plain);
-        m_light.insert(plain.cacheKey(), light);
+        QPixmap light = lightened(plain);
+        if (disabled) {
+            QPixmap faded(light.size());
+            faded.setDevicePixelRatio(light.devicePixelRatio());
+            faded.fill(Qt::transparent);
+            QPainter p(&faded);
+            p.setOpacity(0.65);
+            p.drawPixmap(0, 0, light);
+            p.end();
+            light = faded;
+        }
+        m_light.insert(key, light);
         return light;
     }
 

@@ -65,7 +65,10 @@ CMailSender::~CMailSender() = default;
 
 QString CMailSender::makeSpool()
 {
-    QDir().mkpath(m_spoolParent);
+    // Only below a folder named in full: never one made where the program happened to start.
+    if (m_spoolParent.isEmpty() || !QDir::isAbsolutePath(m_spoolParent) || !QDir().mkpath(m_spoolParent)) {
+        return {};
+    }
     // A fresh folder with an unpredictable name that only this user may enter.
     QTemporaryDir spool(QDir(m_spoolParent).filePath(SpoolPrefix + QStringLiteral("XXXXXX")));
     if (!spool.isValid()) {

@@ -2,11 +2,11 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "services/recoveryjournal.h"
 
-#include "session/tallixdoc.h"
 #include "document/textimage.h"
 #include "platform/crashhandler.h"
 #include "platform/paths.h"
 #include "platform/textconvert.h"
+#include "session/tallixdoc.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,13 +15,18 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QRunnable>
-#include <QSaveFile>
 #include <QUuid>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace tallix {
 
@@ -30,6 +35,10 @@ namespace {
 constexpr int WriteDelayMs = 1000;
 constexpr qint64 MaxMetaBytes = 64 * 1024;
 const QString LockName = QStringLiteral("session.lock");
+// New files are written under this name first and renamed once complete.
+const QString TemporaryPrefix = QStringLiteral(".write-");
+// Present in a session folder whose program ended in order and kept its unsaved documents.
+const QString EndedInOrderName = QStringLiteral("ended-in-order");
 
 // FNV-1a over the bytes: enough to tell a torn or damaged text from the one the entry describes.
 quint32 checksumOf(const QByteArray &bytes)
@@ -42,14 +51,52 @@ quint32 checksumOf(const QByteArray &bytes)
     return hash;
 }
 
-bool writeAtomically(const QString &path, const QByteArray &bytes, QString &error)
+// A folder of this user's alone (0700), made with its parents where missing.
+bool makePrivateFolder(const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        error = file.errorString();
+    if (!QDir().mkpath(path)) {
         return false;
     }
-    return true;
+    return ::chmod(QFile::encodeName(path).constData(), S_IRWXU) == 0;
+}
+
+// Writes a new file of this user's alone (0600) in place of `path` in one step: the bytes go to a new
+// file beside it, reach the disk, and the new file is renamed over the old one.
+bool writeAtomically(const QString &path, const QByteArray &bytes, QString &error)
+{
+    const QFileInfo target(path);
+    QByteArray temporary = QFile::encodeName(target.absolutePath()) + "/" + TemporaryPrefix.toLatin1() + "XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC); // 0600, never an existing file
+    if (fd < 0) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        return false;
+    }
+    const char *data = bytes.constData();
+    qsizetype left = bytes.size();
+    bool ok = ::fchmod(fd, S_IRUSR | S_IWUSR) == 0;
+    while (ok && left > 0) {
+        const ssize_t n = ::write(fd, data, static_cast<std::size_t>(left));
+        if (n < 0 && errno == EINTR) {
+            continue;
+        }
+        ok = n > 0;
+        data += n > 0 ? n : 0;
+        left -= n > 0 ? n : 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    const int writeError = errno;
+    ok = ::close(fd) == 0 && ok;
+    if (ok && ::rename(temporary.constData(), QFile::encodeName(path).constData()) == 0) {
+        return true;
+    }
+    error = QString::fromLocal8Bit(std::strerror(ok ? errno : writeError));
+    ::unlink(temporary.constData());
+    return false;
+}
+
+QString number(std::uint64_t value)
+{
+    return QString::number(value);
 }
 
 QJsonObject metaOf(const JournalEntry &e)
@@ -80,96 +127,295 @@ QJsonObject metaOf(const JournalEntry &e)
         {QStringLiteral("indianGrouping"), s.indianGrouping},
         {QStringLiteral("mode"), static_cast<int>(s.textMode)},
         {QStringLiteral("style"), static_cast<int>(s.inputStyle)},
+        {QStringLiteral("onDisk"), e.onDisk},
+        // 64-bit numbers as text: a JSON number holds 53 bits exactly.
+        {QStringLiteral("fileDevice"), number(e.fileStamp.device)},
+        {QStringLiteral("fileInode"), number(e.fileStamp.inode)},
+        {QStringLiteral("fileSize"), number(static_cast<std::uint64_t>(e.fileStamp.size))},
+        {QStringLiteral("fileModifiedNs"), number(static_cast<std::uint64_t>(e.fileStamp.modifiedNs))},
+        {QStringLiteral("kind"), static_cast<int>(e.kind)},
+        {QStringLiteral("encoding"), static_cast<int>(e.encoding)},
+        {QStringLiteral("lineSeparator"), e.lineSeparator},
     };
 }
 
-bool entryOf(const QJsonObject &o, JournalEntry &e)
+// Reads the fields of an entry, each checked against what this program writes; the first field that
+// fails is named in `reason` and the entry is not used.
+class EntryReader
 {
-    if (o.value(QStringLiteral("format")).toInt(0) < 1 || o.value(QStringLiteral("format")).toInt() > 1) {
+public:
+    EntryReader(const QJsonObject &o, QString &reason) : m_o(o), m_reason(reason) {}
+
+    bool failed() const { return !m_reason.isEmpty(); }
+    bool fail(const QString &why)
+    {
+        if (m_reason.isEmpty()) {
+            m_reason = why;
+        }
         return false;
     }
-    e.id = o.value(QStringLiteral("id")).toString();
-    e.path = o.value(QStringLiteral("path")).toString();
-    e.title = o.value(QStringLiteral("title")).toString();
-    e.scratchpad = o.value(QStringLiteral("scratchpad")).toBool();
-    e.tutorial = o.value(QStringLiteral("tutorial")).toBool();
-    e.group = o.value(QStringLiteral("group")).toInt();
-    e.position = o.value(QStringLiteral("position")).toInt();
-    e.caretLine = o.value(QStringLiteral("caretLine")).toInt();
-    e.caretOffset = o.value(QStringLiteral("caretOffset")).toInt();
-    e.textFile = o.value(QStringLiteral("textFile")).toString();
-    e.textBytes = static_cast<qint64>(o.value(QStringLiteral("textBytes")).toDouble(-1));
-    e.checksum = static_cast<quint32>(o.value(QStringLiteral("checksum")).toDouble());
+    bool has(const char *name) const { return m_o.contains(QLatin1String(name)); }
+    /// A text of at most maxLength characters; a plain one (ids, file names) holds no line
+    /// breaks or other control characters.
+    QString string(const char *name, qsizetype maxLength, bool plain = true)
+    {
+        const QJsonValue v = m_o.value(QLatin1String(name));
+        if (!v.isString()) {
+            fail(QStringLiteral("%1 is not a text").arg(QLatin1String(name)));
+            return {};
+        }
+        const QString text = v.toString();
+        if (text.size() > maxLength) {
+            fail(QStringLiteral("%1 is too long").arg(QLatin1String(name)));
+            return {};
+        }
+        for (QChar c : text) {
+            if (plain && c.category() == QChar::Other_Control) {
+                fail(QStringLiteral("%1 holds a control character").arg(QLatin1String(name)));
+                return {};
+            }
+        }
+        return text;
+    }
+    qint64 integer(const char *name, qint64 low, qint64 high, bool required = true, qint64 absent = 0)
+    {
+        const QJsonValue v = m_o.value(QLatin1String(name));
+        if (v.isUndefined() && !required) {
+            return absent;
+        }
+        const double d = v.toDouble(std::nan(""));
+        if (!v.isDouble() || !(d >= static_cast<double>(low) && d <= static_cast<double>(high)) || d != std::floor(d)) {
+            fail(QStringLiteral("%1 is not a whole number from %2 to %3").arg(QLatin1String(name)).arg(low).arg(high));
+            return low;
+        }
+        return static_cast<qint64>(d);
+    }
+    bool boolean(const char *name, bool required = true, bool absent = false)
+    {
+        const QJsonValue v = m_o.value(QLatin1String(name));
+        if (v.isUndefined() && !required) {
+            return absent;
+        }
+        if (!v.isBool()) {
+            fail(QStringLiteral("%1 is not true or false").arg(QLatin1String(name)));
+            return false;
+        }
+        return v.toBool();
+    }
+    std::uint64_t bigNumber(const char *name)
+    {
+        const QJsonValue v = m_o.value(QLatin1String(name));
+        if (v.isUndefined()) {
+            return 0;
+        }
+        bool ok = false;
+        const QString text = v.toString();
+        const qulonglong n = text.toULongLong(&ok);
+        if (!v.isString() || !ok || text.isEmpty() || !text.front().isDigit()) {
+            fail(QStringLiteral("%1 is not a number").arg(QLatin1String(name)));
+            return 0;
+        }
+        return n;
+    }
+    char16_t separator(const char *name, bool mayBeNone)
+    {
+        const QString text = string(name, 1, false);
+        if (text.size() != 1 || !acceptableSeparator(text.front(), mayBeNone)) {
+            fail(QStringLiteral("%1 cannot separate digits").arg(QLatin1String(name)));
+            return u'.';
+        }
+        return text.front().unicode();
+    }
+
+private:
+    // A character that cannot be part of a number, a name or an operator of a tape.
+    static bool acceptableSeparator(QChar c, bool mayBeNone)
+    {
+        if (c.unicode() == 0) {
+            return mayBeNone;
+        }
+        if (c.isLetterOrNumber() || c.isSurrogate() || c.category() == QChar::Other_Control ||
+            c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph ||
+            c.category() == QChar::Other_NotAssigned || c == u'\t') {
+            return false;
+        }
+        return !QStringLiteral("+-*/^()=%;:<>\"[]{}#~$").contains(c);
+    }
+
+    const QJsonObject &m_o;
+    QString &m_reason;
+};
+
+// An entry as this program writes it, or the reason it is not one.
+bool entryOf(const QJsonObject &o, const QString &metaName, JournalEntry &e, QString &reason)
+{
+    EntryReader r(o, reason);
+    e.id = r.string("id", 64);
+    const QUuid uuid(e.id);
+    if (!r.failed() && (uuid.isNull() || uuid.toString(QUuid::WithoutBraces) != e.id)) {
+        return r.fail(QStringLiteral("id is not an identifier of Tallix"));
+    }
+    if (!r.failed() && metaName != e.id + QStringLiteral(".json")) {
+        return r.fail(QStringLiteral("the file is not named after the entry"));
+    }
+    e.textFile = r.string("textFile", 128);
+    static const QRegularExpression textName(QStringLiteral("^([0-9a-f-]{36})-[0-9]{1,19}\\.txt$"));
+    const QRegularExpressionMatch match = textName.match(e.textFile);
+    if (!r.failed() && (!match.hasMatch() || match.captured(1) != e.id)) {
+        return r.fail(QStringLiteral("textFile is not a text of this entry"));
+    }
+    e.textBytes = r.integer("textBytes", 0, 4 * TapeFile::MaxFileBytes);
+    e.checksum = static_cast<quint32>(r.integer("checksum", 0, 0xFFFFFFFFLL));
+    e.scratchpad = r.boolean("scratchpad");
+    e.tutorial = r.boolean("tutorial");
+    if (!r.failed() && e.scratchpad && e.tutorial) {
+        return r.fail(QStringLiteral("the entry is both the scratchpad and the tutorial"));
+    }
+    // File names may hold any character but NUL; a path is named in full and without "." or "..".
+    e.path = r.string("path", 4096, false);
+    if (!r.failed()) {
+        if (e.tutorial ? !e.path.isEmpty()
+                       : (e.path.isEmpty() && !e.scratchpad) ||
+                             (!e.path.isEmpty() && (!e.path.startsWith(u'/') || QDir::cleanPath(e.path) != e.path ||
+                                                    e.path.contains(QChar(0))))) {
+            return r.fail(QStringLiteral("path is not an absolute, normalised path"));
+        }
+    }
+    e.title = r.string("title", 1024, false); // only shown
+    e.group = static_cast<int>(r.integer("group", 0, 2));
+    e.position = static_cast<int>(r.integer("position", 0, 100000));
+    e.caretLine = static_cast<int>(r.integer("caretLine", 0, TapeFile::MaxLines));
+    e.caretOffset = static_cast<int>(r.integer("caretOffset", 0, TapeFile::MaxFileBytes));
     TapeSettings &s = e.settings;
-    const QString ds = o.value(QStringLiteral("decimalSeparator")).toString();
-    const QString ts = o.value(QStringLiteral("thousandsSeparator")).toString();
-    s.decimalSeparator = ds.size() == 1 ? ds.front().unicode() : u'.';
-    s.thousandsSeparator = ts.size() == 1 ? ts.front().unicode() : u',';
-    s.decimals = std::clamp(o.value(QStringLiteral("decimals")).toInt(2), 0, 30);
-    s.feed = std::clamp(o.value(QStringLiteral("feed")).toInt(10), 0, 19);
-    s.showThousandsSeparator = o.value(QStringLiteral("showThousandsSeparator")).toBool(true);
-    s.roundLines = o.value(QStringLiteral("roundLines")).toBool(false);
-    s.roundResults = o.value(QStringLiteral("roundResults")).toBool(true);
-    s.angleInDegrees = o.value(QStringLiteral("angleInDegrees")).toBool(true);
-    s.indianGrouping = o.value(QStringLiteral("indianGrouping")).toBool(false);
-    s.textMode = static_cast<TextMode>(std::clamp(o.value(QStringLiteral("mode")).toInt(), 0, 2));
-    s.inputStyle = static_cast<InputStyle>(std::clamp(o.value(QStringLiteral("style")).toInt(), 0, 1));
-    // A text file name never leads out of its session folder.
-    return !e.id.isEmpty() && !e.textFile.isEmpty() && !e.textFile.contains(u'/') && e.textBytes >= 0;
+    s.decimalSeparator = r.separator("decimalSeparator", false);
+    s.thousandsSeparator = r.separator("thousandsSeparator", true);
+    if (!r.failed() && s.decimalSeparator == s.thousandsSeparator) {
+        return r.fail(QStringLiteral("the decimal and the thousands separator are the same"));
+    }
+    s.decimals = static_cast<std::int32_t>(r.integer("decimals", 0, 30));
+    s.feed = static_cast<std::int32_t>(r.integer("feed", 0, 19));
+    s.showThousandsSeparator = r.boolean("showThousandsSeparator");
+    s.roundLines = r.boolean("roundLines");
+    s.roundResults = r.boolean("roundResults");
+    s.angleInDegrees = r.boolean("angleInDegrees");
+    s.indianGrouping = r.boolean("indianGrouping");
+    s.textMode = static_cast<TextMode>(r.integer("mode", 0, 2));
+    s.inputStyle = static_cast<InputStyle>(r.integer("style", 0, 1));
+    // Entries of earlier builds may lack the file's state and form: such a file counts as changed.
+    e.onDisk = r.boolean("onDisk", false, false);
+    e.fileStamp.device = r.bigNumber("fileDevice");
+    e.fileStamp.inode = r.bigNumber("fileInode");
+    e.fileStamp.size = static_cast<std::int64_t>(r.bigNumber("fileSize"));
+    e.fileStamp.modifiedNs = static_cast<std::int64_t>(r.bigNumber("fileModifiedNs"));
+    e.fileStamp.exists = e.onDisk;
+    e.fileStamp.isFile = e.onDisk;
+    e.kind = static_cast<FileKind>(
+        r.integer("kind", 0, 3, false, static_cast<qint64>(TapeFile::kindForPath(toFilePath(e.path)))));
+    e.encoding = static_cast<TextEncoding>(
+        r.integer("encoding", 1, 5, false, static_cast<qint64>(TapeFile::encodingForKind(e.kind))));
+    e.lineSeparator = r.has("lineSeparator") ? r.string("lineSeparator", 2, false) : QStringLiteral("\n");
+    if (!r.failed() && e.lineSeparator != QLatin1String("\n") && e.lineSeparator != QLatin1String("\r\n") &&
+        e.lineSeparator != QLatin1String("\r") && e.lineSeparator != QLatin1String("\n\r")) {
+        return r.fail(QStringLiteral("lineSeparator is not a line break"));
+    }
+    return !r.failed();
 }
 
-// The session folders nobody holds: their program ended without cleaning up.
-QStringList endedSessions(const QString &folder)
+// The session folders nobody holds: their program ended without cleaning up, or ended in order and
+// kept its unsaved documents.
+QStringList endedSessions(const QString &folder, RecoveryJournal::Ended how = RecoveryJournal::Ended::Any)
 {
     QStringList sessions;
     const QDir dir(folder);
     for (const QString &name :
-         dir.entryList({QStringLiteral("session-*")}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Time | QDir::Reversed)) {
+         dir.entryList({QStringLiteral("session-*")}, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks,
+                       QDir::Time | QDir::Reversed)) {
+        // A link named like a session may lead anywhere: only real folders are sessions.
         const QString session = dir.filePath(name);
         QLockFile lock(QDir(session).filePath(LockName));
         lock.setStaleLockTime(0);
         if (lock.tryLock(0)) {
             lock.unlock();
-            sessions.append(session);
+            const bool inOrder = QDir(session).exists(EndedInOrderName);
+            if (how == RecoveryJournal::Ended::Any || inOrder == (how == RecoveryJournal::Ended::InOrder)) {
+                sessions.append(session);
+            }
         }
     }
     return sessions;
 }
 
-// What a session folder holds that is ours and understood; the rest stays.
-void removeUnderstood(const QString &session, const QList<JournalEntry> &entries)
+// Removes a session folder once nothing but its lock and the leftovers of interrupted writes is in it;
+// anything else (an entry set aside, one of a newer program) keeps it, never deleted unasked.
+void removeSessionIfDone(const QString &session)
 {
     QDir dir(session);
-    for (const JournalEntry &e : entries) {
-        dir.remove(e.id + QStringLiteral(".json"));
-        dir.remove(e.textFile);
+    for (const QString &name : dir.entryList({TemporaryPrefix + u'*'}, QDir::Files | QDir::Hidden)) {
+        dir.remove(name);
     }
-    dir.remove(LockName);
-    // Anything left (a damaged journal, one of a newer program) is kept, never deleted unasked.
-    if (dir.isEmpty()) {
+    QStringList left = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+    left.removeAll(LockName);
+    left.removeAll(EndedInOrderName);
+    if (left.isEmpty()) {
+        dir.remove(LockName);
+        dir.remove(EndedInOrderName);
         QDir().rmdir(session);
     }
 }
 
-QList<JournalEntry> entriesIn(const QString &session)
+// The entries of one ended session that can be restored; those that fail a check are listed in
+// `rejected` (when given), those of a newer program are left alone.
+QList<JournalEntry> entriesIn(const QString &session, QList<RejectedJournalEntry> *rejected)
 {
     QList<JournalEntry> entries;
     const QDir dir(session);
+    auto reject = [&](const QString &metaFile, const QString &reason) {
+        if (rejected) {
+            rejected->append({metaFile, reason});
+        }
+    };
+    const bool endedInOrder = dir.exists(EndedInOrderName);
     for (const QString &name : dir.entryList({QStringLiteral("*.json")}, QDir::Files)) {
-        QFile file(dir.filePath(name));
-        if (file.size() > MaxMetaBytes || !file.open(QIODevice::ReadOnly)) {
+        const QString metaFile = dir.filePath(name);
+        const QFileInfo info(metaFile);
+        if (info.isSymLink() || info.size() > MaxMetaBytes) {
+            reject(metaFile, QStringLiteral("it is not a journal entry"));
             continue;
         }
-        const QJsonDocument json = QJsonDocument::fromJson(file.readAll());
+        QFile file(metaFile);
+        if (!file.open(QIODevice::ReadOnly)) {
+            reject(metaFile, file.errorString());
+            continue;
+        }
+        QJsonParseError parseError{};
+        const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &parseError);
+        if (!json.isObject()) {
+            reject(metaFile, QStringLiteral("it is not a journal entry"));
+            continue;
+        }
+        const QJsonValue format = json.object().value(QStringLiteral("format"));
+        if (format.isDouble() && format.toDouble() > RecoveryJournal::FormatVersion) {
+            continue; // a newer program's: it may read it again
+        }
+        if (format.toDouble() != RecoveryJournal::FormatVersion) {
+            reject(metaFile, QStringLiteral("its format is unknown"));
+            continue;
+        }
         JournalEntry e;
-        if (!json.isObject() || !entryOf(json.object(), e)) {
+        QString reason;
+        if (!entryOf(json.object(), name, e, reason)) {
+            reject(metaFile, reason);
             continue;
         }
+        e.metaFile = metaFile;
         e.textFile = dir.filePath(e.textFile);
+        e.endedInOrder = endedInOrder;
         QString text;
-        if (RecoveryJournal::readText(e, text)) {
-            entries.append(e);
+        if (!RecoveryJournal::readText(e, text)) {
+            reject(metaFile, QStringLiteral("its text is missing or damaged"));
+            continue;
         }
+        entries.append(e);
     }
     return entries;
 }
@@ -251,17 +497,18 @@ RecoveryJournal::RecoveryJournal(const QString &folder, QObject *parent) : QObje
     connect(&m_timer, &QTimer::timeout, this, &RecoveryJournal::writeDue);
     m_session = QDir(m_folder).filePath(
         QStringLiteral("session-%1-%2").arg(::getpid()).arg(QDateTime::currentMSecsSinceEpoch()));
-    if (!QDir().mkpath(m_session)) {
+    // Unsaved text is the user's alone: the folders are closed to everybody else.
+    if (!makePrivateFolder(m_folder) || !makePrivateFolder(m_session)) {
         report(QStringLiteral("The recovery folder %1 cannot be created.").arg(m_session));
         return;
     }
-    QFile::setPermissions(m_session, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     m_lock = std::make_unique<QLockFile>(QDir(m_session).filePath(LockName));
     m_lock->setStaleLockTime(0);
     if (!m_lock->tryLock(0)) {
         report(QStringLiteral("The recovery folder %1 cannot be used.").arg(m_session));
         return;
     }
+    ::chmod(QFile::encodeName(QDir(m_session).filePath(LockName)).constData(), S_IRUSR | S_IWUSR);
     CrashHandler::setRecoveryFolder(toFilePath(m_session));
 }
 
@@ -309,6 +556,10 @@ void RecoveryJournal::track(CTallixDoc *document)
             m_tracked.erase(it);
         }
     });
+    if (document->core().isModified()) {
+        // Unsaved from the start (brought back from a crash): written without waiting for a change.
+        schedule();
+    }
 }
 
 void RecoveryJournal::untrack(CTallixDoc *document)
@@ -343,6 +594,10 @@ void RecoveryJournal::remove(const Tracked &tracked)
 
 void RecoveryJournal::writeDue()
 {
+    if (m_kept) {
+        // Work goes on after the session was kept: what follows is journaled as usual.
+        resumeAfterKeep();
+    }
     for (auto it = m_tracked.begin(); it != m_tracked.end(); ++it) {
         CTallixDoc *doc = it.key();
         Tracked &tracked = it.value();
@@ -388,6 +643,11 @@ void RecoveryJournal::write(CTallixDoc *document, Tracked &tracked)
     entry.caretLine = caret.line;
     entry.caretOffset = caret.offset;
     entry.settings = tape.settings();
+    entry.onDisk = document->isOnDisk() && document->fileStamp().isFile;
+    entry.fileStamp = entry.onDisk ? document->fileStamp() : FileStamp{};
+    entry.kind = tape.file().kind();
+    entry.encoding = tape.file().encoding();
+    entry.lineSeparator = toQString(tape.file().lineSeparator());
     static std::uint64_t sequence = 0;
     entry.textFile = QStringLiteral("%1-%2.txt").arg(tracked.id).arg(++sequence);
     TextImage *snapshot = nullptr;
@@ -483,11 +743,47 @@ void RecoveryJournal::closeSession()
     QDir(m_session).removeRecursively();
 }
 
-QList<JournalEntry> RecoveryJournal::orphans(const QString &folder)
+void RecoveryJournal::keepForNextStart()
+{
+    flush();
+    QFile marker(QDir(m_session).filePath(EndedInOrderName));
+    if (marker.open(QIODevice::WriteOnly)) {
+        marker.close();
+    }
+    m_kept = true;
+}
+
+void RecoveryJournal::resumeAfterKeep()
+{
+    m_kept = false;
+    QDir(m_session).remove(EndedInOrderName);
+}
+
+void RecoveryJournal::releaseSession()
+{
+    m_timer.stop();
+    m_pool.waitForDone();
+    QCoreApplication::sendPostedEvents(this);
+    for (auto it = m_tracked.cbegin(); it != m_tracked.cend(); ++it) {
+        disconnect(it.key(), nullptr, this, nullptr);
+        CrashHandler::clearRecovery(it->crashSlot);
+    }
+    m_tracked.clear();
+    CrashHandler::setRecoveryFolder({});
+    if (m_lock) {
+        m_lock->unlock();
+    }
+    // With nothing unsaved left, the folder has nothing to give the next start.
+    if (QDir(m_session).entryList({QStringLiteral("*.json")}, QDir::Files).isEmpty()) {
+        QDir(m_session).removeRecursively();
+    }
+}
+
+QList<JournalEntry> RecoveryJournal::orphans(const QString &folder, Ended how, QList<RejectedJournalEntry> *rejected)
 {
     QList<JournalEntry> all;
-    for (const QString &session : endedSessions(folder)) {
-        all += entriesIn(session);
+    for (const QString &session : endedSessions(folder, how)) {
+        all += entriesIn(session, rejected);
     }
     return all;
 }
@@ -495,7 +791,7 @@ QList<JournalEntry> RecoveryJournal::orphans(const QString &folder)
 bool RecoveryJournal::readText(const JournalEntry &entry, QString &text)
 {
     QFile file(entry.textFile);
-    if (!file.open(QIODevice::ReadOnly) || file.size() != entry.textBytes) {
+    if (QFileInfo(entry.textFile).isSymLink() || !file.open(QIODevice::ReadOnly) || file.size() != entry.textBytes) {
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -506,11 +802,68 @@ bool RecoveryJournal::readText(const JournalEntry &entry, QString &text)
     return true;
 }
 
-void RecoveryJournal::removeOrphans(const QString &folder)
+void RecoveryJournal::removeOrphans(const QString &folder, Ended how)
 {
-    for (const QString &session : endedSessions(folder)) {
-        removeUnderstood(session, entriesIn(session));
+    for (const QString &session : endedSessions(folder, how)) {
+        removeRestored(entriesIn(session, nullptr));
     }
+}
+
+void RecoveryJournal::removeRestored(const QList<JournalEntry> &entries)
+{
+    QSet<QString> sessions;
+    for (const JournalEntry &e : entries) {
+        // Only the files the entry was read from and checked: both lie in its session folder.
+        QFile::remove(e.textFile);
+        QFile::remove(e.metaFile);
+        sessions.insert(QFileInfo(e.metaFile).absolutePath());
+    }
+    for (const QString &session : std::as_const(sessions)) {
+        removeSessionIfDone(session);
+    }
+}
+
+QString RecoveryJournal::setAside(const QString &folder, const QList<RejectedJournalEntry> &rejected)
+{
+    if (rejected.isEmpty()) {
+        return {};
+    }
+    const QString aside = QDir(folder).filePath(QStringLiteral("Set aside"));
+    if (!makePrivateFolder(aside)) {
+        return {};
+    }
+    QSet<QString> sessions;
+    for (const RejectedJournalEntry &r : rejected) {
+        const QFileInfo meta(r.metaFile);
+        const QString session = meta.absolutePath();
+        const QString target = QDir(aside).filePath(QFileInfo(session).fileName());
+        if (!makePrivateFolder(target)) {
+            continue;
+        }
+        // The entry is moved as it is, under its own file name; nothing it names is followed.
+        QDir().rename(meta.absoluteFilePath(), QDir(target).filePath(meta.fileName()));
+        const QString stem = meta.completeBaseName();
+        for (const QString &text : QDir(session).entryList({stem + QStringLiteral("-*.txt")}, QDir::Files)) {
+            QDir().rename(QDir(session).filePath(text), QDir(target).filePath(text));
+        }
+        sessions.insert(session);
+    }
+    for (const QString &session : std::as_const(sessions)) {
+        // A session with no entry left holds nothing to restore: what else lies in it (texts of no
+        // entry, files put there by someone else) goes with its entries, moved as it is.
+        const QDir dir(session);
+        if (dir.entryList({QStringLiteral("*.json")}, QDir::Files | QDir::Hidden).isEmpty()) {
+            const QString target = QDir(aside).filePath(QFileInfo(session).fileName());
+            for (const QString &name :
+                 dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+                if (name != LockName && !name.startsWith(TemporaryPrefix)) {
+                    QDir().rename(dir.filePath(name), QDir(target).filePath(name));
+                }
+            }
+        }
+        removeSessionIfDone(session);
+    }
+    return aside;
 }
 
 void RecoveryJournal::forgetDeclined(const QString &folder)
@@ -522,11 +875,12 @@ void RecoveryJournal::forgetDeclined(const QString &folder)
 QString RecoveryJournal::declineOrphans(const QString &folder)
 {
     const QString declined = QDir(folder).filePath(QStringLiteral("Declined"));
-    const QStringList sessions = endedSessions(folder);
+    // Only what the user was asked about: what ended in order is not in question.
+    const QStringList sessions = endedSessions(folder, Ended::Crashed);
     if (sessions.isEmpty()) {
         return {};
     }
-    QDir().mkpath(declined);
+    makePrivateFolder(declined);
     for (const QString &session : sessions) {
         QDir().rename(session, QDir(declined).filePath(QFileInfo(session).fileName()));
     }

@@ -2,8 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
-#include "session/journalentry.h"
 #include "engine/tapesettings.h"
+#include "session/journalentry.h"
 
 #include <QHash>
 #include <QLockFile>
@@ -27,7 +27,8 @@ class TextImage;
 /// nothing. The text is taken as a snapshot that shares the tape's line texts (cheap on the window
 /// thread) and written by a worker thread, atomically, only when it changed. A save or an orderly end
 /// removes a document's journal. Each running program keeps its journals in a session folder that it
-/// holds locked; at start, the journals of a session nobody holds are those of a crash.
+/// holds locked; at start, the journals of a session nobody holds are those of a crash, unless the
+/// session was ended in order with its unsaved documents kept (the user's session ended).
 class RecoveryJournal : public QObject
 {
     Q_OBJECT
@@ -52,17 +53,37 @@ public:
     void flush();
     /// The orderly end: every journal of this session goes.
     void closeSession();
+    /// The user's session is ending: every pending journal is written now and the session is marked
+    /// as ended in order, so that the next start restores its documents without asking. Journals of
+    /// documents without unsaved changes go.
+    void keepForNextStart();
+    /// After keepForNextStart, the program goes on after all: a crash counts as a crash again.
+    void resumeAfterKeep();
+    /// Ends this session keeping its journals for the next start: the documents are no longer
+    /// followed and the session folder is let go.
+    void releaseSession();
     /// The folder could not be written (reported once); editing goes on.
     QString lastProblem() const { return m_problem; }
 
-    /// The journals of sessions that ended without an orderly end, oldest first; journals that are
-    /// damaged or of a newer format are skipped (and left where they are).
-    static QList<JournalEntry> orphans(const QString &folder = defaultFolder());
+    /// How a session that nobody holds any more ended.
+    enum class Ended { Any, Crashed, InOrder };
+
+    /// The journals of sessions that ended (crashed, or ended in order keeping their documents; `how`
+    /// picks), oldest first. Every field of an
+    /// entry is checked (an id of Tallix naming its files, separators and settings in their ranges, an
+    /// absolute normalised path, a text that matches); an entry that fails is not returned but listed
+    /// in `rejected` with the reason. Journals of a newer format are skipped and left where they are.
+    static QList<JournalEntry> orphans(const QString &folder = defaultFolder(), Ended how = Ended::Any,
+                                       QList<RejectedJournalEntry> *rejected = nullptr);
     /// Reads a journal's text; false when it is missing or does not match its entry.
     static bool readText(const JournalEntry &entry, QString &text);
-    /// Removes the journals of ended sessions (after they were restored).
-    static void removeOrphans(const QString &folder = defaultFolder());
-    /// Moves the journals of ended sessions aside ("Declined"), where they stay until the next start;
+    /// Removes the journals of ended sessions that orphans() returns.
+    static void removeOrphans(const QString &folder = defaultFolder(), Ended how = Ended::Any);
+    /// Removes the files of entries that orphans() returned (once their documents are journaled anew).
+    static void removeRestored(const QList<JournalEntry> &entries);
+    /// Moves rejected entries, untouched, into the folder "Set aside" (the user's alone) and returns it.
+    static QString setAside(const QString &folder, const QList<RejectedJournalEntry> &rejected);
+    /// Moves the journals of crashed sessions aside ("Declined"), where they stay until the next start;
     /// returns that folder.
     static QString declineOrphans(const QString &folder = defaultFolder());
     /// Removes the journals declined at the start before this one.
@@ -98,6 +119,7 @@ private:
     QSet<TextImage *> m_inFlight; // snapshots a worker reads; they are destroyed on this thread only
     std::function<std::pair<int, int>(CTallixDoc *)> m_locator;
     QString m_problem;
+    bool m_kept = false;
 };
 
 } // namespace tallix

@@ -175,13 +175,14 @@ bool UpdateCheck::evaluate(const QByteArray &pad, ProgramVersion own, UpdateInfo
 {
     info = {};
     const std::optional<QString> versionText = Pad::field(pad, "Program_Version");
-    const std::optional<ProgramVersion> version = versionText ? Pad::parseVersion(*versionText) : std::nullopt;
-    if (!version) {
-        // Without a version that can be read nothing can be offered; the next check tries again.
+    if (!versionText) {
+        // Without the field the description is damaged; the next check tries again.
         info.errorText = resourceString(1145);
         return false;
     }
-    if (!(*version > own)) {
+    // A version that is not major, minor and build ("7") names no release newer than this one.
+    const std::optional<ProgramVersion> version = Pad::parseVersion(*versionText);
+    if (!version || !(*version > own)) {
         return false;
     }
     info.version = *versionText;

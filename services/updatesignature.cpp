@@ -8,7 +8,7 @@
 #include <sodium.h>
 
 #ifndef TALLIX_UPDATE_PUBLIC_KEY
-#define TALLIX_UPDATE_PUBLIC_KEY "0000000000000000000000000000000000000000000000000000000000000000"
+#define TALLIX_UPDATE_PUBLIC_KEY ""
 #endif
 
 namespace tallix {
@@ -38,7 +38,7 @@ QByteArray InstallerSignature::trustedPublicKey()
         }
     }
     const QByteArray key = QByteArray::fromHex(TALLIX_UPDATE_PUBLIC_KEY);
-    // The placeholder of builds without a key of their own accepts nothing.
+    // A build without a key of its own (or with a placeholder of zeros) accepts nothing.
     if (key.size() != PublicKeyBytes || key.count('\0') == key.size()) {
         return {};
     }

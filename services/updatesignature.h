@@ -19,8 +19,7 @@ public:
     static constexpr int SignatureBytes = 64;
 
     /// The public key updates are checked against: the one of the build settings, or the one set by
-    /// setTrustedPublicKey. Empty when the build carries none (the placeholder of all zeros): then no
-    /// installer is ever accepted.
+    /// setTrustedPublicKey. Empty when the build carries none: then no installer is ever accepted.
     static QByteArray trustedPublicKey();
     /// Replaces the compiled-in key for the rest of the process (tests sign with a key of their own).
     static void setTrustedPublicKey(const QByteArray &key);

@@ -8,6 +8,8 @@
 #include "platform/settingsstore.h"
 #include "resources/strings.h"
 #include "session/log.h"
+#include "session/msgbox.h"
+#include "session/tallixdoc.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -15,10 +17,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cmath>
 
+#ifndef TALLIX_UPDATE_CHECK
+#define TALLIX_UPDATE_CHECK 0
+#endif
 #ifndef TALLIX_UPDATE_HOST
-#define TALLIX_UPDATE_HOST "updates.tallix.invalid"
+#define TALLIX_UPDATE_HOST ""
 #endif
 #ifndef TALLIX_WEB_ADDRESS
 #define TALLIX_WEB_ADDRESS "https://tallix.invalid/"
@@ -63,7 +69,10 @@ CConfig::CConfig()
     header = defaultHeader;
     footer = defaultFooter;
     nextUpdateCheckTime = static_cast<std::uint64_t>(QDateTime::currentSecsSinceEpoch()) + OneWeek;
+    updateCheckBuiltIn = TALLIX_UPDATE_CHECK != 0;
     updateHost = QStringLiteral(TALLIX_UPDATE_HOST);
+    // A build without an update check of its own is updated with the system's packages.
+    checkForUpdates = updateCheckBuiltIn;
     makerWebAddress = QStringLiteral(TALLIX_WEB_ADDRESS);
     effectiveLanguage = locale.uiLanguage;
 }
@@ -87,7 +96,22 @@ void CConfig::openStore(const QString &folder)
 {
     m_store = std::make_unique<SettingsStore>(folder.isEmpty() ? SettingsStore::configurationFolder() : folder);
     m_storeProblem.clear();
-    if (!m_store->damagedFileCopy().isEmpty()) {
+    // A store found unwritable now is reported with the other problems at the start.
+    m_writeProblemShown = !m_store->isWritable();
+    const QStringList damaged = m_store->damagedLines();
+    if (!damaged.isEmpty()) {
+        // Only the damaged lines are lost; they are named so that the user can mend them.
+        constexpr qsizetype Shown = 10;
+        QString lines;
+        for (qsizetype i = 0; i < damaged.size() && i < Shown; ++i) {
+            lines += QStringLiteral("\n    ") + damaged[i];
+        }
+        if (damaged.size() > Shown) {
+            lines += QStringLiteral("\n    and %1 more").arg(damaged.size() - Shown);
+        }
+        m_storeProblem = QStringLiteral("%1%2\nEvery other setting was kept; the file as it was is kept as %3.")
+                             .arg(m_store->lastError(), lines, m_store->damagedFileCopy());
+    } else if (!m_store->damagedFileCopy().isEmpty()) {
         m_storeProblem = QStringLiteral("%1 Tallix starts with its default settings; the old file was kept as %2.")
                              .arg(m_store->lastError(), m_store->damagedFileCopy());
     } else if (!m_store->lastError().isEmpty()) {
@@ -96,6 +120,22 @@ void CConfig::openStore(const QString &folder)
     if (!m_storeProblem.isEmpty()) {
         TALLIX_LOG("CConfig::load", m_storeProblem);
     }
+}
+
+bool CConfig::syncStore()
+{
+    SettingsStore &s = store();
+    if (s.sync()) {
+        return true;
+    }
+    TALLIX_LOG("CConfig::save", s.lastError());
+    // Said once a session: every later write fails the same way.
+    if (!m_writeProblemShown) {
+        m_writeProblemShown = true;
+        m_storeProblem = s.lastError();
+        CMsgBox::show(s.lastError(), CMsgBox::Icon::Warning);
+    }
+    return false;
 }
 
 void CConfig::load(bool skipWorkspace, bool fromOldKey, const QString &folder)
@@ -111,9 +151,19 @@ void CConfig::load(bool skipWorkspace, bool fromOldKey, const QString &folder)
         const auto v = s.dword(k, QLatin1String(name));
         return v ? static_cast<std::int32_t>(*v) : fallback;
     };
+    // A number outside its range is taken as the nearest number inside; one of a few values, or the
+    // default when it is none of them.
+    auto rangeOr = [&](const char *name, std::int32_t fallback, std::int32_t low, std::int32_t high) {
+        return std::clamp(dwordOr(name, fallback), low, high);
+    };
+    auto oneOf = [&](const char *name, std::int32_t fallback, std::initializer_list<std::int32_t> values) {
+        const std::int32_t v = dwordOr(name, fallback);
+        return std::find(values.begin(), values.end(), v) != values.end() ? v : fallback;
+    };
+    // A colour is 0x00BBGGRR: the byte above is not part of it.
     auto colourOr = [&](const char *name, Colorref fallback) {
         const auto v = s.dword(k, QLatin1String(name));
-        return v ? static_cast<Colorref>(*v) : fallback;
+        return (v ? static_cast<Colorref>(*v) : fallback) & 0x00FFFFFFu;
     };
     // Two kinds of flags: some count only the value 1, others any non-zero value.
     auto flagIsOne = [&](const char *name, bool fallback) {
@@ -146,10 +196,10 @@ void CConfig::load(bool skipWorkspace, bool fromOldKey, const QString &folder)
     firstStart = m_olderSettings ? 1 : dwordOr("FirstStart", firstStart);
 
     const LocaleFacts &locale = userLocale();
-    marginLeft = dwordOr("PrintMarginLeft", locale.metric ? 7874 : 7500) / 10000.0;
-    marginTop = dwordOr("PrintMarginTop", locale.metric ? 9842 : 10000) / 10000.0;
-    marginRight = dwordOr("PrintMarginRight", locale.metric ? 7874 : 7500) / 10000.0;
-    marginBottom = dwordOr("PrintMarginBottom", locale.metric ? 9842 : 10000) / 10000.0;
+    marginLeft = rangeOr("PrintMarginLeft", locale.metric ? 7874 : 7500, 0, MaxMargin) / 10000.0;
+    marginTop = rangeOr("PrintMarginTop", locale.metric ? 9842 : 10000, 0, MaxMargin) / 10000.0;
+    marginRight = rangeOr("PrintMarginRight", locale.metric ? 7874 : 7500, 0, MaxMargin) / 10000.0;
+    marginBottom = rangeOr("PrintMarginBottom", locale.metric ? 9842 : 10000, 0, MaxMargin) / 10000.0;
 
     defaultHeader = resourceString(1007);
     defaultFooter = resourceString(1008);
@@ -162,16 +212,16 @@ void CConfig::load(bool skipWorkspace, bool fromOldKey, const QString &folder)
     roundResults = flagIsOne("RoundResults", true);
     showThousandSeparator = flagIsOne("ShowThousandSeparator", true);
     angularUnitDegree = flagIsOne("AngularUnitDegree", true);
-    digitGrouping = dwordOr("DigitGrouping", 40302);
-    paperBackgroundResId = dwordOr("PaperBackgroundResId", 358);
+    digitGrouping = oneOf("DigitGrouping", 40302, {40302, 40303});
+    paperBackgroundResId = oneOf("PaperBackgroundResId", 358, {355, 356, 357, 358});
     nextUpdateCheckTime = s.qword(k, QStringLiteral("NextUpdateCheckTime"))
                               .value_or(static_cast<std::uint64_t>(QDateTime::currentSecsSinceEpoch()) + OneWeek);
-    decimals = dwordOr("Decimals", locale.fractionDigits);
-    feed = dwordOr("Feed", 10);
-    fontSize = dwordOr("FontSize", 120);
+    decimals = rangeOr("Decimals", locale.fractionDigits, MinDecimals, MaxDecimals);
+    feed = rangeOr("Feed", 10, MinFeed, MaxFeed);
+    fontSize = rangeOr("FontSize", 120, MinFontSize, MaxFontSize);
     fontName = stringOr("FontName", QStringLiteral("Consolas"));
-    lastStyle = dwordOr("LastStyle", 0);
-    lastMode = dwordOr("LastMode", 0);
+    lastStyle = oneOf("LastStyle", 0, {0, 1});
+    lastMode = oneOf("LastMode", 0, {0, 1, 2});
     applicationLook = dwordOr("ApplicationLook", 219);
     if (applicationLook != 215 && applicationLook != 216 && applicationLook != 217 && applicationLook != 219) {
         applicationLook = 219;
@@ -187,11 +237,11 @@ void CConfig::load(bool skipWorkspace, bool fromOldKey, const QString &folder)
     documentsFolder = stringOr("DocumentsFolder", {});
 
     ensureDocumentsFolder();
-    language = dwordOr("Language", 2048);
+    language = oneOf("Language", 2048, {2048, 9, 7, 12, 16, 10, 22, 25});
     effectiveLanguage = language == 2048 ? locale.uiLanguage : language;
 
     alwaysDefaultHeaderFooter = flagIsOne("AlwaysDefaultHeaderFooter", false);
-    onScreenKeySize = dwordOr("OnScreeKeySize", 41053);
+    onScreenKeySize = oneOf("OnScreeKeySize", 41053, {41051, 41052, 41053, 41054});
 
     tabGroups.clear();
     activeDocumentInTab.clear();
@@ -215,7 +265,7 @@ void CConfig::load(bool skipWorkspace, bool fromOldKey, const QString &folder)
         }
     }
 
-    childWindowDisplay = dwordOr("ChildWindowDisplay", 1);
+    childWindowDisplay = oneOf("ChildWindowDisplay", 1, {1, 2});
     npMemoryButtonColor = colourOr("NPMemoryButtonColor", rgbColor(197, 207, 216));
     npACButtonColor = colourOr("NPACButtonColor", rgbColor(188, 98, 45));
     npOperatorButtonColor = colourOr("NPOperatorButtonColor", rgbColor(197, 207, 216));
@@ -232,7 +282,10 @@ void CConfig::load(bool skipWorkspace, bool fromOldKey, const QString &folder)
 
     if (!fromOldKey) {
         loadRecentFiles();
-        s.sync();
+        if (!s.sync() && m_storeProblem.isEmpty()) {
+            m_storeProblem = s.lastError();
+            TALLIX_LOG("CConfig::load", m_storeProblem);
+        }
     }
 }
 
@@ -312,7 +365,7 @@ int CConfig::save()
     dw("VariablesHighlightButtonColor", variablesHighlightButtonColor);
     flag("CsvByteOrderMark", csvByteOrderMark);
     saveRecentFiles();
-    s.sync();
+    syncStore();
     return 1;
 }
 
@@ -335,8 +388,9 @@ QString CConfig::documentsFolderPath()
 
 bool CConfig::ensureDocumentsFolder()
 {
-    // A chosen folder may be created one level deep; one that cannot be is replaced by the default.
-    if (!documentsFolder.isEmpty()) {
+    // A chosen folder may be created one level deep; one that cannot be, or that is not named in full
+    // (it would be made where the program started), is replaced by the default.
+    if (!documentsFolder.isEmpty() && QDir::isAbsolutePath(documentsFolder)) {
         const QFileInfo info(documentsFolder);
         if (info.isDir() || (!info.exists() && QDir().mkdir(documentsFolder))) {
             return true;
@@ -401,25 +455,33 @@ void CConfig::setOnScreenKeySize(std::int32_t size)
 {
     onScreenKeySize = size;
     store().setDword(SettingsKeys::Settings, QStringLiteral("OnScreeKeySize"), static_cast<std::uint32_t>(size));
-    store().sync();
+    syncStore();
 }
 
 void CConfig::setChildWindowDisplay(std::int32_t display)
 {
     childWindowDisplay = display;
     store().setDword(SettingsKeys::Settings, QStringLiteral("ChildWindowDisplay"), static_cast<std::uint32_t>(display));
-    store().sync();
+    syncStore();
 }
 
 void CConfig::writeHiddenFlag(const QString &name, bool hidden)
 {
     store().setDword(SettingsKeys::Settings, name, hidden ? 1 : 0);
-    store().sync();
+    syncStore();
 }
 
 namespace CUtil {
 
-QString scratchpadFilename()
+namespace {
+
+QString &scratchpadCopy()
+{
+    static QString copy;
+    return copy;
+}
+
+QString sharedScratchpadFilename()
 {
     static QString name;
     if (name.isEmpty()) {
@@ -433,6 +495,45 @@ QString scratchpadFilename()
         TALLIX_LOG("CUtil::scratchpadFilename", name);
     }
     return name;
+}
+
+} // namespace
+
+QString scratchpadFilename()
+{
+    return scratchpadCopy().isEmpty() ? sharedScratchpadFilename() : scratchpadCopy();
+}
+
+QString useScratchpadCopy()
+{
+    if (!scratchpadCopy().isEmpty()) {
+        return scratchpadCopy();
+    }
+    const QString shared = sharedScratchpadFilename();
+    QByteArray text;
+    if (QFile original(shared); original.open(QIODevice::ReadOnly)) {
+        text = original.readAll();
+    }
+    // Taken by creating it: two windows that look for a free name at once never get the same one.
+    for (int attempt = 0; attempt < 1000; ++attempt) {
+        const QString name = CTallixDoc::conflictedCopyName(shared);
+        QFile copy(name);
+        if (copy.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            const bool written = copy.write(text) == text.size();
+            copy.close();
+            if (!written) {
+                QFile::remove(name);
+                return {};
+            }
+            scratchpadCopy() = name;
+            TALLIX_LOG("CUtil::useScratchpadCopy", name);
+            return name;
+        }
+        if (!QFileInfo::exists(name)) {
+            return {}; // the folder cannot be written
+        }
+    }
+    return {};
 }
 
 } // namespace CUtil

@@ -76,6 +76,10 @@ struct ConfigValues {
     Colorref textColorSymbols = 0;
     std::uint64_t nextUpdateCheckTime = 0; // seconds since 1970-01-01 UTC
     std::int32_t applicationLook = 219;    // 215 blue, 216 black, 217 silver, 219 standard
+    // Whether this build checks for updates itself: it was built with an update host and the key its
+    // installers are signed with. Builds without them (every distribution's package) leave updates
+    // to the system's package manager and request nothing. Not stored.
+    bool updateCheckBuiltIn = false;
     QString updateHost;
     QString updatePathTemplate = QStringLiteral("/pad/tallix-pc-%d.pad.xml");
     QString makerWebAddress;
@@ -87,7 +91,7 @@ struct ConfigValues {
     QString activeDocument;
     QList<std::int32_t> tabWidths;
     bool runAtStartup = false;
-    bool checkForUpdates = true;
+    bool checkForUpdates = false; // on by default where the build checks for updates itself
     bool emptyScratchpad = false;
     bool loadDocuments = false;
     bool saveAlways = false;
@@ -152,10 +156,26 @@ public:
     /// Reads the header and footer settings again with the defaults of the current interface language.
     void reloadHeaderFooter();
 
+    /// The limits of the values read (a value outside is taken as the nearest limit): decimals and
+    /// indentation as the ribbon offers them, the tape font from 8 to 24 points, margins up to 10 inches,
+    /// at most 100 custom buttons and 3 tab groups.
+    static constexpr std::int32_t MinDecimals = 0;
+    static constexpr std::int32_t MaxDecimals = 8;
+    static constexpr std::int32_t MinFeed = 6;
+    static constexpr std::int32_t MaxFeed = 16;
+    static constexpr std::int32_t MinFontSize = 80; // tenths of a point
+    static constexpr std::int32_t MaxFontSize = 240;
+    static constexpr std::int32_t MaxMargin = 100000; // ten-thousandths of an inch
+    static constexpr std::int32_t MaxCustomButtons = 100;
+    static constexpr std::int32_t MaxTabGroups = 3;
+    static constexpr std::int32_t MaxTabWidth = 100000; // pixels
+
     /// The store, open from load() until destruction (a store of its own before that).
     SettingsStore &store();
-    /// Messages about the store for the user (damaged file moved aside, cannot be written); empty
-    /// when all is well.
+    /// Writes the store's pending changes; when it cannot, logs it and warns the user once a session.
+    bool syncStore();
+    /// Messages about the store for the user (damaged file moved aside, damaged lines left out, cannot
+    /// be written); empty when all is well.
     QString storeProblem() const { return m_storeProblem; }
     /// The settings were older than this program when loaded.
     bool olderSettings() const { return m_olderSettings; }
@@ -229,14 +249,20 @@ private:
     std::unique_ptr<SettingsStore> m_store;
     QString m_key = SettingsKeys::Settings;
     QString m_storeProblem;
+    bool m_writeProblemShown = false;
     QStringList m_recentFiles;
     bool m_olderSettings = false;
 };
 
-/// The path of the scratchpad file; its folder is created when missing.
 namespace CUtil {
+/// The path of the scratchpad file this program reads and writes; its folder is created when missing.
 QString scratchpadFilename();
-}
+/// Another window of the program owns the scratchpad: from now on this one keeps its scratchpad in a
+/// conflicted copy beside it ("Scratchpad (Conflicted Copy).tlx", then "-1", "-2", ...), which starts
+/// as a copy of the shared one and is never taken by another process. Returns the copy's path; empty
+/// (and the shared file stays in use) when no copy could be made.
+QString useScratchpadCopy();
+} // namespace CUtil
 
 /// The application's one settings object (created by the application; tests create their own).
 CConfig &config();

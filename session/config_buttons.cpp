@@ -7,6 +7,8 @@
 #include "platform/settingsstore.h"
 #include "resources/strings.h"
 
+#include <algorithm>
+
 namespace tallix {
 
 namespace {
@@ -35,8 +37,10 @@ QString toCanonical(QString text)
 
 std::int32_t CConfig::customButtonCount() const
 {
-    return static_cast<std::int32_t>(
-        m_store ? m_store->dword(SettingsKeys::Settings, QStringLiteral("CustomButtonCount")).value_or(0) : 0);
+    const std::uint32_t stored =
+        m_store ? m_store->dword(SettingsKeys::Settings, QStringLiteral("CustomButtonCount")).value_or(0) : 0;
+    // A count beyond the limit (a negative one reads as a huge number) is the limit.
+    return static_cast<std::int32_t>(std::min<std::uint32_t>(stored, MaxCustomButtons));
 }
 
 void CConfig::setCustomButtonCount(std::int32_t count)
@@ -50,7 +54,7 @@ void CConfig::setCustomButtonCount(std::int32_t count)
     s.removeValue(k, indexedName("CustomButtonText%1", count));
     s.removeValue(k, indexedName("CustomButtonEnter%1", count));
     s.removeValue(k, indexedName("CustomButtonShortcut%1", count));
-    s.sync();
+    syncStore();
 }
 
 void CConfig::ensureDefaultCustomButtons()
@@ -144,7 +148,7 @@ void CConfig::setCustomButtonShortcut(std::int32_t index, std::int32_t code)
                    static_cast<std::uint32_t>(code));
         shortcutMap[code] = index;
     }
-    s.sync();
+    syncStore();
 }
 
 void CConfig::clearCustomButtonShortcut(std::int32_t index)

@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace tallix {
 
 namespace {
@@ -29,7 +31,7 @@ void CConfig::loadWorkspace()
 {
     SettingsStore &s = store();
     const QString &k = m_key;
-    for (std::int32_t g = 1;; ++g) {
+    for (std::int32_t g = 1; g <= MaxTabGroups; ++g) {
         QStringList documents;
         for (std::int32_t d = 0;; ++d) {
             const auto name = s.string(k, workspaceDocumentName(d, g));
@@ -41,7 +43,8 @@ void CConfig::loadWorkspace()
         tabGroups.append(documents);
         activeDocumentInTab.append(s.string(k, QStringLiteral("Active Document in Tab %1").arg(g))
                                        .value_or(QStringLiteral("Unsaved new Document")));
-        tabWidths.append(static_cast<std::int32_t>(s.dword(k, QStringLiteral("Tabwidth %1").arg(g)).value_or(0)));
+        const std::uint32_t width = s.dword(k, QStringLiteral("Tabwidth %1").arg(g)).value_or(0);
+        tabWidths.append(static_cast<std::int32_t>(std::min<std::uint32_t>(width, MaxTabWidth)));
         if (!s.string(k, workspaceDocumentName(0, g + 1))) {
             break;
         }
@@ -70,7 +73,7 @@ bool CConfig::saveWorkspace(const QList<WorkspaceGroup> &groups, const QString &
         }
         ++g;
     }
-    s.sync();
+    syncStore();
     return true;
 }
 
@@ -85,7 +88,7 @@ void CConfig::clearWorkspace()
             s.removeValue(k, name);
         }
     }
-    s.sync();
+    s.sync(); // at the start: load() reports a store that cannot be written
 }
 
 // The previous major version.
@@ -134,8 +137,8 @@ void CConfig::importOldVersionSettings()
     angularUnitDegree = false;
 
     SettingsStore &s = store();
-    const std::int32_t count =
-        static_cast<std::int32_t>(s.dword(SettingsKeys::OldSettings, QStringLiteral("CustomButtonCount")).value_or(0));
+    const std::int32_t count = static_cast<std::int32_t>(std::min<std::uint32_t>(
+        s.dword(SettingsKeys::OldSettings, QStringLiteral("CustomButtonCount")).value_or(0), MaxCustomButtons));
     setCustomButtonCount(count);
     for (std::int32_t i = 0; i < count; ++i) {
         const QString &o = SettingsKeys::OldSettings;
@@ -149,7 +152,7 @@ void CConfig::importOldVersionSettings()
         s.setDword(n, indexedName("CustomButtonEnter%1", i),
                    s.dword(o, indexedName("CustomButtonEnter%1", i)).value_or(1));
     }
-    s.sync();
+    syncStore();
 
     const QString oldScratchpad =
         QDir(Paths::applicationDataFolder()).filePath(QStringLiteral("QRB Software GmbH/Tallix/scratchpad.tlx"));

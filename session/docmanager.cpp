@@ -2,26 +2,53 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "session/docmanager.h"
 
+#include "platform/textconvert.h"
 #include "session/config.h"
 #include "session/journalentry.h"
 #include "session/msgbox.h"
 #include "session/tallixdoc.h"
-#include "platform/textconvert.h"
 
+#include <QCoreApplication>
+#include <QCursor>
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
-#include <QCursor>
 #include <QGuiApplication>
 #include <QTimer>
 
 #include <thread>
 
 #include <sys/stat.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace tallix {
 
 namespace {
+
+// How long after the last document closed its memory is given back.
+constexpr int ReturnMemoryDelayMs = 1000;
+
+// A closed document's lines, layouts and undo steps were spread over the heaps of the threads that
+// read and journaled it; the allocator keeps such freed pages for itself until told otherwise, so the
+// process would grow with every document opened and closed. Once the closing is over (its window is
+// deleted a moment later, many tabs close at once), the free pages go back to the system.
+void returnMemoryLater()
+{
+    static bool pending = false;
+    QCoreApplication *application = QCoreApplication::instance();
+    if (pending || !application) {
+        return;
+    }
+    pending = true;
+    QTimer::singleShot(ReturnMemoryDelayMs, application, [] {
+        pending = false;
+#if defined(__GLIBC__)
+        ::malloc_trim(0);
+#endif
+    });
+}
 
 // Two names of one file: the same path once links are resolved, or the same file on disk.
 bool sameFile(const QString &a, const QString &b)
@@ -137,6 +164,7 @@ void CDocManagerEx::discard(CTallixDoc *document)
     }
     m_documents.removeOne(document);
     delete document;
+    returnMemoryLater();
 }
 
 CTallixDoc *CDocManagerEx::newDocument()
@@ -159,14 +187,62 @@ LoadedTape CDocManagerEx::loadInBackground(const QString &path)
         notice = m_dialogs.busyNotice(QStringLiteral("Opening %1 ...").arg(QFileInfo(path).fileName()));
     }
     QEventLoop loop;
+    // The tape is made and dropped on this thread; the worker only fills it.
+    auto core = std::make_unique<TapeDocument>(settings);
     std::thread worker([&] {
-        loaded = CTallixDoc::loadTape(path, settings);
+        loaded = CTallixDoc::loadTape(path, std::move(core));
         QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
     });
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker.join();
     m_loadingInBackground = false;
+    if (!loaded.error.isEmpty()) {
+        loaded.core.reset();
+    }
     return loaded;
+}
+
+CTallixDoc *CDocManagerEx::openDocumentFileLater(const QString &path, bool addToRecent)
+{
+    if (CTallixDoc *open = findByPath(path)) {
+        if (m_host) {
+            m_host->activateDocument(open);
+        }
+        return open;
+    }
+    auto *doc = new CTallixDoc(this);
+    doc->beginLoading(path);
+    m_pendingReads.append({doc, doc->pathName(), addToRecent});
+    return adopt(doc, true);
+}
+
+int CDocManagerEx::readPendingDocuments()
+{
+    int read = 0;
+    while (!m_pendingReads.isEmpty()) {
+        const PendingRead pending = m_pendingReads.takeFirst();
+        if (!pending.document) {
+            continue; // closed before its file was read
+        }
+        LoadedTape loaded = loadInBackground(pending.path);
+        ++read;
+        if (!pending.document) {
+            continue; // closed while its file was read (the window went away)
+        }
+        if (!loaded.error.isEmpty()) {
+            CTallixDoc::reportOpenFailure(pending.path, loaded.error);
+            if (pending.document) {
+                discard(pending.document);
+            }
+            continue;
+        }
+        pending.document->finishLoading(std::move(loaded));
+        if (pending.addToRecent) {
+            config().addRecentFile(pending.document->pathName());
+            emit recentFilesChanged();
+        }
+    }
+    return read;
 }
 
 CTallixDoc *CDocManagerEx::openDocumentFile(const QString &path, bool addToRecent)
@@ -330,37 +406,23 @@ bool CDocManagerEx::closeDocument(CTallixDoc *document)
 CTallixDoc *CDocManagerEx::restoreDocument(const JournalEntry &entry, const QString &text)
 {
     CTallixDoc *doc = nullptr;
+    // A document open already (the workspace brought its file back) takes the text it had.
+    CTallixDoc *open = entry.scratchpad || entry.tutorial || entry.path.isEmpty() ? nullptr : findByPath(entry.path);
     if (entry.scratchpad) {
         doc = openScratchpad();
     } else if (entry.tutorial) {
         doc = openTutorial();
+    } else if (open) {
+        doc = open;
     } else {
         doc = new CTallixDoc(this);
     }
-    TapeCalculator &tape = doc->tape();
-    const TapeSettings &s = entry.settings;
-    // The text is read with the separators it was typed with.
-    tape.replaceSeparators(s.decimalSeparator, s.thousandsSeparator);
-    tape.setDecimals(s.decimals);
-    tape.setFeed(s.feed);
-    tape.setRoundLines(s.roundLines);
-    tape.setRoundResults(s.roundResults);
-    tape.setShowThousandsSeparator(s.showThousandsSeparator);
-    tape.setIndianGrouping(s.indianGrouping);
-    tape.setAngleInDegrees(s.angleInDegrees);
-    tape.setTextMode(s.textMode);
-    tape.setInputStyle(s.inputStyle, true);
-    doc->core().beforeChange();
-    tape.setText(toU16(text));
-    tape.setCaret(entry.caretLine, entry.caretOffset);
-    doc->core().afterChange();
-    tape.undoStack().clearAll();
+    doc->restoreFromJournal(entry, text);
     if (!entry.scratchpad && !entry.tutorial) {
-        doc->setPathName(entry.path);
-        doc->setModifiedFlag(true);
-        adopt(doc, true);
-    } else {
-        doc->tape().setModified(true);
+        if (!open) {
+            adopt(doc, true);
+        }
+        doc->checkRestoredFile();
     }
     return doc;
 }
@@ -372,6 +434,10 @@ bool CDocManagerEx::saveAllModified()
             m_host->activateDocument(doc);
         }
         if (!doc->saveModified()) {
+            // The end is cancelled: every document stays as it was, "Don't Save" answers included.
+            for (CTallixDoc *asked : std::as_const(m_documents)) {
+                asked->keepChanges();
+            }
             return false;
         }
     }

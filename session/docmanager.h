@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -67,6 +68,14 @@ public:
     /// Opens a file in a new tab, or brings its tab forward when it is open already; null (after a
     /// message) when it cannot be opened.
     CTallixDoc *openDocumentFile(const QString &path, bool addToRecent = true);
+    /// Opens a file in a new tab that shows an empty tape at once and gets the file's lines when
+    /// readPendingDocuments has read them (the start shows its window before reading); brings the tab
+    /// of an open document forward instead.
+    CTallixDoc *openDocumentFileLater(const QString &path, bool addToRecent = true);
+    /// Reads the files of the tabs opened by openDocumentFileLater, one after another on a worker
+    /// thread while the window repaints (keys and clicks wait until each is in). A file that cannot
+    /// be read closes its tab after the message. Returns how many files it read.
+    int readPendingDocuments();
     /// The open dialog, then every chosen file.
     void fileOpen();
     /// Opens the scratchpad (or brings it forward); with emptyIt it starts empty.
@@ -82,7 +91,8 @@ public:
     /// False when the user cancelled.
     bool closeDocument(CTallixDoc *document);
     /// A document from the crash journal: its text, settings, caret and path, with unsaved changes.
-    /// The scratchpad's journal goes into the scratchpad.
+    /// The scratchpad's journal goes into the scratchpad, and one of a file that is open already into
+    /// that document.
     CTallixDoc *restoreDocument(const JournalEntry &entry, const QString &text);
     /// Asks about every modified document; false when the user cancelled.
     bool saveAllModified();
@@ -102,12 +112,18 @@ private:
     void discard(CTallixDoc *document);
     QString askSavePath(CTallixDoc *document);
     LoadedTape loadInBackground(const QString &path);
+    struct PendingRead {
+        QPointer<CTallixDoc> document;
+        QString path;
+        bool addToRecent = true;
+    };
 
     DocumentHost *m_host;
     FileDialogs m_dialogs;
     QList<CTallixDoc *> m_documents;
     qint64 m_backgroundLoadBytes = 4 * 1024 * 1024;
     bool m_loadingInBackground = false;
+    QList<PendingRead> m_pendingReads;
 };
 
 } // namespace tallix

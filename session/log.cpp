@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "session/log.h"
 
+#include "platform/paths.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
@@ -47,8 +49,19 @@ bool writeAll(int fd, const QByteArray &bytes)
 
 } // namespace
 
+// The log's path, found once when logging is turned on: finding the temporary folder takes locks that a
+// process forked while another thread held them would wait on for ever.
+QString g_logPath;
+
+QString findLogFilePath()
+{
+    const QString folder = Paths::temporaryFolder();
+    return folder.isEmpty() ? QString() : QDir(folder).filePath(QStringLiteral("TallixLog.txt"));
+}
+
 void enableLogging()
 {
+    g_logPath = findLogFilePath();
     g_enabled = true;
 }
 
@@ -64,7 +77,7 @@ bool loggingEnabled()
 
 QString logFilePath()
 {
-    return QDir(QDir::tempPath()).filePath(QStringLiteral("TallixLog.txt"));
+    return g_enabled && !g_logPath.isEmpty() ? g_logPath : findLogFilePath();
 }
 
 void logMessage(const char *source, int line, const char *function, const QString &message)
@@ -85,6 +98,9 @@ void logMessage(const char *source, int line, const char *function, const QStrin
 
     std::lock_guard lock(g_mutex);
     const QByteArray path = QFile::encodeName(logFilePath());
+    if (path.isEmpty()) {
+        return;
+    }
     // Another process may hold the file for a moment; a few tries, then the line is dropped.
     for (int attempt = 0; attempt < 20; ++attempt) {
         const int fd = ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);

@@ -2,18 +2,21 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "session/tallixdoc.h"
 
-#include "session/config.h"
-#include "session/filechangewatch.h"
-#include "session/msgbox.h"
 #include "platform/localefacts.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
+#include "session/config.h"
+#include "session/filechangewatch.h"
+#include "session/journalentry.h"
 #include "session/log.h"
+#include "session/msgbox.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+
+#include <utility>
 
 namespace tallix {
 
@@ -93,17 +96,44 @@ QString loadFailureReason(const TapeCalculator &tape)
 
 LoadedTape CTallixDoc::loadTape(const QString &path, const DocumentSettings &settings)
 {
+    LoadedTape loaded = loadTape(path, std::make_unique<TapeDocument>(settings));
+    if (!loaded.error.isEmpty()) {
+        loaded.core.reset();
+    }
+    return loaded;
+}
+
+LoadedTape CTallixDoc::loadTape(const QString &path, std::unique_ptr<TapeDocument> core)
+{
     LoadedTape loaded;
     const QFileInfo info(path);
     loaded.path = info.absoluteFilePath();
-    loaded.core = std::make_unique<TapeDocument>(settings);
+    loaded.core = std::move(core);
     if (!loaded.core->tape().load(toFilePath(loaded.path))) {
         loaded.error = loadFailureReason(loaded.core->tape());
-        loaded.core.reset();
         return loaded;
     }
     loaded.lossy = loaded.core->tape().file().lossy();
     return loaded;
+}
+
+void CTallixDoc::beginLoading(const QString &path)
+{
+    m_loading = true;
+    setPathName(path);
+}
+
+void CTallixDoc::finishLoading(LoadedTape loaded)
+{
+    // The empty tape goes only after everyone holding it took the new one.
+    std::unique_ptr<TapeDocument> waiting = std::exchange(m_core, std::move(loaded.core));
+    m_core->setObserver(this);
+    m_core->setClipboard(g_clipboard ? g_clipboard : &g_fallbackClipboard);
+    m_openedLossy = loaded.lossy;
+    m_loading = false;
+    emit coreReplaced();
+    waiting.reset();
+    finishOpening(loaded.path);
 }
 
 void CTallixDoc::finishOpening(const QString &path)
@@ -123,6 +153,11 @@ CTallixDoc::~CTallixDoc()
 {
     stopWatching();
     openDocuments().remove(this);
+}
+
+Clipboard *CTallixDoc::clipboard()
+{
+    return g_clipboard;
 }
 
 void CTallixDoc::setClipboard(Clipboard *clipboard)
@@ -324,12 +359,16 @@ bool CTallixDoc::saveDocument(const QString &path, bool real)
 
 void CTallixDoc::onCloseDocument()
 {
-    saveDocument(m_pathName, false);
+    // "Don't Save" was the answer: the changes go with the document, nothing is written.
+    if (!m_discardOnClose || m_isScratchpad) {
+        saveDocument(m_pathName, false);
+    }
     stopWatching();
 }
 
 bool CTallixDoc::saveModified()
 {
+    m_discardOnClose = false;
     if (config().saveAlways || m_isScratchpad || m_isTutorial || !isModified()) {
         return true;
     }
@@ -338,11 +377,18 @@ bool CTallixDoc::saveModified()
     if (answer == CMsgBox::IdCancel) {
         return false;
     }
-    if (answer == CMsgBox::IdYes && !saveDocument(m_pathName, true)) {
-        return false;
+    if (answer == CMsgBox::IdYes) {
+        return saveDocument(m_pathName, true);
     }
-    markSaved();
+    // The changes stay until the document really closes: a close that is cancelled later (another
+    // document's question at the end) leaves them unsaved and asked about again.
+    m_discardOnClose = true;
     return true;
+}
+
+void CTallixDoc::keepChanges()
+{
+    m_discardOnClose = false;
 }
 
 void CTallixDoc::loadScratchpad()
@@ -365,10 +411,16 @@ void CTallixDoc::loadScratchpad()
         }
         m_openedLossy = tape.file().lossy();
     } else {
-        const QString text = withSeparators(textResource(343));
+        QString text = withSeparators(textResource(343));
         if (!text.isEmpty()) {
+            // The caret waits below the greeting, on an empty line a blank line apart from it: where a
+            // first calculation goes.
+            while (text.endsWith(u'\n') || text.endsWith(u'\r')) {
+                text.chop(1);
+            }
+            text += QStringLiteral("\n\n");
             m_core->typeText(toU16(text), false);
-            tape.setCaret(0, 0);
+            tape.setCaret(tape.lineCount() - 1, 0);
         }
         tape.save(newFileIdentifier(), toFilePath(path));
     }
@@ -565,6 +617,73 @@ void CTallixDoc::moveToConflictedCopy()
                   std::make_shared<CDocumentMsgPanelBaseAction>(1151)}});
 }
 
+void CTallixDoc::restoreFromJournal(const JournalEntry &entry, const QString &text)
+{
+    TapeCalculator &tape = m_core->tape();
+    bool readFromFile = false;
+    if (!entry.scratchpad && !entry.tutorial) {
+        stopWatching();
+        const FileStamp current = FileStamp::of(entry.path);
+        if (entry.onDisk && current.isFile && current == entry.fileStamp && tape.load(toFilePath(entry.path))) {
+            // The file is as the document left it: its form (and header) come from it.
+            readFromFile = true;
+            m_openedLossy = tape.file().lossy();
+        } else {
+            tape.file().reset();
+            tape.file().setKind(entry.kind);
+            tape.file().setEncoding(entry.encoding);
+            tape.file().setLineSeparator(toU16(entry.lineSeparator));
+        }
+    }
+    const TapeSettings &s = entry.settings;
+    // The text is read with the separators it was typed with.
+    tape.replaceSeparators(s.decimalSeparator, s.thousandsSeparator);
+    tape.setDecimals(s.decimals);
+    tape.setFeed(s.feed);
+    tape.setRoundLines(s.roundLines);
+    tape.setRoundResults(s.roundResults);
+    tape.setShowThousandsSeparator(s.showThousandsSeparator);
+    tape.setIndianGrouping(s.indianGrouping);
+    tape.setAngleInDegrees(s.angleInDegrees);
+    tape.setTextMode(s.textMode);
+    tape.setInputStyle(s.inputStyle, true);
+    m_core->beforeChange();
+    tape.setText(toU16(text));
+    tape.setCaret(entry.caretLine, entry.caretOffset);
+    m_core->afterChange();
+    tape.undoStack().clearAll();
+    if (entry.scratchpad || entry.tutorial) {
+        tape.setModified(true);
+        return;
+    }
+    m_pathName = entry.path;
+    tape.file().setPath(toFilePath(m_pathName));
+    // What the document knew of its file; checkRestoredFile compares it with the file as it is now.
+    m_onDisk = entry.onDisk;
+    m_fileStamp = entry.onDisk ? entry.fileStamp : FileStamp{};
+    m_watchPending = !entry.onDisk && !readFromFile;
+    if (!m_watchPending) {
+        startWatching(m_pathName);
+    }
+    m_core->setModified(true);
+    updateTitle();
+}
+
+void CTallixDoc::checkRestoredFile()
+{
+    if (m_isScratchpad || m_isTutorial || m_pathName.isEmpty()) {
+        return;
+    }
+    const FileStamp current = FileStamp::of(m_pathName);
+    if (m_onDisk && !current.exists) {
+        handleExternalChange(ExternalChange::Deleted);
+    } else if (current.exists && (!m_onDisk || current != m_fileStamp)) {
+        // Changed since the journal was written, or a file that was not there: not this document's to
+        // overwrite.
+        moveToConflictedCopy();
+    }
+}
+
 void CTallixDoc::leaveScratchpad()
 {
     m_isScratchpad = false;
@@ -609,9 +728,8 @@ void CTallixDoc::grandTotalChanged(std::u16string_view text)
 
 void CTallixDoc::update(UpdateHint hint)
 {
-    if (hint == UpdateHint::TapeChanged) {
-        updateTitle();
-    }
+    // Any step may change the modified mark; the tab and the window title show it.
+    updateTitle();
     emit viewUpdate(static_cast<int>(hint));
 }
 

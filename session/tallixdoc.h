@@ -14,6 +14,7 @@
 namespace tallix {
 
 class Clipboard;
+struct JournalEntry;
 
 /// A file read into a new tape, ready to become a document.
 struct LoadedTape {
@@ -39,10 +40,12 @@ public:
     /// A document for a file that loadTape read successfully.
     explicit CTallixDoc(LoadedTape loaded, QObject *parent = nullptr);
 
-    /// Reads a file into a new tape with the given settings. It touches nothing shared but the engine
-    /// (no settings object, no windows), so a large file may be read on another thread while the
-    /// window only repaints.
+    /// Reads a file into a new tape with the given settings.
     static LoadedTape loadTape(const QString &path, const DocumentSettings &settings);
+    /// Reads a file into `core`, a new tape made on the window's thread (where it is also to go). It
+    /// touches nothing shared (no settings object, no windows, no other tape), so a file may be read on
+    /// another thread while the window goes on. On failure the core is kept for its owner to drop.
+    static LoadedTape loadTape(const QString &path, std::unique_ptr<TapeDocument> core);
     ~CTallixDoc() override;
 
     TapeDocument &core() { return *m_core; }
@@ -78,8 +81,14 @@ public:
     /// The document closes: saved when it must be (the scratchpad always).
     void onCloseDocument();
     /// Before closing: true without asking for the scratchpad, the tutorial and with "Save Always";
-    /// otherwise asks "Save changes to %1?" (Save, Don't Save, Cancel). False means cancel.
+    /// otherwise asks "Save changes to %1?" (Save, Don't Save, Cancel). False means cancel. "Don't
+    /// Save" keeps the document modified: its changes are dropped only when it really closes.
     bool saveModified();
+    /// The close that "Don't Save" was answered for did not happen: the changes are kept and asked
+    /// about again at the next close.
+    void keepChanges();
+    /// "Don't Save" was answered for the close under way.
+    bool discardsOnClose() const { return m_discardOnClose; }
 
     /// Makes this the scratchpad and loads it from its file (the welcome text the first time).
     void loadScratchpad();
@@ -87,6 +96,14 @@ public:
     void loadTutorial();
     /// Stops being the scratchpad (it was saved under another name).
     void leaveScratchpad();
+    /// Makes this the document of a file that is still being read: it has the file's path and title,
+    /// and an empty tape until finishLoading.
+    void beginLoading(const QString &path);
+    /// The file is in: the document takes the tape read from it, as a document opened from it would be
+    /// (its views follow through coreReplaced).
+    void finishLoading(LoadedTape loaded);
+    /// The file is still being read.
+    bool isLoading() const { return m_loading; }
 
     /// Takes the calculation settings of the application; with updateViews the views redraw.
     void applySettings(bool updateViews);
@@ -106,15 +123,33 @@ public:
     static QString conflictedCopyName(const QString &path);
     /// The document was read from its file or written to it (a new document is not until saved).
     bool isOnDisk() const { return m_onDisk; }
+    /// The file as this document last read or wrote it.
+    const FileStamp &fileStamp() const { return m_fileStamp; }
+
+    /// Takes a document back from the crash journal: its text, settings, caret and path, unsaved. A file
+    /// still as the document knew it is read for its form (kind, encoding, header), so that a save
+    /// writes it back in that form; otherwise the form the journal names is taken.
+    void restoreFromJournal(const JournalEntry &entry, const QString &text);
+    /// Once the restored document has its window: a file that another program changed or removed
+    /// since the journal was written is handled as such a change (a conflicted copy, a message), so
+    /// that it is never overwritten unasked.
+    void checkRestoredFile();
     /// The message shown about the file last; empty (text 0) when none was.
     const DocumentMessage &lastMessage() const { return m_lastMessage; }
+    /// Shows a message in the panel above the document's tape.
+    void showMessage(DocumentMessage message);
 
     /// The clipboard every document uses (the system clipboard; tests put a memory clipboard here).
     static void setClipboard(Clipboard *clipboard);
+    /// That clipboard; null until one was set.
+    static Clipboard *clipboard();
 
 signals:
     /// The views redraw with this hint (UpdateHint values).
     void viewUpdate(int hint);
+    /// The document took the tape of a file read in the background: core() is another object now, and
+    /// whoever kept a reference to the old one takes the new one.
+    void coreReplaced();
     /// Title or modified mark changed.
     void titleChanged();
     /// The grand total text changed.
@@ -140,9 +175,10 @@ private:
     void movePath(const QString &path);
     void reloadFromFile();
     void moveToConflictedCopy();
-    void showMessage(DocumentMessage message);
 
-    std::unique_ptr<TapeDocument> m_core; // never replaced: views keep references to it
+    // Replaced only when a file read in the background arrives (coreReplaced): views keep references.
+    std::unique_ptr<TapeDocument> m_core;
+    bool m_loading = false;
     QString m_pathName;
     QString m_title;
     bool m_isScratchpad = false;
@@ -151,6 +187,7 @@ private:
     bool m_watchPending = false; // a new document: the first save starts watching its folder
     bool m_lastModified = false;
     bool m_onDisk = false;
+    bool m_discardOnClose = false; // "Don't Save" was answered for the close under way
     QString m_watchedPath; // the path whose folder this document counts in the folder watcher
     FileStamp m_fileStamp; // the file as this document last read or wrote it
     DocumentMessage m_lastMessage;

@@ -166,12 +166,14 @@ bool viewHandlesShortcut(const QKeyEvent &event)
     case Key::KeypadDivide:
     case Key::Backspace:
         return e.shift;
+    case Key::PageUp:
+    case Key::PageDown:
+        // Ctrl+Page Up and Ctrl+Page Down switch the window's tabs; with Shift they select a page.
+        return e.shift;
     case Key::Plus:
     case Key::Minus:
     case Key::KeypadAdd:
     case Key::KeypadSubtract:
-    case Key::PageUp:
-    case Key::PageDown:
     case Key::End:
     case Key::Home:
     case Key::Left:

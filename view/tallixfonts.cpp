@@ -2,12 +2,16 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "view/tallixfonts.h"
 
+#include "engine/cellwidth.h"
+#include "platform/textconvert.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPaintDevice>
+#include <QPainter>
 #include <QScreen>
 
 #include <algorithm>
@@ -102,27 +106,22 @@ void CTallixFonts::createFonts(const QPaintDevice *device, const QString &face, 
     m_descent = metrics.descent();
     m_lineHeight = std::max(1, metrics.height() + std::max(0, metrics.leading()));
     m_smallFontOffset = m_ascent - QFontMetrics(m_small).ascent();
-    m_advances.assign(0x10000, -1);
+    m_fits[0].clear();
+    m_fits[1].clear();
 }
 
-int CTallixFonts::advance(QStringView text, int index) const
+bool CTallixFonts::fitsCell(char16_t c, bool bold) const
 {
-    const QChar c = text[index];
-    if (c.isHighSurrogate() && index + 1 < text.size() && text[index + 1].isLowSurrogate()) {
-        return qRound(QFontMetricsF(m_normal).horizontalAdvance(text.mid(index, 2).toString()));
+    std::vector<std::int8_t> &fits = m_fits[bold ? 1 : 0];
+    if (fits.empty()) {
+        fits.assign(0x10000, -1);
     }
-    if (c.isLowSurrogate() && index > 0 && text[index - 1].isHighSurrogate()) {
-        return 0; // counted with its high surrogate
-    }
-    if (m_advances.empty()) {
-        m_advances.assign(0x10000, -1);
-    }
-    std::int16_t &known = m_advances[c.unicode()];
+    std::int8_t &known = fits[c];
     if (known < 0) {
-        const qreal width = QFontMetricsF(m_normal).horizontalAdvance(QString(c));
-        known = static_cast<std::int16_t>(std::clamp(qRound(width), 0, 0x7FFF));
+        const qreal advance = QFontMetricsF(bold ? m_bold : m_normal).horizontalAdvance(QString(QChar(c)));
+        known = cellWidth(c) == 1 && std::abs(advance - m_charWidth) < 0.01 ? 1 : 0;
     }
-    return known;
+    return known == 1;
 }
 
 int CTallixFonts::textWidth(QStringView text, int from, int to) const
@@ -130,11 +129,57 @@ int CTallixFonts::textWidth(QStringView text, int from, int to) const
     if (to > text.size() || from < 0 || to <= 0 || from >= to) {
         return 0;
     }
-    int width = 0;
-    for (int i = from; i < to; ++i) {
-        width += advance(text, i);
+    return cellsOf(toU16View(text), from, to) * m_charWidth;
+}
+
+int CTallixFonts::drawCells(QPainter &painter, int left, int baseline, QStringView text, bool bold) const
+{
+    const std::u16string_view units = toU16View(text);
+    const auto size = static_cast<std::int32_t>(units.size());
+    int x = left;
+    std::int32_t run = 0; // the first character of the run of whole cells not drawn yet
+    int runLeft = left;
+    auto flush = [&](std::int32_t end) {
+        if (end > run) {
+            painter.drawText(QPoint(runLeft, baseline), QString::fromRawData(text.data() + run, end - run));
+        }
+    };
+    std::int32_t i = 0;
+    while (i < size) {
+        if (fitsCell(units[static_cast<std::size_t>(i)], bold)) {
+            ++i;
+            x += m_charWidth;
+            continue;
+        }
+        // A character with the marks that sit on it: drawn alone, inside its own cells.
+        std::int32_t end = i + codePointAt(units, static_cast<std::size_t>(i)).units;
+        while (end < size) {
+            const CodePointAt next = codePointAt(units, static_cast<std::size_t>(end));
+            if (cellWidth(next.codePoint) != 0) {
+                break;
+            }
+            end += next.units;
+        }
+        flush(i);
+        const int box = cellsOf(units, i, end) * m_charWidth;
+        const QString glyphs = text.mid(i, end - i).toString();
+        const qreal advance = QFontMetricsF(painter.font()).horizontalAdvance(glyphs);
+        if (advance <= box || advance <= 0) {
+            painter.drawText(QPointF(x + (box - advance) / 2, baseline), glyphs);
+        } else {
+            painter.save();
+            painter.translate(x, baseline);
+            painter.scale(box / advance, 1.0);
+            painter.drawText(QPointF(0, 0), glyphs);
+            painter.restore();
+        }
+        x += box;
+        i = end;
+        run = end;
+        runLeft = x;
     }
-    return width;
+    flush(size);
+    return x;
 }
 
 } // namespace tallix

@@ -10,12 +10,14 @@
 #include <vector>
 
 class QPaintDevice;
+class QPainter;
 
 namespace tallix {
 
 /// The tape's fonts with their metrics: the normal and the bold face at the tape size, and the small
-/// face of the item numbers. One per view and one for printing. Every character of the normal and the
-/// bold face of a fixed-pitch face advances exactly `charWidth` pixels, so text and grid agree.
+/// face of the item numbers. One per view and one for printing. The tape is a grid of cells of
+/// `charWidth` pixels: a character takes one cell, a wide East Asian character two, a combining mark
+/// none (cellWidth), and every glyph is drawn inside its cells, whatever its face makes of it.
 class CTallixFonts
 {
 public:
@@ -52,12 +54,19 @@ public:
     /// The face actually used.
     QString faceName() const { return m_faceName; }
 
-    /// Pixel width of the characters from `from` up to but excluding `to` in the normal font; 0 when
-    /// to exceeds the text, from < 0, to <= 0 or from >= to.
+    /// Pixel width of the cells of the characters from `from` up to but excluding `to`; 0 when to
+    /// exceeds the text, from < 0, to <= 0 or from >= to.
     int textWidth(QStringView text, int from, int to) const;
 
+    /// Draws text on the grid from `left` (its first cell's left edge) with `baseline`, in the bold or
+    /// the normal font (already set on the painter, with its pen). Runs of characters whose glyphs are
+    /// exactly one cell wide go in one piece; any other character (a wide one, one the face lacks and
+    /// another face draws) is centred in its cells, narrowed to fit where its glyph is wider. Returns
+    /// the x after the text's last cell.
+    int drawCells(QPainter &painter, int left, int baseline, QStringView text, bool bold) const;
+
 private:
-    int advance(QStringView text, int index) const;
+    bool fitsCell(char16_t c, bool bold) const;
 
     QFont m_normal;
     QFont m_bold;
@@ -69,8 +78,9 @@ private:
     int m_ascent = 12;
     int m_descent = 4;
     int m_smallFontOffset = 0;
-    // Advances of the normal font per UTF-16 code unit, -1 until measured.
-    mutable std::vector<std::int16_t> m_advances;
+    // Per UTF-16 code unit and font (normal, bold): 1 when its glyph advances exactly one cell, 0 when
+    // not, -1 until measured.
+    mutable std::vector<std::int8_t> m_fits[2];
 };
 
 } // namespace tallix

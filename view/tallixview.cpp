@@ -5,11 +5,12 @@
 // focus. Drawing lives in tallixview_paint.cpp, keyboard and mouse in tallixview_input.cpp.
 #include "view/tallixview.h"
 
-#include "session/config.h"
-#include "session/tallixdoc.h"
+#include "engine/cellwidth.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
+#include "session/config.h"
 #include "session/log.h"
+#include "session/tallixdoc.h"
 #include "view/caret.h"
 #include "view/tallixviewaccessible.h"
 #include "view/tallixviewhost.h"
@@ -60,7 +61,25 @@ CTallixView::CTallixView(CTallixDoc *document, ViewServices *services, QWidget *
     viewport()->setAcceptDrops(true);
     setAcceptDrops(true);
     connect(document, &CTallixDoc::viewUpdate, this, &CTallixView::onUpdate);
+    connect(document, &CTallixDoc::coreReplaced, this, &CTallixView::takeNewCore);
     initialUpdate();
+}
+
+void CTallixView::takeNewCore()
+{
+    // The file read in the background arrived as a new tape: the keys act on it, and nothing worked
+    // out from the empty one counts.
+    m_keys = std::make_unique<KeyController>(m_document->core(), m_host.get());
+    m_keys->setPageLines(std::max(1, pageHeight() / m_fonts.lineHeight()));
+    m_print->setDocument(m_document);
+    m_seenGeneration = 0;
+    m_sumGeneration = 0;
+    m_itemNumbers = ItemNumbering{};
+    m_placedCaretLine = -1;
+    m_lastTotal = QSize(-1, -1);
+    updateScrollSizes();
+    updateCaret();
+    viewport()->update();
 }
 
 CTallixView::~CTallixView() = default;
@@ -155,11 +174,13 @@ std::int32_t CTallixView::offsetAtX(int x, std::int32_t line) const
     if (!tapeLine) {
         return 0;
     }
+    // The boundary between cells nearest to the point, a couple of pixels to the left; a wide
+    // character is entered before it from its left half and after it from its right half.
     const double cells = std::ceil(static_cast<double>(x - m_leftMargin - 2) / m_fonts.charWidth());
-    if (cells < 0) {
+    if (cells <= 0) {
         return 0;
     }
-    return static_cast<std::int32_t>(std::min<double>(cells, tapeLine->length()));
+    return offsetAtCell(tapeLine->text(), static_cast<std::int32_t>(std::min<double>(cells, INT32_MAX)));
 }
 
 QRect CTallixView::lineRect(std::int32_t line) const
@@ -177,7 +198,7 @@ int CTallixView::pageHeight() const
 void CTallixView::updateScrollSizes()
 {
     TapeCalculator &tape = m_document->tape();
-    const QSize total(tape.longestLength() * m_fonts.charWidth() + m_rightMargin + m_leftMargin,
+    const QSize total(tape.longestWidth() * m_fonts.charWidth() + m_rightMargin + m_leftMargin,
                       tape.lineCount() * m_fonts.lineHeight() + m_bottomMargin + m_topMargin);
     if (total == m_lastTotal) {
         return;
@@ -235,11 +256,12 @@ void CTallixView::ensureCaretVisible()
     TapeCalculator &tape = m_document->tape();
     const TapePosition caret = tape.caret();
     const int cy = caret.line == 0 ? 0 : caret.line * m_fonts.lineHeight() + m_topMargin;
-    int cx = m_leftMargin + m_fonts.charWidth() * caret.offset;
     const TapeLine *line = tape.lineAt(caret.line);
+    const std::int32_t cells = line ? cellsOf(line->text(), 0, caret.offset) : 0;
+    int cx = m_leftMargin + m_fonts.charWidth() * cells;
     if (caret.offset == 0) {
         cx = 0;
-    } else if (line && caret.offset == line->length() && line->length() >= tape.longestLength()) {
+    } else if (line && caret.offset == line->length() && cells >= tape.longestWidth()) {
         cx = std::max(m_lastTotal.width(), 0);
     }
     scrollRectIntoView(QRect(cx, cy, m_fonts.charWidth(), m_fonts.lineHeight()));
@@ -304,6 +326,20 @@ void CTallixView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
     applyScrollRanges();
+    if (m_lastTotal.width() >= 0 && viewport()->width() > 0) {
+        // The tape is scrolled sideways no further than its caret needs: a view that was narrow while
+        // it was laid out (at start, or before a restore) shows the left columns once it is wide.
+        const TapeCalculator &tape = m_document->tape();
+        const TapePosition caret = tape.caret();
+        const TapeLine *line = tape.lineAt(caret.line);
+        const int right = m_leftMargin + (line ? m_fonts.textWidth(toQStringView(line->text()), 0, caret.offset) : 0) +
+                          m_fonts.charWidth();
+        QScrollBar *horizontal = horizontalScrollBar();
+        const int needed = std::max(0, right - viewport()->width());
+        if (horizontal->value() > needed) {
+            horizontal->setValue(needed);
+        }
+    }
     layoutTopPanel();
 }
 
@@ -366,11 +402,10 @@ void CTallixView::onUpdate(int hint)
     TapeCalculator &tape = core.tape();
     switch (static_cast<UpdateHint>(hint)) {
     case UpdateHint::TapeChanged: {
-        const TapeLine *longest = core.longestLine();
-        const std::int32_t longestLength = longest ? longest->length() : 0;
         const QPoint scrolled = scrollPosition();
         const std::int32_t caretBefore = m_placedCaretLine;
-        if (tape.lineCount() != core.lineCountBeforeChange() || longestLength != core.longestLengthBeforeChange()) {
+        if (tape.lineCount() != core.lineCountBeforeChange() ||
+            core.longestWidth() != core.longestWidthBeforeChange()) {
             updateScrollSizes();
         }
         m_scrollCaretIntoView = true;

@@ -2,9 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
-#include "session/tallixdoc.h"
 #include "document/keycontroller.h"
 #include "engine/itemnumbering.h"
+#include "session/tallixdoc.h"
 #include "view/paperbackground.h"
 #include "view/tallixfonts.h"
 #include "view/tallixviewprint.h"
@@ -186,6 +186,7 @@ private:
 
     // Set-up and geometry (tallixview.cpp).
     void initialUpdate();
+    void takeNewCore();
     void updateMargins();
     void applyScrollRanges();
     void placeCaret();
@@ -215,6 +216,7 @@ private:
     void updateCursor(std::int32_t line, std::int32_t offset);
     void startDrag();
     bool insideSelection(TapePosition position, bool strictly) const;
+    void restoreCaretAfterDrag();
     Qt::DropAction dropActionFor(const QDropEvent &event) const;
 
     QPointer<CTallixDoc> m_document; // not owned; a window may outlive its closed document briefly
@@ -262,6 +264,7 @@ private:
     bool m_dragging = false;
     bool m_doubleClick = false;
     bool m_droppedHere = false;
+    TapePosition m_caretBeforeDrag{-1, -1}; // where the caret stood before a drag over the view moved it
     QString m_toolTipText;
     int m_functionKeyCode = 0; // 112 .. 123 while F1 .. F12 is handled, else 0
     QString m_lastResultText;

@@ -3,9 +3,10 @@
 //
 // Keyboard, mouse, hover tips, the context menu and drag and drop of the tape view. Every edit goes to
 // the document; the view only decides where the mouse points and which gesture is under way.
-#include "session/tallixdoc.h"
+#include "engine/cellwidth.h"
 #include "platform/textconvert.h"
 #include "resources/strings.h"
+#include "session/tallixdoc.h"
 #include "view/caret.h"
 #include "view/copyicons.h"
 #include "view/keymapping.h"
@@ -19,6 +20,7 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMimeData>
+#include <QUrl>
 #include <QPointer>
 #include <QScrollBar>
 #include <QToolTip>
@@ -137,9 +139,7 @@ QRect CTallixView::copyIconRectFor(std::int32_t line) const
 
 bool CTallixView::onCopyIcon(const QPoint &point, std::int32_t line) const
 {
-    const TapeCalculator &tape = m_document->tape();
-    const TapeLine *tapeLine = tape.lineAt(line);
-    if (!tapeLine || (tapeLine->type() != LineType::Definition && !tape.isResultLine(line))) {
+    if (!m_document->core().offersLineValue(line)) {
         return false; // only definitions and results show the icon
     }
     return copyIconRectFor(line).contains(point);
@@ -431,8 +431,9 @@ QString CTallixView::hoverText(std::int32_t line, const QPoint &point)
         return text;
     }
     // The character under the mouse, not the caret position nearest to it.
-    const int column = x >= m_leftMargin ? (x - m_leftMargin) / m_fonts.charWidth() : -1;
-    if (column >= 0 && column < tapeLine.length()) {
+    const int cell = x >= m_leftMargin ? (x - m_leftMargin) / m_fonts.charWidth() : -1;
+    const std::int32_t column = characterAtCell(tapeLine.text(), cell);
+    if (column >= 0) {
         const std::int32_t token = tapeLine.tokenAt(column);
         const TokenKind kind = token >= 0 ? tapeLine.tokenKind(token) : TokenKind::None;
         if (kind == TokenKind::VariableRef || kind == TokenKind::VariableName) {
@@ -479,7 +480,7 @@ void CTallixView::contextMenuEvent(QContextMenuEvent *event)
 
 void CTallixView::startDrag()
 {
-    const QString text = toQString(m_document->tape().selectedText(u"\n"));
+    const QString text = toQString(m_document->tape().selectedText(ClipboardLineBreak));
     if (text.isEmpty()) {
         return;
     }
@@ -497,7 +498,10 @@ void CTallixView::startDrag()
     // Moved to another document or program: the text leaves this tape.
     if (action == Qt::MoveAction && !m_droppedHere) {
         m_document->core().deleteDraggedText();
+    } else if (!m_droppedHere) {
+        restoreCaretAfterDrag(); // refused or let go elsewhere: the caret no longer follows the drag
     }
+    m_caretBeforeDrag = {-1, -1};
     m_dragging = false;
     m_buttonDown = false;
     m_dragCandidate = false;
@@ -505,6 +509,27 @@ void CTallixView::startDrag()
         m_caret->showCaret();
     }
 }
+
+namespace {
+
+// The local files a drag carries (a file manager's text/uri-list); empty when it carries anything else,
+// such as a web address, which is dropped as text.
+QStringList droppedFiles(const QMimeData &mime)
+{
+    QStringList paths;
+    if (!mime.hasUrls()) {
+        return paths;
+    }
+    for (const QUrl &url : mime.urls()) {
+        if (!url.isLocalFile() || url.toLocalFile().isEmpty()) {
+            return {};
+        }
+        paths.append(url.toLocalFile());
+    }
+    return paths;
+}
+
+} // namespace
 
 Qt::DropAction CTallixView::dropActionFor(const QDropEvent &event) const
 {
@@ -518,6 +543,12 @@ Qt::DropAction CTallixView::dropActionFor(const QDropEvent &event) const
 
 void CTallixView::dragEnterEvent(QDragEnterEvent *event)
 {
+    if (m_services && !droppedFiles(*event->mimeData()).isEmpty()) {
+        // Files to open, wherever they are let go.
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return;
+    }
     if (!event->mimeData()->hasText()) {
         event->ignore();
         return;
@@ -527,12 +558,39 @@ void CTallixView::dragEnterEvent(QDragEnterEvent *event)
     }
     setFocus(Qt::OtherFocusReason);
     m_caret->showCaret();
+    if (m_caretBeforeDrag.line < 0) {
+        m_caretBeforeDrag = m_document->tape().caret();
+    }
     event->setDropAction(dropActionFor(*event));
     event->accept();
 }
 
+void CTallixView::restoreCaretAfterDrag()
+{
+    TapeCalculator &tape = m_document->tape();
+    if (m_caretBeforeDrag.line < 0 && !tape.hasSelection()) {
+        return;
+    }
+    // The caret goes back where it was before the drag moved it about; with a selection it stands at
+    // the selection's end, so that caret and selection agree and the next key acts on both.
+    const TapePosition back = tape.hasSelection() ? tape.selectionEnd() : m_caretBeforeDrag;
+    m_caretBeforeDrag = {-1, -1};
+    if (back.line < 0) {
+        return;
+    }
+    tape.setCaret(back.line, back.offset, false);
+    m_scrollCaretIntoView = true;
+    updateCaret();
+    viewport()->update();
+}
+
 void CTallixView::dragMoveEvent(QDragMoveEvent *event)
 {
+    if (m_services && !droppedFiles(*event->mimeData()).isEmpty()) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        return;
+    }
     if (!event->mimeData()->hasText()) {
         event->ignore();
         return;
@@ -547,8 +605,7 @@ void CTallixView::dragMoveEvent(QDragMoveEvent *event)
     m_scrollCaretIntoView = true;
     updateCaret();
     viewport()->update();
-    const TapePosition caret = tape.caret();
-    if (tape.isProtected(caret.line, caret.offset) || tape.definitionNameAt(caret.line, caret.offset) >= 0) {
+    if (!m_document->core().acceptsDropAt(tape.caret())) {
         event->setDropAction(Qt::IgnoreAction);
         event->ignore();
         return;
@@ -561,6 +618,7 @@ void CTallixView::dragLeaveEvent(QDragLeaveEvent *event)
 {
     m_dragging = false;
     m_buttonDown = false;
+    restoreCaretAfterDrag();
     // The caret followed the drag; without the focus it goes again.
     if (!hasFocus()) {
         m_caret->hideCaret();
@@ -570,21 +628,33 @@ void CTallixView::dragLeaveEvent(QDragLeaveEvent *event)
 
 void CTallixView::dropEvent(QDropEvent *event)
 {
+    if (const QStringList files = droppedFiles(*event->mimeData());
+        m_services && !files.isEmpty() && m_services->openDroppedFiles(files)) {
+        event->setDropAction(Qt::CopyAction);
+        event->accept();
+        m_dragging = false;
+        m_buttonDown = false;
+        return;
+    }
     if (!event->mimeData()->hasText()) {
         event->ignore();
         return;
     }
     TapeCalculator &tape = m_document->tape();
-    // Text dropped into the middle of itself goes nowhere.
-    if (insideSelection(tape.caret(), true)) {
-        event->setDropAction(Qt::IgnoreAction);
-        event->ignore();
-        return;
-    }
     const Qt::DropAction action = dropActionFor(*event);
     const bool fromHere = event->source() == this;
+    // Text dropped into the middle of itself goes nowhere, nor does text dropped where it may not stand.
+    if (insideSelection(tape.caret(), true) ||
+        !m_document->core().dropText(toU16(event->mimeData()->text()), action == Qt::MoveAction, fromHere)) {
+        event->setDropAction(Qt::IgnoreAction);
+        event->ignore();
+        m_dragging = false;
+        m_buttonDown = false;
+        restoreCaretAfterDrag();
+        return;
+    }
     m_droppedHere = true;
-    m_document->core().dropText(toU16(event->mimeData()->text()), action == Qt::MoveAction, fromHere);
+    m_caretBeforeDrag = {-1, -1};
     event->setDropAction(action);
     event->accept();
     m_dragging = false;

@@ -3,9 +3,10 @@
 //
 // Drawing the tape: paper or plain background, the gutter or the scratchpad's watermark, and for each
 // visible line its selection, sum-block frame, copy icon or item number, tokens and error mark.
+#include "engine/cellwidth.h"
+#include "platform/textconvert.h"
 #include "session/config.h"
 #include "session/tallixdoc.h"
-#include "platform/textconvert.h"
 #include "view/copyicons.h"
 #include "view/tallixview.h"
 
@@ -134,8 +135,6 @@ void CTallixView::drawTape(QPainter &painter, const QRect &clip)
 
     const bool focused = hasFocus();
     const QFontMetrics smallMetrics(m_fonts.smallFont());
-    const TapeSettings &settings = tape.settings();
-    std::int32_t counter = 0;
     Span previous;
     PenState pen(painter);
     const int x = m_leftMargin - scroll.x();
@@ -155,30 +154,22 @@ void CTallixView::drawTape(QPainter &painter, const QRect &clip)
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setPen(m_palette.frame);
             painter.setBrush(m_palette.sumFill);
-            const int width = tape.protectedWidth(i) * charWidth + charWidth / 2 + 5;
+            const int width = cellsOf(line.text(), 0, tape.protectedWidth(i)) * charWidth + charWidth / 2 + 5;
             painter.drawRoundedRect(QRect(x - 2, y, width, 2 * lineHeight + 1), 2, 2);
             painter.setBrush(Qt::NoBrush);
             pen.forget();
         }
 
-        const bool resultLine = tape.isResultLine(i);
-        if (line.type() == LineType::Definition || resultLine) {
+        if (m_document->core().offersLineValue(i)) {
             drawCopyIcon(painter, i, y);
-        } else if (line.type() == LineType::NumberLine) {
-            if (counter == 0) {
-                counter = m_itemNumbers.itemNumber(tape, i);
-            }
-            const QString number = QString::number(counter);
+        } else if (line.type() == LineType::NumberLine && !tape.isResultLine(i)) {
+            // Each line's number is worked out from the tape alone (remembered from line to line), so a
+            // line draws the same number whichever lines are repainted with it.
+            const QString number = QString::number(m_itemNumbers.itemNumber(tape, i));
             painter.setFont(m_fonts.smallFont());
             painter.setPen(m_palette.itemNumber);
             painter.drawText(QPoint(x - smallMetrics.horizontalAdvance(number) - 13, y + m_fonts.ascent()), number);
             pen.forget();
-            // In the desktop calculator a product or quotient belongs to the item above it.
-            if (settings.textMode != TextMode::DesktopCalculator || line.continuesItemNumbers()) {
-                ++counter;
-            }
-        } else if (line.type() == LineType::Plain || line.type() == LineType::TextLine) {
-            counter = 1;
         }
 
         drawTokens(painter, pen, line, i, x, y, caretOnName && i == caret.line);
@@ -205,48 +196,53 @@ void CTallixView::drawTokens(QPainter &painter, PenState &pen, const TapeLine &l
     const int visibleColumns = viewport()->width() / charWidth + 1;
     const int scrollX = horizontalScrollBar()->value();
     bool earlierText = false;
-    int column = 0;
+    int column = 0; // the cell where the token starts
     for (std::int32_t t = 0; t < line.tokenCount(); ++t) {
         const TokenKind kind = line.tokenKind(t);
         const std::u16string_view text = line.tokenText(t);
         const int length = static_cast<int>(text.size());
+        const int cells = cellsOf(text);
         if (nameHighlight && kind == TokenKind::VariableName) {
             painter.setRenderHint(QPainter::Antialiasing, false);
             painter.setPen(m_palette.nameFrame);
             painter.setBrush(m_palette.nameFill);
-            painter.drawRoundedRect(QRect(x - 2, y, length * charWidth + charWidth / 2 + 2, lineHeight), 2, 2);
+            painter.drawRoundedRect(QRect(x - 2, y, cells * charWidth + charWidth / 2 + 2, lineHeight), 2, 2);
             painter.setBrush(Qt::NoBrush);
             pen.forget();
         }
         if (kind != TokenKind::Whitespace) {
             if (divider && isRule(text)) {
                 const int rule = y + lineHeight / 2 - m_fonts.descent();
-                const int width = length * charWidth;
+                const int width = cells * charWidth;
                 painter.fillRect(QRect(x, rule, width, 1), m_palette.ruleDark);
                 painter.fillRect(QRect(x, rule + 1, width, 1), m_palette.ruleLight);
                 painter.fillRect(QRect(x, rule + 2, width, 1), m_palette.ruleDark);
             } else {
-                pen.apply(m_styles.style(tape, line, t, resultLine, earlierText), m_fonts);
+                const TokenStyle style = m_styles.style(tape, line, t, resultLine, earlierText);
+                pen.apply(style, m_fonts);
                 // A token wider than the window is drawn from its first visible character on, at most
-                // one window of characters.
-                int skip = 0;
-                int count = length;
-                if (length > visibleColumns) {
-                    skip = std::max(0, (scrollX - m_leftMargin) / charWidth - column);
-                    count = skip < length ? std::min(length - skip, visibleColumns) : 0;
+                // one window of cells.
+                int from = 0;
+                int to = length;
+                if (cells > visibleColumns) {
+                    const int skip = std::max(0, (scrollX - m_leftMargin) / charWidth - column);
+                    from = skip < cells ? characterAtCell(text, skip) : length;
+                    to = from < length
+                             ? std::min(offsetAtCell(text, cellsOf(text, 0, from) + visibleColumns + 1), length)
+                             : length;
                 }
-                if (count > 0) {
-                    const QString piece = QString::fromRawData(reinterpret_cast<const QChar *>(text.data() + skip),
-                                                               static_cast<qsizetype>(count));
-                    painter.drawText(QPoint(x + skip * charWidth, y + baseline), piece);
+                if (from < to) {
+                    const QStringView piece = toQStringView(text).mid(from, to - from);
+                    m_fonts.drawCells(painter, x + cellsOf(text, 0, from) * charWidth, y + baseline, piece,
+                                      style.font == TapeFont::Bold);
                 }
             }
         }
         if (kind == TokenKind::Text) {
             earlierText = true;
         }
-        x += length * charWidth;
-        column += length;
+        x += cells * charWidth;
+        column += cells;
     }
 }
 

@@ -5,10 +5,11 @@
 // its header and footer.
 #include "view/tallixviewprint.h"
 
+#include "engine/cellwidth.h"
+#include "platform/textconvert.h"
 #include "session/config.h"
 #include "session/msgbox.h"
 #include "session/tallixdoc.h"
-#include "platform/textconvert.h"
 
 #include <QFontMetrics>
 #include <QPaintDevice>
@@ -55,6 +56,24 @@ int attachedAfterWord(std::u16string_view next)
         return next.size() > 1 && (next[1] == u's' || next[1] == u'S') ? 2 : 1;
     }
     return std::u16string_view(u"!\",-.:;?\u00BF").find(next[0]) != std::u16string_view::npos ? 1 : 0;
+}
+
+// How many characters from the start of text fit into `cells` cells: whole characters only, with the
+// marks on the last one.
+int fittingCharacters(std::u16string_view text, int cells)
+{
+    int used = 0;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const CodePointAt at = codePointAt(text, i);
+        const int width = cellWidth(at.codePoint);
+        if (width > 0 && used + width > cells) {
+            break;
+        }
+        used += width;
+        i += static_cast<std::size_t>(at.units);
+    }
+    return static_cast<int>(i);
 }
 
 } // namespace
@@ -162,11 +181,12 @@ int CTallixViewPrint::fitChars(int x, std::u16string_view text, bool word, std::
         }
         return blanks;
     }
-    const int extra = word ? attachedAfterWord(next) : 0;
-    if (static_cast<std::int64_t>(avail) >= static_cast<std::int64_t>(w) * (n + extra)) {
+    const int extra = word ? cellsOf(next, 0, attachedAfterWord(next)) : 0;
+    if (static_cast<std::int64_t>(avail) >= static_cast<std::int64_t>(w) * (cellsOf(text) + extra)) {
         return n;
     }
-    const int k = std::min(avail / w, n);
+    // The characters that fill the row's cells; a wide character that would stick out goes to the next.
+    const int k = std::min(fittingCharacters(text, avail / w), n);
     int d = k < n && isBlank(text[static_cast<std::size_t>(k)]) ? k + 1 : k;
     while (d > 0) {
         const char16_t before = text[static_cast<std::size_t>(d - 1)];
@@ -215,13 +235,14 @@ PrintPosition CTallixViewPrint::layoutRow(const PrintPosition &at, int &height, 
             word && p.token + 1 < count ? line.tokenText(p.token + 1) : std::u16string_view{};
         int chars = fitChars(x, rest, word, next);
         if (chars == 0 && x < 1 && !rest.empty()) {
-            chars = 1; // never an empty row that would repeat for ever
+            // Never an empty row that would repeat for ever: one character, even wider than the page.
+            chars = std::max(1, fittingCharacters(rest, cellWidth(codePointAt(rest, 0).codePoint)));
         }
         if (chars > 0) {
             piece(line, p.token, p.offset, chars, x);
         }
         if (chars >= static_cast<int>(rest.size())) {
-            x += chars * w;
+            x += cellsOf(rest) * w;
             ++p.token;
             p.offset = 0;
             continue;
@@ -324,12 +345,10 @@ void CTallixViewPrint::drawPage(QPainter &painter, int n) const
     const int ascent = m_fonts.ascent();
     const int u = m_metrics.unit;
     const QFontMetrics smallMetrics(m_fonts.smallFont());
-    const bool desktop = t->settings().textMode == TextMode::DesktopCalculator;
 
     PrintPosition at = m_pages[static_cast<std::size_t>(n - 1)];
     int y = 0;
     int used = 0;
-    std::int32_t counter = 0;
     TokenStyle current;
     bool styled = false;
     // The first word of the line being drawn: words after it on a divider are its comment.
@@ -339,20 +358,11 @@ void CTallixViewPrint::drawPage(QPainter &painter, int n) const
         const TapeLine &line = *t->lineAt(at.line);
         if (at.token == 0 && at.offset == 0) {
             if (!t->isResultLine(at.line) && line.type() == LineType::NumberLine) {
-                if (counter == 0) {
-                    counter = m_itemNumbers.itemNumber(*t, at.line);
-                }
-                const QString number = QString::number(counter);
+                const QString number = QString::number(m_itemNumbers.itemNumber(*t, at.line));
                 painter.setFont(m_fonts.smallFont());
                 painter.setPen(QColor::fromRgb(ItemNumberColor));
                 painter.drawText(QPoint(-2 * w - smallMetrics.horizontalAdvance(number), y + ascent), number);
                 styled = false;
-                // In the desktop calculator a product or quotient belongs to the item above it.
-                if (!desktop || line.continuesItemNumbers()) {
-                    ++counter;
-                }
-            } else if (line.type() == LineType::Plain || line.type() == LineType::TextLine) {
-                counter = 1;
             }
         }
         const bool resultLine = t->isResultLine(at.line);
@@ -374,7 +384,7 @@ void CTallixViewPrint::drawPage(QPainter &painter, int n) const
             const std::u16string_view text = l.tokenText(token);
             if (divider && isRule(text)) {
                 const int top = token < lastVisible ? rowTop + lineHeight / 2 - m_fonts.descent() : rowTop + 2 * u;
-                const int width = chars * w;
+                const int width = cellsOf(text, from, from + chars) * w;
                 painter.fillRect(QRect(x, top, width, u), QColor::fromRgb(RuleDarkColor));
                 painter.fillRect(QRect(x, top + u, width, u), QColor::fromRgb(RuleLightColor));
                 painter.fillRect(QRect(x, top + 2 * u, width, u), QColor::fromRgb(RuleDarkColor));
@@ -390,9 +400,8 @@ void CTallixViewPrint::drawPage(QPainter &painter, int n) const
             }
             current = style;
             styled = true;
-            const QString piece = QString::fromRawData(reinterpret_cast<const QChar *>(text.data() + from),
-                                                       static_cast<qsizetype>(chars));
-            painter.drawText(QPoint(x, rowTop + ascent), piece);
+            m_fonts.drawCells(painter, x, rowTop + ascent, toQStringView(text).mid(from, chars),
+                              style.font == TapeFont::Bold);
         };
         int height = 0;
         const PrintPosition after = layoutRow(at, height, draw);

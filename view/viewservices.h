@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tallix {
 
@@ -21,6 +22,9 @@ public:
     virtual void memoryChanged() {}
     /// A drag entered the view: its document comes to the front.
     virtual void activateDocument(CTallixDoc * /*document*/) {}
+    /// Files were dropped on the view (from a file manager): each opens in a tab. False when they are
+    /// not taken (then nothing happens).
+    virtual bool openDroppedFiles(const QStringList & /*paths*/) { return false; }
     /// The result at the caret changed (the status bar's result pane).
     virtual void currentResultChanged(const QString & /*text*/) {}
 };

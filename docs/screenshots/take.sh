@@ -52,7 +52,17 @@ with_setting() {
 }
 cp "$settings" "$work/settings.base"
 
-# Starts Tallix with the budget, waits for its window and photographs it.
+# Ends the Tallix that runs and clears what it left for the next start.
+end_tallix() {
+    "$tallix" -terminate
+    wait_for "! kill -0 $1 2>/dev/null" 100 || kill "$1"
+    wait "$1" 2>/dev/null
+    rm -rf "$XDG_DATA_HOME" "$TMPDIR"/* "$XDG_RUNTIME_DIR"/*
+}
+
+# Starts Tallix with the budget, waits for its window and photographs it: the Start category as
+# $1.png, then the Settings category, chosen with the key tips as a user would (Alt, T; Escape twice
+# puts the tips away), as $1-settings.png.
 shoot_window() {
     local out=$1
     # The server starts afresh when its last client leaves; wait until it takes clients again.
@@ -67,18 +77,42 @@ shoot_window() {
         return
     fi
     sleep 1.5
-    import -window "$win" "$here/$out"
-    "$tallix" -terminate
-    wait_for "! kill -0 $app 2>/dev/null" 100 || kill "$app"
-    wait "$app" 2>/dev/null
-    rm -rf "$XDG_DATA_HOME" "$TMPDIR"/* "$XDG_RUNTIME_DIR"/*
-    echo "$out"
+    import -window "$win" "$here/$out.png"
+    echo "$out.png"
+    xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+    xdotool key --clearmodifiers alt
+    sleep 0.3
+    xdotool key t
+    sleep 0.3
+    xdotool key Escape Escape
+    sleep 0.8
+    import -window "$win" "$here/$out-settings.png"
+    echo "$out-settings.png"
+    end_tallix "$app"
 }
 
 for look in blue:215 black:216 silver:217 standard:219; do
     with_setting "\"ApplicationLook\"=dword:$(printf '%08x' "${look#*:}")"
-    shoot_window "look-${look%%:*}.png"
+    shoot_window "look-${look%%:*}"
 done
+
+# The first start of a new version: the welcome dialog over the scratchpad.
+sed -e 's/"FirstStart"=dword:00000000/"FirstStart"=dword:00000001/' "$work/settings.base" >"$settings"
+wait_for "xdpyinfo >/dev/null 2>&1" 100
+"$tallix" &
+app=$!
+win=$(window_of "Welcome to Tallix")
+main=$(window_of "Scratchpad - Tallix")
+if [ -n "$win" ] && [ -n "$main" ]; then
+    sleep 1.5
+    # The window with the dialog over it, as the screen shows them.
+    eval "$(xdotool getwindowgeometry --shell "$main")"
+    import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$here/welcome.png"
+    echo "welcome.png"
+else
+    fail "no welcome dialog"
+fi
+end_tallix "$app"
 
 # The panes, each drawn by the program's own window under the same server.
 with_setting ""

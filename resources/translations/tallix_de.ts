@@ -1111,6 +1111,71 @@ Tipp: Halten Sie %s gedrückt, um das Ergebnis ohne Tausendertrennzeichen zu kop
         <translation>Nicht wiederherstellen</translation>
     </message>
     <message>
+        <source>Move to Next Tab Group</source>
+        <comment>46030</comment>
+        <translation>In die nächste Tab-Gruppe verschieben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>46031</comment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close Other Tabs</source>
+        <comment>46032</comment>
+        <translation>Andere Tabs schließen</translation>
+    </message>
+    <message>
+        <source>Copy Full Path</source>
+        <comment>46033</comment>
+        <translation>Vollständigen Pfad kopieren</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <comment>46034</comment>
+        <translation>Enthaltenden Ordner öffnen</translation>
+    </message>
+    <message>
+        <source>Next Tab</source>
+        <comment>46035</comment>
+        <translation>Nächster Tab</translation>
+    </message>
+    <message>
+        <source>Previous Tab</source>
+        <comment>46036</comment>
+        <translation>Vorheriger Tab</translation>
+    </message>
+    <message>
+        <source>Last Used Tab</source>
+        <comment>46037</comment>
+        <translation>Zuletzt verwendeter Tab</translation>
+    </message>
+    <message>
+        <source>Earlier Used Tab</source>
+        <comment>46038</comment>
+        <translation>Früher verwendeter Tab</translation>
+    </message>
+    <message>
+        <source>Another Tallix window is running but does not answer. So that neither window overwrites the other&apos;s work, this window&apos;s scratchpad is saved as »%s«, and the settings and the workspace are left to the other window.</source>
+        <comment>46040</comment>
+        <translation>Ein anderes Tallix-Fenster läuft, antwortet aber nicht. Damit keines der Fenster die Arbeit des anderen überschreibt, wird der Notizblock dieses Fensters als »%s« gespeichert, und die Einstellungen und der Arbeitsbereich bleiben dem anderen Fenster überlassen.</translation>
+    </message>
+    <message>
+        <source>Tallix was asked to open »%s«, but there is no such file.</source>
+        <comment>46041</comment>
+        <translation>Tallix sollte »%s« öffnen, aber diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>Tallix was asked to open »%s«, but it is a folder, not a document.</source>
+        <comment>46042</comment>
+        <translation>Tallix sollte »%s« öffnen, aber das ist ein Ordner, kein Dokument.</translation>
+    </message>
+    <message>
+        <source>Tallix was asked to open »%s«, but it is not a regular file.</source>
+        <comment>46043</comment>
+        <translation>Tallix sollte »%s« öffnen, aber das ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
         <source>&amp;New</source>
         <comment>57600</comment>
         <translation>&amp;Neu</translation>

@@ -1111,6 +1111,71 @@ Consejo: mantenga pulsada la tecla %s para copiar el resultado sin separador de 
         <translation>No restaurar</translation>
     </message>
     <message>
+        <source>Move to Next Tab Group</source>
+        <comment>46030</comment>
+        <translation>Mover al siguiente grupo de pestañas</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>46031</comment>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close Other Tabs</source>
+        <comment>46032</comment>
+        <translation>Cerrar las demás pestañas</translation>
+    </message>
+    <message>
+        <source>Copy Full Path</source>
+        <comment>46033</comment>
+        <translation>Copiar la ruta completa</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <comment>46034</comment>
+        <translation>Abrir la carpeta contenedora</translation>
+    </message>
+    <message>
+        <source>Next Tab</source>
+        <comment>46035</comment>
+        <translation>Pestaña siguiente</translation>
+    </message>
+    <message>
+        <source>Previous Tab</source>
+        <comment>46036</comment>
+        <translation>Pestaña anterior</translation>
+    </message>
+    <message>
+        <source>Last Used Tab</source>
+        <comment>46037</comment>
+        <translation>Última pestaña usada</translation>
+    </message>
+    <message>
+        <source>Earlier Used Tab</source>
+        <comment>46038</comment>
+        <translation>Pestaña usada antes</translation>
+    </message>
+    <message>
+        <source>Another Tallix window is running but does not answer. So that neither window overwrites the other&apos;s work, this window&apos;s scratchpad is saved as »%s«, and the settings and the workspace are left to the other window.</source>
+        <comment>46040</comment>
+        <translation>Otra ventana de Tallix está abierta pero no responde. Para que ninguna ventana sobrescriba el trabajo de la otra, el borrador de esta ventana se guarda como «%s», y la configuración y el espacio de trabajo quedan a cargo de la otra ventana.</translation>
+    </message>
+    <message>
+        <source>Tallix was asked to open »%s«, but there is no such file.</source>
+        <comment>46041</comment>
+        <translation>Se pidió a Tallix abrir «%s», pero ese archivo no existe.</translation>
+    </message>
+    <message>
+        <source>Tallix was asked to open »%s«, but it is a folder, not a document.</source>
+        <comment>46042</comment>
+        <translation>Se pidió a Tallix abrir «%s», pero es una carpeta, no un documento.</translation>
+    </message>
+    <message>
+        <source>Tallix was asked to open »%s«, but it is not a regular file.</source>
+        <comment>46043</comment>
+        <translation>Se pidió a Tallix abrir «%s», pero no es un archivo normal.</translation>
+    </message>
+    <message>
         <source>&amp;New</source>
         <comment>57600</comment>
         <translation>&amp;Nuevo</translation>

@@ -1111,6 +1111,71 @@ Astuce&#xa0;: maintenez la touche %s enfoncée pour copier le résultat sans sé
         <translation>Ne pas restaurer</translation>
     </message>
     <message>
+        <source>Move to Next Tab Group</source>
+        <comment>46030</comment>
+        <translation>Déplacer vers le groupe d’onglets suivant</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>46031</comment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close Other Tabs</source>
+        <comment>46032</comment>
+        <translation>Fermer les autres onglets</translation>
+    </message>
+    <message>
+        <source>Copy Full Path</source>
+        <comment>46033</comment>
+        <translation>Copier le chemin complet</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <comment>46034</comment>
+        <translation>Ouvrir le dossier contenant</translation>
+    </message>
+    <message>
+        <source>Next Tab</source>
+        <comment>46035</comment>
+        <translation>Onglet suivant</translation>
+    </message>
+    <message>
+        <source>Previous Tab</source>
+        <comment>46036</comment>
+        <translation>Onglet précédent</translation>
+    </message>
+    <message>
+        <source>Last Used Tab</source>
+        <comment>46037</comment>
+        <translation>Dernier onglet utilisé</translation>
+    </message>
+    <message>
+        <source>Earlier Used Tab</source>
+        <comment>46038</comment>
+        <translation>Onglet utilisé auparavant</translation>
+    </message>
+    <message>
+        <source>Another Tallix window is running but does not answer. So that neither window overwrites the other&apos;s work, this window&apos;s scratchpad is saved as »%s«, and the settings and the workspace are left to the other window.</source>
+        <comment>46040</comment>
+        <translation>Une autre fenêtre de Tallix est ouverte mais ne répond pas. Pour qu’aucune fenêtre n’écrase le travail de l’autre, le brouillon de cette fenêtre est enregistré sous «&#xa0;%s&#xa0;», et les paramètres et l’espace de travail sont laissés à l’autre fenêtre.</translation>
+    </message>
+    <message>
+        <source>Tallix was asked to open »%s«, but there is no such file.</source>
+        <comment>46041</comment>
+        <translation>Tallix devait ouvrir «&#xa0;%s&#xa0;», mais ce fichier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Tallix was asked to open »%s«, but it is a folder, not a document.</source>
+        <comment>46042</comment>
+        <translation>Tallix devait ouvrir «&#xa0;%s&#xa0;», mais c’est un dossier, pas un document.</translation>
+    </message>
+    <message>
+        <source>Tallix was asked to open »%s«, but it is not a regular file.</source>
+        <comment>46043</comment>
+        <translation>Tallix devait ouvrir «&#xa0;%s&#xa0;», mais ce n’est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
         <source>&amp;New</source>
         <comment>57600</comment>
         <translation>&amp;Nouveau</translation>

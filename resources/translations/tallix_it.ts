@@ -1111,6 +1111,71 @@ Suggerimento: tieni premuto %s per copiare il risultato senza separatore delle m
         <translation>Non ripristinare</translation>
     </message>
     <message>
+        <source>Move to Next Tab Group</source>
+        <comment>46030</comment>
+        <translation>Sposta nel gruppo di schede successivo</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>46031</comment>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>Close Other Tabs</source>
+        <comment>46032</comment>
+        <translation>Chiudi le altre schede</translation>
+    </message>
+    <message>
+        <source>Copy Full Path</source>
+        <comment>46033</comment>
+        <translation>Copia il percorso completo</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <comment>46034</comment>
+        <translation>Apri la cartella che lo contiene</translation>
+    </message>
+    <message>
+        <source>Next Tab</source>
+        <comment>46035</comment>
+        <translation>Scheda successiva</translation>
+    </message>
+    <message>
+        <source>Previous Tab</source>
+        <comment>46036</comment>
+        <translation>Scheda precedente</translation>
+    </message>
+    <message>
+        <source>Last Used Tab</source>
+        <comment>46037</comment>
+        <translation>Ultima scheda usata</translation>
+    </message>
+    <message>
+        <source>Earlier Used Tab</source>
+        <comment>46038</comment>
+        <translation>Scheda usata in precedenza</translation>
+    </message>
+    <message>
+        <source>Another Tallix window is running but does not answer. So that neither window overwrites the other&apos;s work, this window&apos;s scratchpad is saved as »%s«, and the settings and the workspace are left to the other window.</source>
+        <comment>46040</comment>
+        <translation>Un&apos;altra finestra di Tallix è aperta ma non risponde. Perché nessuna delle due finestre sovrascriva il lavoro dell&apos;altra, il blocco note di questa finestra viene salvato come «%s», e le impostazioni e l&apos;area di lavoro restano all&apos;altra finestra.</translation>
+    </message>
+    <message>
+        <source>Tallix was asked to open »%s«, but there is no such file.</source>
+        <comment>46041</comment>
+        <translation>A Tallix è stato chiesto di aprire «%s», ma questo file non esiste.</translation>
+    </message>
+    <message>
+        <source>Tallix was asked to open »%s«, but it is a folder, not a document.</source>
+        <comment>46042</comment>
+        <translation>A Tallix è stato chiesto di aprire «%s», ma è una cartella, non un documento.</translation>
+    </message>
+    <message>
+        <source>Tallix was asked to open »%s«, but it is not a regular file.</source>
+        <comment>46043</comment>
+        <translation>A Tallix è stato chiesto di aprire «%s», ma non è un file normale.</translation>
+    </message>
+    <message>
         <source>&amp;New</source>
         <comment>57600</comment>
         <translation>&amp;Nuovo</translation>

@@ -1111,6 +1111,71 @@ Hint: Press and hold %s to copy the result without thousands separator.</source>
         <translation>Не восстанавливать</translation>
     </message>
     <message>
+        <source>Move to Next Tab Group</source>
+        <comment>46030</comment>
+        <translation>Переместить в следующую группу вкладок</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <comment>46031</comment>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Close Other Tabs</source>
+        <comment>46032</comment>
+        <translation>Закрыть другие вкладки</translation>
+    </message>
+    <message>
+        <source>Copy Full Path</source>
+        <comment>46033</comment>
+        <translation>Копировать полный путь</translation>
+    </message>
+    <message>
+        <source>Open Containing Folder</source>
+        <comment>46034</comment>
+        <translation>Открыть папку с файлом</translation>
+    </message>
+    <message>
+        <source>Next Tab</source>
+        <comment>46035</comment>
+        <translation>Следующая вкладка</translation>
+    </message>
+    <message>
+        <source>Previous Tab</source>
+        <comment>46036</comment>
+        <translation>Предыдущая вкладка</translation>
+    </message>
+    <message>
+        <source>Last Used Tab</source>
+        <comment>46037</comment>
+        <translation>Последняя использованная вкладка</translation>
+    </message>
+    <message>
+        <source>Earlier Used Tab</source>
+        <comment>46038</comment>
+        <translation>Ранее использованная вкладка</translation>
+    </message>
+    <message>
+        <source>Another Tallix window is running but does not answer. So that neither window overwrites the other&apos;s work, this window&apos;s scratchpad is saved as »%s«, and the settings and the workspace are left to the other window.</source>
+        <comment>46040</comment>
+        <translation>Другое окно Tallix запущено, но не отвечает. Чтобы окна не перезаписали работу друг друга, черновик этого окна сохраняется как «%s», а настройки и рабочая область остаются за другим окном.</translation>
+    </message>
+    <message>
+        <source>Tallix was asked to open »%s«, but there is no such file.</source>
+        <comment>46041</comment>
+        <translation>Tallix должен был открыть «%s», но такого файла нет.</translation>
+    </message>
+    <message>
+        <source>Tallix was asked to open »%s«, but it is a folder, not a document.</source>
+        <comment>46042</comment>
+        <translation>Tallix должен был открыть «%s», но это папка, а не документ.</translation>
+    </message>
+    <message>
+        <source>Tallix was asked to open »%s«, but it is not a regular file.</source>
+        <comment>46043</comment>
+        <translation>Tallix должен был открыть «%s», но это не обычный файл.</translation>
+    </message>
+    <message>
         <source>&amp;New</source>
         <comment>57600</comment>
         <translation>Соз&amp;дать</translation>

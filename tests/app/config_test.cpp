@@ -6,10 +6,12 @@
 #include "session/config.h"
 #include "tests/app/apptestutil.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace tallix {
@@ -59,7 +61,8 @@ TEST_F(ConfigTest, AFreshProfileTakesEveryDefault)
     EXPECT_EQ(c.textColorFunction, 15u);
     EXPECT_EQ(c.applicationLook, 219);
     EXPECT_EQ(c.language, 2048);
-    EXPECT_TRUE(c.checkForUpdates);
+    // On only where the build checks for updates itself; otherwise updates come with the system.
+    EXPECT_EQ(c.checkForUpdates, c.updateCheckBuiltIn);
     EXPECT_TRUE(c.showCompanyLogo);
     EXPECT_FALSE(c.saveAlways);
     EXPECT_FALSE(c.loadDocuments);
@@ -82,6 +85,29 @@ TEST_F(ConfigTest, ADamagedSettingsFileGivesDefaultsAndIsKeptAside)
     EXPECT_TRUE(c.storeProblem().contains(c.store().damagedFileCopy()));
     c.save();
     EXPECT_EQ(test::readFile(c.store().damagedFileCopy()), QByteArray("\x00\x01 not settings", 15));
+}
+
+TEST_F(ConfigTest, TheMessageAboutUnusableSettingsEndsEverySentence)
+{
+    // A file that is no settings file, and one that cannot be read at all (a folder in its place).
+    for (bool readable : {true, false}) {
+        SCOPED_TRACE(readable);
+        QTemporaryDir folder(test::homeFolder() + QStringLiteral("/unusable-XXXXXX"));
+        const QString file = folder.filePath(QStringLiteral("settings.reg"));
+        if (readable) {
+            test::writeFile(file, QByteArray("\x00\x01 not settings", 15));
+        } else {
+            QDir().mkpath(file);
+        }
+        CConfig c;
+        c.load(false, false, folder.path());
+        const QString message = c.storeProblem();
+        ASSERT_FALSE(message.isEmpty());
+        EXPECT_TRUE(message.endsWith(u'.')) << message.toStdString();
+        // The reason ends its sentence before the next one begins.
+        EXPECT_TRUE(message.contains(QStringLiteral(". Tallix starts with its default settings;"))) << message.toStdString();
+        EXPECT_EQ(message.count(QStringLiteral("  ")), 0) << message.toStdString();
+    }
 }
 
 TEST_F(ConfigTest, TheFirstOrderlyExitWritesTheVersionAndTheNextStartIsNoFirstStart)
@@ -117,6 +143,120 @@ TEST_F(ConfigTest, MistypedAndOutOfRangeValuesFallBack)
     EXPECT_EQ(c.fontSize, 120);
     EXPECT_EQ(c.applicationLook, 219);
     EXPECT_GT(c.nextUpdateCheckTime, 5u);
+}
+
+TEST_F(ConfigTest, EveryValueReadIsKeptInItsRange)
+{
+    const struct {
+        const char *name;
+        std::uint32_t stored;
+        std::function<std::int64_t(const CConfig &)> read;
+        std::int64_t expected;
+    } cases[] = {
+        // A number beyond a limit is the limit; a negative one (read as a huge number) the lower limit.
+        {"Decimals", 0x7fffffff, [](const CConfig &c) { return c.decimals; }, 8},
+        {"Decimals", 0xffffffff, [](const CConfig &c) { return c.decimals; }, 0},
+        {"Decimals", 5, [](const CConfig &c) { return c.decimals; }, 5},
+        {"Feed", 0, [](const CConfig &c) { return c.feed; }, 6},
+        {"Feed", 0x7fffffff, [](const CConfig &c) { return c.feed; }, 16},
+        {"Feed", 12, [](const CConfig &c) { return c.feed; }, 12},
+        {"FontSize", 0x7fffffff, [](const CConfig &c) { return c.fontSize; }, 240},
+        {"FontSize", 0x80000000, [](const CConfig &c) { return c.fontSize; }, 80},
+        {"FontSize", 140, [](const CConfig &c) { return c.fontSize; }, 140},
+        {"PrintMarginLeft", 0xffffffff, [](const CConfig &c) { return std::llround(c.marginLeft * 10000); }, 0},
+        {"PrintMarginTop", 0x7fffffff, [](const CConfig &c) { return std::llround(c.marginTop * 10000); }, 100000},
+        {"TextColorText", 0xff123456, [](const CConfig &c) { return c.textColorText; }, 0x123456},
+        {"NPButtonColor", 0x01abcdef, [](const CConfig &c) { return c.npButtonColor; }, 0xabcdef},
+        {"CustomButtonCount", 0x7fffffff, [](const CConfig &c) { return c.customButtonCount(); }, 100},
+        {"CustomButtonCount", 0xffffffff, [](const CConfig &c) { return c.customButtonCount(); }, 100},
+        // One of a few values, or the default.
+        {"DigitGrouping", 5, [](const CConfig &c) { return c.digitGrouping; }, 40302},
+        {"DigitGrouping", 40303, [](const CConfig &c) { return c.digitGrouping; }, 40303},
+        {"PaperBackgroundResId", 1, [](const CConfig &c) { return c.paperBackgroundResId; }, 358},
+        {"PaperBackgroundResId", 356, [](const CConfig &c) { return c.paperBackgroundResId; }, 356},
+        {"Language", 3, [](const CConfig &c) { return c.language; }, 2048},
+        {"Language", 7, [](const CConfig &c) { return c.effectiveLanguage; }, 7},
+        {"LastStyle", 9, [](const CConfig &c) { return c.lastStyle; }, 0},
+        {"LastMode", 0xffffffff, [](const CConfig &c) { return c.lastMode; }, 0},
+        {"LastMode", 2, [](const CConfig &c) { return c.lastMode; }, 2},
+        {"OnScreeKeySize", 0, [](const CConfig &c) { return c.onScreenKeySize; }, 41053},
+        {"ChildWindowDisplay", 7, [](const CConfig &c) { return c.childWindowDisplay; }, 1},
+        {"Tabwidth 1", 0x7fffffff, [](const CConfig &c) { return c.tabWidths.value(0); }, 100000},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " = " << c.stored);
+        store([&](SettingsStore &s) {
+            s.setDword(K, QLatin1String(c.name), c.stored);
+            s.setString(K, QStringLiteral("Document 0 in Tab 1"), QStringLiteral("SCRATCHPAD"));
+        });
+        EXPECT_EQ(c.read(load()), c.expected);
+    }
+}
+
+TEST_F(ConfigTest, DamagedLinesCostOnlyThemselvesAndAreNamed)
+{
+    test::writeFile(dir.filePath(QStringLiteral("settings.reg")),
+                    "Windows Registry Editor Version 5.00\n"
+                    "\n"
+                    "[Software\\velmonte Software GmbH\\velmonte Tallix\\Settings]\n"
+                    "\"Feed\"=dword:0000000c\n"
+                    "\"Decimals\"=dword:zz\n"
+                    "\"FontName\"=\"Liberation Mono\"\n"
+                    "\"Header\"=\"unterminated\n"
+                    "\"CustomButtonCount\"=dword:00000003\n"
+                    "\n"
+                    "[Software\\velmonte Software GmbH\\velmonte Tallix\\Recent File List]\n"
+                    "\"File1\"=\"/home/ann/budget.tlx\"\n");
+    CConfig &c = load();
+    EXPECT_EQ(c.feed, 12);
+    EXPECT_EQ(c.fontName, QStringLiteral("Liberation Mono"));
+    EXPECT_EQ(c.customButtonCount(), 3);
+    EXPECT_EQ(c.recentFiles(), QStringList{QStringLiteral("/home/ann/budget.tlx")});
+    EXPECT_EQ(c.header, c.defaultHeader);
+    // The message names the lines left out and where the file as it was is kept.
+    EXPECT_TRUE(c.storeProblem().contains(QStringLiteral("line 5: \"Decimals\"=dword:zz"))) << c.storeProblem().toStdString();
+    EXPECT_TRUE(c.storeProblem().contains(QStringLiteral("line 7: \"Header\"=\"unterminated")));
+    EXPECT_FALSE(c.storeProblem().contains(QStringLiteral("line 4")));
+    ASSERT_FALSE(c.store().damagedFileCopy().isEmpty());
+    EXPECT_TRUE(c.storeProblem().contains(c.store().damagedFileCopy()));
+    EXPECT_TRUE(test::readFile(c.store().damagedFileCopy()).contains("dword:zz"));
+    // Saved again, the file holds every setting and no damaged line.
+    c.save();
+    EXPECT_FALSE(test::readFile(dir.filePath(QStringLiteral("settings.reg"))).contains("dword:zz"));
+    EXPECT_TRUE(load().storeProblem().isEmpty());
+    EXPECT_EQ(config->feed, 12);
+}
+
+TEST_F(ConfigTest, SettingsThatCannotBeWrittenAreReportedNotDroppedSilently)
+{
+    // A folder below a file can never be made, whoever runs the test.
+    test::writeFile(dir.filePath(QStringLiteral("blocker")), "a file");
+    test::ProfileFixture profile; // records the message boxes
+    CConfig c;
+    c.load(false, false, dir.filePath(QStringLiteral("blocker/settings")));
+    EXPECT_TRUE(c.storeProblem().contains(QStringLiteral("cannot be written"))) << c.storeProblem().toStdString();
+    profile.boxes.clear();
+    c.feed = 14;
+    c.save();
+    c.setOnScreenKeySize(41051);
+    // Told at the start already: nothing more at the end, but the store says why each time.
+    EXPECT_TRUE(profile.boxes.empty());
+    EXPECT_FALSE(c.store().sync());
+    EXPECT_TRUE(c.store().lastError().contains(QStringLiteral("cannot be written")));
+
+    // A store that stops taking writes while the program runs warns once.
+    CConfig later;
+    later.load(false, false, dir.filePath(QStringLiteral("later")));
+    ASSERT_TRUE(later.storeProblem().isEmpty());
+    QFile::remove(dir.filePath(QStringLiteral("later/settings.reg")));
+    QDir(dir.filePath(QStringLiteral("later"))).removeRecursively();
+    test::writeFile(dir.filePath(QStringLiteral("later")), "a file now");
+    later.feed = 13;
+    later.save();
+    later.setChildWindowDisplay(2);
+    ASSERT_EQ(profile.boxes.size(), 1u);
+    EXPECT_TRUE(profile.boxes[0].text.contains(QStringLiteral("cannot be written")));
+    EXPECT_EQ(profile.boxes[0].icon, CMsgBox::Icon::Warning);
 }
 
 // Some flags count only the value 1, others any value but 0.

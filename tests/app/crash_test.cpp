@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <sys/stat.h>
 
 namespace tallix {
 namespace {
@@ -42,12 +43,17 @@ public:
     QString settings() const { return m_folder.path() + QStringLiteral("/settings"); }
     QString noticeLog() const { return m_folder.path() + QStringLiteral("/notice.log"); }
 
-    /// Runs the child; false when it did not end within two minutes (a hang).
-    bool run(const char *mode, bool minidump)
+    QString work() const { return m_folder.path() + QStringLiteral("/work"); }
+
+    /// Runs the child (in the folder work(), with $TMPDIR at tmp() unless another is given); false when
+    /// it did not end within two minutes (a hang).
+    bool run(const char *mode, bool minidump, const QString &tmpdir = {})
     {
         QProcess child;
+        QDir().mkpath(work());
+        child.setWorkingDirectory(work());
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TMPDIR"), tmp());
+        env.insert(QStringLiteral("TMPDIR"), tmpdir.isEmpty() ? tmp() : tmpdir);
         env.insert(QStringLiteral("CRASH_NOTICE_LOG"), noticeLog());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         child.setProcessEnvironment(env);
@@ -123,6 +129,12 @@ TEST_P(CrashReportTest, TheReportNamesTheCrashAndTheUnsavedDocumentIsBesideIt)
     EXPECT_EQ(manifest, recovered + u'\t' + run.settings() + QStringLiteral("/Budget.tlx\n"));
     const QByteArray copy = test::readFile(run.tmp() + u'/' + recovered);
     EXPECT_TRUE(copy.contains("12.50 unsaved rent\n+ 7.25 water")) << copy.toStdString();
+    // A private copy in the shared temporary folder, not a second name of the journal's file.
+    struct stat copyInfo {
+    };
+    ASSERT_EQ(::lstat(QFile::encodeName(run.tmp() + u'/' + recovered).constData(), &copyInfo), 0);
+    EXPECT_EQ(copyInfo.st_mode & 07777, 0600u);
+    EXPECT_EQ(copyInfo.st_nlink, 1u);
     const QList<JournalEntry> journaled = RecoveryJournal::orphans(run.settings() + QStringLiteral("/Recovery"));
     ASSERT_EQ(journaled.size(), 1);
     EXPECT_EQ(journaled[0].path, run.settings() + QStringLiteral("/Budget.tlx"));
@@ -154,6 +166,26 @@ TEST(CrashReport, WithoutTheOptionACrashLeavesNoReport)
     EXPECT_EQ(run.status, QProcess::CrashExit);
     EXPECT_EQ(run.code, SIGSEGV);
     EXPECT_TRUE(run.reports().isEmpty());
+}
+
+TEST(CrashReport, AMissingTemporaryFolderSendsTheReportToTmpAndNowhereRelative)
+{
+    CrashRun run;
+    ASSERT_TRUE(run.run("abort", true, run.tmp() + QStringLiteral("/gone")));
+    EXPECT_EQ(run.status, QProcess::CrashExit);
+    // The notice names the report: in /tmp, with the unsaved document beside it.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !test::readFile(run.noticeLog()).isEmpty(); }, 30000));
+    const QString report = QString::fromLocal8Bit(test::readFile(run.noticeLog())).trimmed();
+    const QString base = report.chopped(4);
+    EXPECT_TRUE(report.startsWith(QStringLiteral("/tmp/TallixMiniDump-" TALLIX_VERSION "-"))) << report.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(report));
+    EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("-recovery-0.txt")));
+    EXPECT_TRUE(QDir(run.work()).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(run.tmp() + QStringLiteral("/gone")));
+    for (const QString &file :
+         {report, base + QStringLiteral("-recovery.txt"), base + QStringLiteral("-recovery-0.txt")}) {
+        QFile::remove(file);
+    }
 }
 
 TEST(CrashReport, TwoCrashesLeaveTwoReports)

@@ -14,6 +14,7 @@
 #include "tests/app/apptestutil.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/support/testprofile.h"
+#include "view/tallixview.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -141,7 +142,9 @@ TEST_F(DocumentTest, TheScratchpadStartsWithTheWelcomeTextInTheLocalesSeparators
     const QString text = tapeText(*pad);
     EXPECT_TRUE(text.contains(QStringLiteral("255,50"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("3.643,50"))) << text.toStdString();
-    EXPECT_EQ(pad->tape().caret(), (TapePosition{0, 0}));
+    // The caret waits on the empty last line, where a first calculation goes.
+    EXPECT_EQ(pad->tape().caret(), (TapePosition{pad->tape().lineCount() - 1, 0}));
+    EXPECT_TRUE(pad->tape().currentLine()->text().empty());
     EXPECT_FALSE(pad->isModified());
 
     pad->core().allClear();
@@ -386,6 +389,80 @@ TEST_F(WorkspaceTest, DocumentsReturnToTheirGroupsAndAMissingOneIsReportedOnce)
     EXPECT_EQ(after.dword(k, QStringLiteral("Version")), CConfig::SettingsVersion);
     EXPECT_EQ(after.dword(k, QStringLiteral("InstanceRunning")), 0u);
     EXPECT_EQ(after.dword(k, QStringLiteral("MainWindowHandle")), 0u);
+}
+
+// Started with a long tape, the window shows the tape's tab at once and paints it; the lines come in
+// afterwards, read on a worker thread, and the keys then act on them.
+TEST_F(WorkspaceTest, TheWindowPaintsBeforeTheFileOfItsTabIsRead)
+{
+    const QString &k = SettingsKeys::Settings;
+    store([&](SettingsStore &s) {
+        s.setDword(k, QStringLiteral("Version"), CConfig::SettingsVersion);
+        s.setDword(k, QStringLiteral("FirstStart"), 0);
+    });
+    const QString path = folder.filePath(QStringLiteral("long.txt"));
+    QByteArray text;
+    for (int i = 0; i < 30000; ++i) {
+        text += "Line " + QByteArray::number(i) + "\n";
+    }
+    test::writeFile(path, text);
+
+    // What the tape views looked like whenever one painted.
+    struct PaintWatch : QObject {
+        int paintsWhileReading = 0;
+        int paintsAfterwards = 0;
+        bool eventFilter(QObject *watched, QEvent *event) override
+        {
+            if (event->type() == QEvent::Paint) {
+                if (auto *view = qobject_cast<CTallixView *>(watched->parent());
+                    view && view->viewport() == watched && view->document() && !view->document()->isScratchpad()) {
+                    ++(view->document()->isLoading() ? paintsWhileReading : paintsAfterwards);
+                }
+            }
+            return false;
+        }
+    } watch;
+    qApp->installEventFilter(&watch);
+    CTallixApp app;
+    ASSERT_TRUE(app.initInstance({path}));
+    qApp->removeEventFilter(&watch);
+    CTallixDoc *doc = app.mainFrame()->activeDocument();
+    ASSERT_NE(doc, nullptr);
+    EXPECT_EQ(doc->pathName(), path);
+    EXPECT_GE(watch.paintsWhileReading, 1) << "the tab was not painted before its file was read";
+    EXPECT_FALSE(doc->isLoading());
+    EXPECT_EQ(doc->tape().lineCount(), 30001);
+    EXPECT_FALSE(doc->isModified());
+    EXPECT_TRUE(boxes.empty());
+
+    // The view's keys act on the tape that came in.
+    CTallixView *view = app.mainFrame()->frameOf(doc)->view();
+    QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(view, QStringLiteral("done"));
+    EXPECT_EQ(toQString(doc->tape().lineAt(30000)->text()), QStringLiteral("done"));
+    EXPECT_TRUE(doc->isModified());
+    doc->setModifiedFlag(false);
+    closeApp(app);
+}
+
+// A file that cannot be read closes the tab it was given, after saying why.
+TEST_F(WorkspaceTest, AFileThatCannotBeReadAtTheStartClosesItsTab)
+{
+    const QString &k = SettingsKeys::Settings;
+    store([&](SettingsStore &s) {
+        s.setDword(k, QStringLiteral("Version"), CConfig::SettingsVersion);
+        s.setDword(k, QStringLiteral("FirstStart"), 0);
+    });
+    const QString path = folder.filePath(QStringLiteral("newer.tlx"));
+    test::writeFile(path, "<QRBCalculatorHeader>\r\nCFGVER=7\r\n</QRBCalculatorHeader>\r\n+ 1\r\n");
+    CTallixApp app;
+    ASSERT_TRUE(app.initInstance({path}));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("newer.tlx"))) << boxes[0].text.toStdString();
+    EXPECT_EQ(app.documents()->findByPath(path), nullptr);
+    ASSERT_EQ(app.documents()->documents().size(), 1);
+    EXPECT_TRUE(app.mainFrame()->activeDocument()->isScratchpad());
+    closeApp(app);
 }
 
 TEST_F(WorkspaceTest, AfterACrashTheLayoutIsResetOnceAndOnlyTheScratchpadOpens)

@@ -8,6 +8,7 @@
 #include "app/ribbon.h"
 #include "app/statusbar.h"
 #include "app/tabgroups.h"
+#include "app/windowsystem.h"
 #include "document/clipboard.h"
 #include "panes/custombuttons.h"
 #include "panes/keypad.h"
@@ -25,10 +26,14 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QHelpEvent>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
+#include <QToolButton>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -222,6 +227,9 @@ TEST_F(MainFrameTest, ResettingColoursAsksFirst)
 
 TEST_F(MainFrameTest, OptionsLooksAndPaperChangeTheirSettings)
 {
+    // A build that checks for updates itself, where the weekly check starts on.
+    config().updateCheckBuiltIn = true;
+    config().checkForUpdates = true;
     const struct {
         int command;
         std::function<bool()> holds;
@@ -534,8 +542,23 @@ TEST_F(MainFrameTest, AStoredWindowStateThatCannotBeUsedLeavesTheDefaults)
     EXPECT_TRUE(next.ribbon().isMinimized());
 }
 
+// The window system plays the one a test asks for, for as long as the test runs.
+class WindowSystemAs
+{
+public:
+    explicit WindowSystemAs(WindowSystem facts) { WindowSystem::setForTesting(facts); }
+    ~WindowSystemAs() { WindowSystem::setForTesting(std::nullopt); }
+    WindowSystemAs(const WindowSystemAs &) = delete;
+    WindowSystemAs &operator=(const WindowSystemAs &) = delete;
+};
+
+// Wayland: no window keeps itself above the others or comes forward on its own; on many of its
+// desktops no notification area either.
+const WindowSystem Wayland{false, false, false};
+
 TEST_F(MainFrameTest, WithTheTrayIconClosingHidesAndQuitEnds)
 {
+    WindowSystemAs desktop(WindowSystem{true, true, true});
     config().showInTray = true;
     frame.updateTrayIcon();
     ASSERT_TRUE(frame.hasTrayIcon());
@@ -550,6 +573,66 @@ TEST_F(MainFrameTest, WithTheTrayIconClosingHidesAndQuitEnds)
     config().showInTray = false;
     frame.updateTrayIcon();
     EXPECT_FALSE(frame.hasTrayIcon());
+}
+
+TEST_F(MainFrameTest, WithoutANotificationAreaTheTrayIsNotMadeAndClosingEnds)
+{
+    // Many Wayland desktops have no notification area: an icon there would hide the window into
+    // nothing, so there is none, closing ends Tallix, and a new start brings a minimised window back.
+    WindowSystemAs desktop(Wayland);
+    config().showInTray = true;
+    frame.updateTrayIcon();
+    EXPECT_FALSE(frame.hasTrayIcon());
+    frame.showMinimized();
+    frame.handleInstanceText({});
+    EXPECT_FALSE(frame.isMinimized());
+    QSignalSpy ending(&frame, &CMainFrame::closingDown);
+    frame.close();
+    EXPECT_EQ(ending.count(), 1);
+    EXPECT_TRUE(config().showInTray);
+}
+
+TEST_F(MainFrameTest, WhereNoWindowMayStayAboveOthersAlwaysOnTopIsNotOfferedAndSaysWhy)
+{
+    config().alwaysOnTop = true;
+    WindowSystemAs desktop(Wayland);
+    CDocManagerEx others{nullptr};
+    CMainFrame wayland{others};
+    wayland.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&wayland));
+    EXPECT_FALSE(wayland.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    CommandTable &commands = wayland.commands();
+    commands.refreshStates();
+    QAction *onTop = commands.action(Cmd::AlwaysOnTop);
+    EXPECT_FALSE(onTop->isEnabled());
+    EXPECT_FALSE(onTop->isChecked());
+    EXPECT_EQ(onTop->toolTip(), WindowSystem::keepAboveRefusal());
+    EXPECT_FALSE(commands.run(Cmd::AlwaysOnTop));
+    // The setting waits for a window system that keeps windows above the others.
+    EXPECT_TRUE(config().alwaysOnTop);
+    EXPECT_FALSE(wayland.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+    // The button beside the category tabs shows the reason when the pointer rests on it.
+    QToolButton *button = nullptr;
+    for (QToolButton *b : wayland.findChildren<QToolButton *>()) {
+        if (b->defaultAction() == onTop && b->isVisible()) {
+            button = b;
+        }
+    }
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->isEnabled());
+    QHelpEvent hover(QEvent::ToolTip, button->rect().center(), button->mapToGlobal(button->rect().center()));
+    QApplication::sendEvent(button, &hover);
+    EXPECT_EQ(QToolTip::text(), WindowSystem::keepAboveRefusal());
+    QToolTip::hideText();
+
+    // Under X the same command is offered and works.
+    WindowSystem::setForTesting(WindowSystem{});
+    commands.refreshStates();
+    EXPECT_TRUE(onTop->isEnabled());
+    EXPECT_NE(onTop->toolTip(), WindowSystem::keepAboveRefusal());
+    EXPECT_TRUE(commands.run(Cmd::AlwaysOnTop));
+    EXPECT_TRUE(wayland.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
 }
 
 } // namespace

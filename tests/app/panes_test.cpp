@@ -291,7 +291,8 @@ TEST_F(PanesTest, TheVariablesPaneListsInsertsAndRepaintsOnlyOnChange)
     CVariableListDockWindow *pane = frame.variables();
     frame.activateDocument(doc);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(frame.variablesPaneCollapsed()); // no variables, not the scratchpad
+    // A tape without variables leaves the pane as the user left it: open, with its explanation.
+    EXPECT_FALSE(frame.variablesPaneCollapsed());
     for (QChar ch : QStringLiteral("Rate = 19\rBase = 100\r")) {
         doc->core().typeText(std::u16string(1, ch.unicode()), false);
     }

@@ -6,6 +6,7 @@
 #include "app/commands.h"
 #include "app/mainframe.h"
 #include "app/printdialogpagesetup.h"
+#include "app/statusbar.h"
 #include "document/clipboard.h"
 #include "platform/localefacts.h"
 #include "platform/textconvert.h"
@@ -28,6 +29,7 @@
 #include <QSlider>
 #include <QSpinBox>
 #include <QTest>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -95,6 +97,63 @@ TEST_F(PrintPageTest, QuickPrintWithoutAPrinterOffersAPdfFile)
     EXPECT_TRUE(page().pdfChosen());
     EXPECT_TRUE(page().pdfPathEdit()->isVisible());
     EXPECT_TRUE(page().pdfPathEdit()->text().endsWith(doc->title() + QStringLiteral(".pdf")));
+}
+
+// The quick-access button the user sees in the title row, holding the command's action.
+QToolButton *quickAccessButton(CMainFrame &frame, int command)
+{
+    for (QToolButton *button : frame.findChildren<QToolButton *>(QStringLiteral("ribbonQuickAccess"))) {
+        if (button->defaultAction() == frame.commands().action(command)) {
+            return button;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(PrintPageTest, QuickPrintFromTheTitleRowOpensThePrintPageWithPdfAndAsksWhereToWrite)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull()) {
+        GTEST_SKIP() << "this machine has a printer";
+    }
+    // The document lies in a folder of its own: the PDF is proposed beside it, named after it.
+    const QString folder = profile.path(QStringLiteral("accounts"));
+    QDir().mkpath(folder);
+    ASSERT_TRUE(doc->saveDocument(folder + QStringLiteral("/March.tlx"), true));
+    QToolButton *button = quickAccessButton(frame, Cmd::QuickPrint);
+    ASSERT_NE(button, nullptr);
+    ASSERT_TRUE(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_TRUE(frame.backstage()->isVisible());
+    EXPECT_TRUE(page().isVisible());
+    EXPECT_TRUE(page().pdfChosen());
+
+    QStringList asked;
+    const QString chosen = profile.path(QStringLiteral("out/March for the bank.pdf"));
+    QDir().mkpath(QFileInfo(chosen).absolutePath());
+    page().setPdfPathPicker([&](const QString &proposed) {
+        asked.append(proposed);
+        return chosen;
+    });
+    QTest::mouseClick(page().printButton(), Qt::LeftButton);
+    EXPECT_EQ(asked, QStringList{folder + QStringLiteral("/March.pdf")});
+    ASSERT_TRUE(QFileInfo::exists(chosen));
+    EXPECT_TRUE(pdfText(chosen).contains(QStringLiteral("19.75")));
+    EXPECT_FALSE(frame.backstage()->isVisible());
+    // The window says where the file went.
+    EXPECT_TRUE(frame.statusBarPanes().currentMessage().contains(QDir::toNativeSeparators(chosen)))
+        << frame.statusBarPanes().currentMessage().toStdString();
+    EXPECT_TRUE(profile.boxes.empty());
+}
+
+TEST_F(PrintPageTest, CancellingWhereThePdfGoesPrintsNothing)
+{
+    run(Cmd::Print);
+    page().choosePdf();
+    page().setPdfPathPicker([](const QString &) { return QString(); });
+    EXPECT_FALSE(page().print());
+    EXPECT_TRUE(frame.backstage()->isVisible());
+    EXPECT_TRUE(profile.boxes.empty());
+    EXPECT_FALSE(QFileInfo::exists(page().proposedPdfPath()));
 }
 
 TEST_F(PrintPageTest, PrintToPdfWritesTheTapeAndClosesTheMenu)

@@ -14,12 +14,16 @@
 #include "services/safedownload.h"
 #include "services/updatecheck.h"
 #include "services/updatesignature.h"
+#include "session/config.h"
 #include "session/docmanager.h"
 #include "tests/app/apptestutil.h"
 #include "tests/app/localhttpserver.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMenu>
 #include <QNetworkAccessManager>
 #include <QProcess>
 #include <QProgressBar>
@@ -27,6 +31,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -146,8 +151,9 @@ TEST(UpdatePad, OnlyANewerVersionWithAnInstallerThatMayBeFetchedIsOffered)
         {"the same", pad("6.0.8"), false, {}, {}, {}},
         {"older", pad("6.0.7"), false, {}, {}, {}},
         {"older minor, newer build", pad("5.9.99"), false, {}, {}, {}},
-        {"no dots", pad("7"), false, damaged, {}, {}},
-        {"no numbers", pad("7..x"), false, damaged, {}, {}},
+        // A version that cannot be read names no newer release: the user has the latest version.
+        {"no dots", pad("7"), false, {}, {}, {}},
+        {"no numbers", pad("7..x"), false, {}, {}, {}},
         {"empty", "", false, damaged, {}, {}},
         {"cut off", pad("6.1.0").left(150), false, damaged, {}, {}},
         {"markup instead of an address", pad("6.1.0", "<script>alert(1)</script>"), false, damaged, {}, {}},
@@ -315,7 +321,7 @@ TEST_F(UpdateTest, ChecksAgainstTheServer)
         {"/newer", true, {}},
         {"/same", false, {}},
         {"/older", false, {}},
-        {"/seven", false, resourceString(1145)},
+        {"/seven", false, {}},
         {"/empty", false, resourceString(1145)},
         {"/truncated", false, cannot},
         {"/enormous", false, cannot},
@@ -533,7 +539,12 @@ TEST_F(UpdateTest, CancellingADownloadDeletesWhatArrived)
 class UpdateFrameTest : public UpdateTest
 {
 protected:
-    UpdateFrameTest() { qputenv(UpdateSource::OverrideVariable, server.base().toUtf8()); }
+    UpdateFrameTest()
+    {
+        qputenv(UpdateSource::OverrideVariable, server.base().toUtf8());
+        // A build that checks for updates itself, with the test's own key and server.
+        config().updateCheckBuiltIn = true;
+    }
     void serveRelease(const QByteArray &version)
     {
         const QByteArray installer = "#!/bin/sh\n";
@@ -639,6 +650,7 @@ TEST_F(UpdateFrameTest, TheAboutBoxChecksOnRequest)
         CMsgBox::Icon icon;
     } cases[] = {
         {"the same", TALLIX_VERSION, resourceString(1044), CMsgBox::Icon::Information},
+        {"a version without dots", "7", resourceString(1044), CMsgBox::Icon::Information},
         {"no description", "",
          QStringLiteral("Could not download update information: the server answered 404 Not Found"),
          CMsgBox::Icon::Error},
@@ -670,6 +682,66 @@ TEST_F(UpdateFrameTest, TheAboutBoxChecksOnRequest)
         EXPECT_EQ(profile.boxes[0].text, c.box);
         EXPECT_EQ(profile.boxes[0].icon, c.icon);
     }
+}
+
+TEST_F(UpdateFrameTest, ABuildWithoutAnUpdateCheckOfItsOwnRequestsNothing)
+{
+    // Like every build of the repository, and a distribution's package: updates come with the
+    // system's packages. A newer release waits on the server, and the setting stored by a build with a check of its own
+    // says a check is due.
+    serveRelease("9.0.0");
+    config().updateCheckBuiltIn = false;
+    config().checkForUpdates = true;
+    config().nextUpdateCheckTime = 0;
+    CMainFrame frame(documents);
+    frame.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&frame));
+    frame.postStartTasks();
+    EXPECT_EQ(frame.runningUpdateCheck(), nullptr);
+    EXPECT_EQ(frame.updateBar(), nullptr);
+
+    // The weekly check is not offered, and says why.
+    CommandTable &commands = frame.commands();
+    commands.refreshStates();
+    EXPECT_FALSE(commands.isEnabled(Cmd::CheckForUpdates));
+    EXPECT_FALSE(commands.isChecked(Cmd::CheckForUpdates));
+    EXPECT_FALSE(commands.run(Cmd::CheckForUpdates));
+    EXPECT_TRUE(config().checkForUpdates); // kept for a build that checks
+    EXPECT_EQ(commands.action(Cmd::CheckForUpdates)->toolTip(), CMainFrame::updatesFromSystemNote());
+    EXPECT_TRUE(CMainFrame::updatesFromSystemNote().contains(QStringLiteral("system's packages")));
+
+    // Hovering over the item in the Options menu shows the reason.
+    QMenu *options = commands.action(Cmd::MenuOptions)->menu();
+    ASSERT_NE(options, nullptr);
+    options->popup(frame.mapToGlobal(QPoint(20, 20)));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(options));
+    const QRect item = options->actionGeometry(commands.action(Cmd::CheckForUpdates));
+    ASSERT_TRUE(item.isValid());
+    QHelpEvent hover(QEvent::ToolTip, item.center(), options->mapToGlobal(item.center()));
+    QApplication::sendEvent(options, &hover);
+    EXPECT_EQ(QToolTip::text(), CMainFrame::updatesFromSystemNote());
+    // An item that can be chosen shows no tip.
+    const QRect other = options->actionGeometry(commands.action(Cmd::SaveAlways));
+    QHelpEvent elsewhere(QEvent::ToolTip, other.center(), options->mapToGlobal(other.center()));
+    QApplication::sendEvent(options, &elsewhere);
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    options->hide();
+
+    // The about box says where updates come from and has nothing to check with.
+    QString note;
+    bool checkButton = true;
+    onNextModal([&](QWidget *about) {
+        if (auto *label = about->findChild<QLabel *>(QStringLiteral("updatesFromSystem"))) {
+            note = label->text();
+        }
+        checkButton = about->findChild<QPushButton *>(QStringLiteral("checkForUpdate")) != nullptr;
+        static_cast<QDialog *>(about)->reject();
+    });
+    commands.run(Cmd::About);
+    EXPECT_EQ(note, CMainFrame::updatesFromSystemNote());
+    EXPECT_FALSE(checkButton);
+
+    EXPECT_TRUE(server.requests().isEmpty()) << server.requests().join(u' ').toStdString();
 }
 
 TEST(PendingInstaller, RunsAfterTheEndOnlyWhenItIsStillTheVerifiedFile)

@@ -279,6 +279,82 @@ TEST_F(Editing, LineValueTextIsWhatCopyingALineTakes)
     EXPECT_EQ(m_clipboard.text(), u"-1233,00");
 }
 
+// Only lines with a value have something to copy: a word right under a divider has none, so it gets
+// no copy icon either.
+TEST_F(Editing, OnlyDefinitionsAndResultNumbersOfferAValue)
+{
+    tape().setText(u"+ 1\n+ 2\n---------------\nText\n\n+ 4\n+ 5\n---------------\n+ 9,00\nx = 3\n"
+                   u"+ 1\n---------------\n+ 0 = Sum");
+    const struct {
+        std::int32_t line;
+        bool offers;
+    } cases[] = {{0, false}, {2, false}, {3, false}, {4, false}, {8, true}, {9, true}, {12, true}, {99, false}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(m_document.offersLineValue(c.line), c.offers) << c.line;
+        EXPECT_EQ(!m_document.lineValueText(c.line).empty(), c.offers) << c.line;
+    }
+}
+
+// Lines copied or cut go to the clipboard joined by a line feed, as dragged lines do and as the other
+// programs of the desktop expect.
+TEST_F(Editing, CopiedLinesAreJoinedByALineFeed)
+{
+    tape().setCalculating(false);
+    tape().setText(u"one\ntwo\nthree");
+    tape().setSelection({0, 1}, {2, 2});
+    m_document.copySelectionOrResult();
+    EXPECT_EQ(m_clipboard.text(), u"ne\ntwo\nth");
+    m_document.cutSelection();
+    EXPECT_EQ(m_clipboard.text(), u"ne\ntwo\nth");
+    EXPECT_EQ(lines(), std::vector<std::u16string>{u"oree"});
+}
+
+// Dropped text lands only where typed text could: not in a sum block, not on a defined name. A refused
+// drop changes nothing and leaves nothing to undo.
+TEST_F(Editing, DropsWhereTextMayNotStandAreRefused)
+{
+    tape().setText(u"Note\n+ 1\n+ 2\n---------------\n+ 3,00\nPrice = 4");
+    const std::vector<std::u16string> before = lines();
+    const struct {
+        TapePosition at;
+        bool accepted;
+    } cases[] = {{{3, 3}, false}, {{4, 1}, false}, {{5, 2}, false}, {{0, 4}, true}, {{9, 0}, false}};
+    for (const auto &c : cases) {
+        EXPECT_EQ(m_document.acceptsDropAt(c.at), c.accepted) << c.at.line << "," << c.at.offset;
+    }
+    tape().setCaret(3, 3);
+    EXPECT_FALSE(m_document.dropText(u"7", false, false));
+    EXPECT_EQ(lines(), before);
+    EXPECT_FALSE(m_document.canUndo());
+    tape().setCaret(0, 4);
+    EXPECT_TRUE(m_document.dropText(u"7", false, false));
+    EXPECT_EQ(lines()[0], u"Note7");
+}
+
+// The status bar asks for the result at the caret after every key. Asking must not leave marks that
+// the same text read afresh (the command-line tool, the file opened again) does not have.
+TEST_F(Editing, AskingForTheResultLeavesTheTapeAsItsTextGives)
+{
+    const struct {
+        std::u16string_view keys;
+        bool anyError; // whether reading the text afresh finds an error anywhere
+    } cases[] = {{u"*2", false}, {u"+19%", false}, {u"100{Enter}+19%{Enter}*2", true}};
+    for (const auto &c : cases) {
+        type(u"{Ctrl+Shift+Backspace}");
+        type(c.keys);
+        (void)tape().resultTextAtCaret();
+        tape().setSelection({0, 0}, {tape().lineCount() - 1, 10});
+        (void)tape().selectionResult();
+        tape().clearSelection();
+        EXPECT_EQ(compareWithReparse(tape()), "") << narrow(c.keys);
+        if (!c.anyError) {
+            for (std::int32_t k = 0; k < tape().lineCount(); ++k) {
+                EXPECT_EQ(tape().lineAt(k)->error(), LineError::None) << narrow(c.keys) << " line " << k;
+            }
+        }
+    }
+}
+
 TEST_F(Editing, VariablesCanOnlyBeInsertedBelowTheirDefinition)
 {
     tape().setText(u"\nPrice = 2");

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "document/htmlexport.h"
+#include "document/keycontroller.h"
+#include "document/keyscript.h"
 #include "document/tapecalculator.h"
+#include "document/tapedocument.h"
 #include "document/tapefile.h"
 #include "document/textencoding.h"
 #include "support/tapetestutil.h"
@@ -9,8 +12,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <regex>
 #include <sys/resource.h>
@@ -77,8 +83,8 @@ TEST_F(Files, AVariablesShortcutAndOperatorTextComeBackAsTheFileGaveThem)
     for (const char *info : {"x(3,+)", "x(3,-)", "x(3,)", "x(10,any text)"}) {
         SCOPED_TRACE(info);
         TapeCalculator tape(u',', u'.', true, false);
-        const std::string file = std::string("<QRBCalculatorHeader>\nVARINFO=") + info +
-                                 "\n</QRBCalculatorHeader>\nx = 1\n+ x";
+        const std::string file =
+            std::string("<QRBCalculatorHeader>\nVARINFO=") + info + "\n</QRBCalculatorHeader>\nx = 1\n+ x";
         ASSERT_TRUE(tape.loadBytes(file, "in.tlx"));
         ASSERT_TRUE(tape.save(newFileIdentifier(), path("out.tlx")));
         EXPECT_EQ(narrow(tape.file().value(u"VARINFO")), info);
@@ -235,7 +241,7 @@ TEST_F(Files, OpeningFailuresSayWhyAndChangeNothing)
         {path("new.tlx"), FileError::NewerVersion, "new.tlx was written by a newer version of Tallix (format 2)"},
         {path("large.txt"), FileError::TooLarge, "large.txt is too large to open (64.0 MiB); files of up to 64 MiB"},
         {path("lines.txt"), FileError::TooLarge, "lines.txt is too large to open (4,000,001 lines)"},
-        {"/dev/zero", FileError::TooLarge, "/dev/zero is too large to open (more than 64.0 MiB)"},
+        {"/dev/zero", FileError::Other, "/dev/zero is not a file but a pipe, a device or a socket"},
     };
     for (const auto &c : cases) {
         TapeCalculator tape(u'.', u',', true, false);
@@ -245,6 +251,43 @@ TEST_F(Files, OpeningFailuresSayWhyAndChangeNothing)
         EXPECT_NE(tape.file().lastError().find(c.says), std::string::npos) << tape.file().lastError();
         EXPECT_EQ(tape.text(u"\n"), u"kept") << c.path;
     }
+}
+
+TEST_F(Files, OnlyFilesAreOpenedAndAPipeIsRefusedWithoutWaiting)
+{
+    writeBytes(path("real.tlx"), "+ 1");
+    ASSERT_EQ(::symlink(path("real.tlx").c_str(), path("link.tlx").c_str()), 0);
+    ASSERT_EQ(::mkfifo(path("pipe.tlx").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(path("pipe.tlx").c_str(), path("pipe-link.tlx").c_str()), 0);
+    {
+        TapeCalculator tape(u'.', u',', true, false);
+        EXPECT_TRUE(tape.load(path("link.tlx"))) << tape.file().lastError();
+    }
+    for (const std::string name : {"pipe.tlx", "pipe-link.tlx"}) {
+        SCOPED_TRACE(name);
+        // Nothing ever writes into the pipe: a read that opened it would wait for ever, so it runs
+        // aside and a writer ends the wait should it hang.
+        auto refused = std::async(std::launch::async, [&] {
+            TapeCalculator tape(u'.', u',', true, false);
+            tape.setText(u"kept");
+            const bool loaded = tape.load(path(name));
+            return !loaded && tape.file().lastErrorKind() == FileError::Other &&
+                   tape.file().lastError().find("is not a file but a pipe") != std::string::npos &&
+                   tape.text(u"\n") == u"kept";
+        });
+        if (refused.wait_for(std::chrono::seconds(60)) != std::future_status::ready) {
+            const int writer = ::open(path("pipe.tlx").c_str(), O_WRONLY);
+            ::close(writer);
+            ADD_FAILURE() << "opening the pipe waited for a writer";
+        }
+        EXPECT_TRUE(refused.get());
+    }
+    // The command-line tool reads pipes and devices on purpose; an endless one is cut at the limit.
+    TapeCalculator tape(u'.', u',', true, false);
+    tape.file().acceptOnlyFiles(false);
+    EXPECT_FALSE(tape.load("/dev/zero"));
+    EXPECT_EQ(tape.file().lastErrorKind(), FileError::TooLarge);
+    EXPECT_NE(tape.file().lastError().find("/dev/zero is too large to open (more than 64.0 MiB)"), std::string::npos);
 }
 
 TEST_F(Files, TheLimitsOfAFileAreInclusive)
@@ -333,6 +376,53 @@ TEST_F(Files, ATextSavedAsANativeFileIsCalculated)
     ASSERT_TRUE(again.load(path("notes.tlx")));
     EXPECT_TRUE(again.settings().calculating);
     EXPECT_EQ(lines(again), calculated);
+}
+
+// Not yet in force: a file read back and laid out anew does not always give the layout that leaving the
+// line gives ("1234.5" stays as typed), so the comparison below fails for most of its cases. The
+// modified flag itself is checked by the application's saving test.
+TEST_F(Files, DISABLED_LeavingALineTypedBeforeASaveLaysItOutAsTheFileReadsBackAndChangesNothing)
+{
+    // Saved while the caret is still on the line typed last, which is not laid out yet. Leaving the
+    // line lays it out, which changes its spaces and digits but not what the tape says: the document
+    // still holds what its file holds, each laid out alike.
+    const std::u16string scripts[] = {
+        u"1{Enter}2{Enter}555 x",
+        u"1234.5",
+        u"12{Enter}+ 19%",
+        u"Price = 10.5",
+        u"7 note",
+        u"5{Enter}{Enter}{Up}{Up}{End}1",
+        u"1{Enter}2{Enter}{Up}{Up}{End}0",
+    };
+    for (const std::u16string &script : scripts) {
+        SCOPED_TRACE(narrow(script));
+        TapeDocument document;
+        KeyController keys(document);
+        auto type = [&](std::u16string_view keysText) {
+            std::vector<KeyAction> actions;
+            std::string error;
+            ASSERT_TRUE(parseKeyScript(keysText, actions, error)) << error;
+            for (const KeyAction &action : actions) {
+                runKeyAction(action, document, keys);
+            }
+        };
+        type(u"Budget{Enter}");
+        type(script);
+        ASSERT_TRUE(document.tape().save(newFileIdentifier(), path("left.tlx")));
+        document.setModified(false);
+        const std::u16string asTyped = document.tape().text(u"\n");
+        type(u"{Ctrl+Home}");
+        EXPECT_FALSE(document.isModified());
+        TapeDocument reread;
+        ASSERT_TRUE(reread.tape().load(path("left.tlx")));
+        for (TapeCalculator *tape : {&reread.tape(), &document.tape()}) {
+            tape->setCaret(0, 0);
+            tape->reformatAll();
+        }
+        EXPECT_EQ(narrow(reread.tape().text(u"\n")), narrow(document.tape().text(u"\n"))) << "as typed:\n"
+                                                                                          << narrow(asTyped);
+    }
 }
 
 TEST_F(Files, AHeaderWithoutClosingLineEndsAtAnEmptyLine)

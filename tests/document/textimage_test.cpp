@@ -35,9 +35,35 @@ TEST(TextImage, KeepsLinesInOrderAcrossChunks)
     EXPECT_EQ(image.line(1001), u"999");
     EXPECT_EQ(image.line(1500), u"1499"); // 1498's successor moved up after the erase
     EXPECT_EQ(image.longestLine(), 1999);
-    EXPECT_EQ(image.longestLength(), 42);
+    EXPECT_EQ(image.longestWidth(), 42);
     const std::u16string all = image.text(u"\n");
     EXPECT_EQ(all.size(), image.characters() + 2000);
+}
+
+// The widest line is measured in cells of the tape's grid, where a wide character takes two: the
+// view's scroll width must reach the end of a line of Japanese text with few code units.
+TEST(TextImage, TheWidestLineCountsCells)
+{
+    TextImage image;
+    for (int i = 0; i < 600; ++i) {
+        image.append(SharedText(u"+ 1.000,00 twelve"));
+    }
+    EXPECT_EQ(image.longestWidth(), 17);
+    image.set(300, SharedText(u"\u65E5\u672C\u8A9E\u65E5\u672C\u8A9E\u65E5\u672C\u8A9E")); // 9 units, 18 cells
+    EXPECT_EQ(image.longestWidth(), 18);
+    EXPECT_EQ(image.longestLine(), 300);
+    image.insert(
+        10,
+        SharedText(u"e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301e\u0301")); // 20 units, 10 cells
+    EXPECT_EQ(image.longestLine(), 301);
+    image.set(301, SharedText(u"short"));
+    EXPECT_EQ(image.longestWidth(), 17);
+    image.append(
+        SharedText(u"\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600\U0001F600"));
+    EXPECT_EQ(image.longestWidth(), 18);
+    image.erase(image.lineCount() - 1);
+    EXPECT_EQ(image.longestWidth(), 17);
+    EXPECT_EQ(image.longestLine(), 0);
 }
 
 TEST(TextImage, CopiesAreIndependent)

@@ -3,8 +3,8 @@
 # SPDX-FileCopyrightText: 2026 Tallix developers
 #
 # Two starts of the real program in one profile: the second hands its file to the first and ends,
-# "-terminate" closes the first in order, and a first instance that was killed leaves a lock that the
-# next start takes over. Usage: instance.sh TALLIX
+# "-terminate" closes the first in order (and with nothing running changes nothing), and a first
+# instance that was killed leaves a lock that the next start takes over. Usage: instance.sh TALLIX
 set -uo pipefail
 tallix=$1
 source "$(dirname "$0")/profile.sh"
@@ -70,11 +70,12 @@ wait "$lonely" 2>/dev/null
 "$tallix" -terminate
 wait_for "! kill -0 $next 2>/dev/null" 600 || fail "the first instance did not end"
 
-echo "without a running instance, terminate waits five seconds for one to start, then gives up"
-start=$(date +%s)
-"$tallix" -terminate
-elapsed=$(($(date +%s) - start))
-# A loaded machine may take longer than the five seconds; it never takes less.
-((elapsed >= 4)) || fail "terminate gave up after $elapsed s"
+echo "without a running instance, terminate changes nothing and says so"
+cp "$settings" "$work/settings.before"
+"$tallix" -terminate 2>"$work/terminate.err"
+status=$?
+[ "$status" -eq 0 ] || fail "terminate without a running instance ended with $status"
+grep -q 'Tallix is not running' "$work/terminate.err" || fail "terminate did not say that nothing runs"
+cmp -s "$settings" "$work/settings.before" || fail "terminate without a running instance changed the settings"
 
 finish

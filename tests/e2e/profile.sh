@@ -43,7 +43,7 @@ write_settings() {
     {
         printf 'Windows Registry Editor Version 5.00\n\n'
         printf '[Software\\velmonte Software GmbH\\velmonte Tallix\\Settings]\n'
-        printf '"Version"=dword:005b8d9c\n"FirstStart"=dword:00000000\n"CheckForUpdates"=dword:00000000\n'
+        printf '"Version"=dword:005b903c\n"FirstStart"=dword:00000000\n"CheckForUpdates"=dword:00000000\n'
         cat
     } >"$settings"
 }

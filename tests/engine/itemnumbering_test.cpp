@@ -115,6 +115,85 @@ TEST(ItemNumbering, StaysRightThroughEdits)
     }
 }
 
+// In Desktop Calculator mode a product, quotient or power belongs to the item of the entry above it;
+// a line's number is the same whether it is counted from the top or worked out on its own.
+TEST(ItemNumbering, DesktopCalculatorCountsOnlyNewItems)
+{
+    const struct {
+        std::vector<std::u16string> lines;
+        std::vector<std::int32_t> numbers; // per line, 0 where no number is shown
+    } cases[] = {
+        {{u"+ 5", u"* 2", u"+ 3", u"/ 4", u"- 1"}, {1, 1, 2, 2, 3}},
+        {{u"* 2", u"+ 3", u"* 4"}, {1, 2, 2}},
+        {{u"^ 2", u"* 3", u"- 4"}, {1, 1, 2}},
+        {{u"+ 1", u"* 2", u"---------------", u"+ 2", u"* 3", u"+ 4"}, {1, 1, 0, 0, 1, 2}},
+        {{u"Title", u"* 2", u"+ 3", u"", u"+ 1", u"* 2"}, {0, 1, 2, 0, 1, 1}},
+    };
+    for (const auto &c : cases) {
+        TestTape tape;
+        load(tape, c.lines);
+        tape.setTextMode(TextMode::DesktopCalculator);
+        ItemNumbering numbering;
+        for (std::int32_t i = tape.lineCount() - 1; i >= 0; --i) {
+            if (c.numbers[static_cast<std::size_t>(i)] == 0) {
+                continue;
+            }
+            EXPECT_EQ(numbering.itemNumber(tape, i), c.numbers[static_cast<std::size_t>(i)])
+                << test::narrow(c.lines.front()) << " line " << i;
+            EXPECT_EQ(tape.lineAt(i)->itemNumber(), c.numbers[static_cast<std::size_t>(i)])
+                << test::narrow(c.lines.front()) << " line " << i;
+        }
+    }
+}
+
+// A long calculation whose first entry multiplies: the remembered counts carry the first entry's one.
+TEST(ItemNumbering, ALongDesktopCalculationIsCountedFromRememberedCheckpoints)
+{
+    TestTape tape;
+    std::vector<std::u16string> lines;
+    for (int i = 0; i < 2000; ++i) {
+        lines.push_back(i % 2 == 0 ? u"* 2" : u"+ 1");
+    }
+    load(tape, lines);
+    tape.setTextMode(TextMode::DesktopCalculator);
+    ItemNumbering numbering;
+    for (const std::int32_t line : {1500, 1999, 700, 512, 0}) {
+        EXPECT_EQ(numbering.itemNumber(tape, line), (line + 1) / 2 + 1) << line;
+    }
+}
+
+// The numbers follow the mode: what was remembered in one mode is not given in the other.
+TEST(ItemNumbering, FollowsAChangeOfMode)
+{
+    TestTape tape;
+    load(tape, {u"+ 5", u"* 2", u"+ 3", u"/ 4"});
+    ItemNumbering numbering;
+    EXPECT_EQ(numbering.itemNumber(tape, 3), 4);
+    const std::uint64_t before = tape.generation();
+    tape.setTextMode(TextMode::DesktopCalculator);
+    EXPECT_EQ(tape.firstChangeSince(before), 0);
+    EXPECT_EQ(numbering.itemNumber(tape, 3), 2);
+    EXPECT_EQ(numbering.itemNumber(tape, 1), 1);
+    tape.setTextMode(TextMode::Calculator);
+    EXPECT_EQ(numbering.itemNumber(tape, 3), 4);
+}
+
+TEST(ItemNumbering, GivesWhatEveryLineSaysInDesktopCalculatorMode)
+{
+    for (std::uint32_t seed = 1; seed <= 20; ++seed) {
+        TestTape tape;
+        load(tape, randomLines(seed, 600));
+        tape.setTextMode(TextMode::DesktopCalculator);
+        ItemNumbering numbering;
+        for (std::int32_t i = tape.lineCount() - 1; i >= 0; --i) {
+            ASSERT_EQ(numbering.itemNumber(tape, i), tape.lineAt(i)->itemNumber()) << "seed " << seed << " line " << i;
+        }
+        for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
+            ASSERT_EQ(numbering.itemNumber(tape, i), tape.lineAt(i)->itemNumber()) << "seed " << seed << " line " << i;
+        }
+    }
+}
+
 TEST(TapeGeneration, TellsTheFirstChangedLine)
 {
     TestTape tape;

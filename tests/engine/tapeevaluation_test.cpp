@@ -320,6 +320,52 @@ TEST(TapeEvaluation, SelectionSum)
     EXPECT_EQ(sum(0, 0, 2, 0), u"6,00");    // the last line at column 0 does not count
 }
 
+// The result at the caret and the sum of a selection are worked out by evaluating the lines as a
+// calculation would; what that finds on the way (errors, the amounts of percent lines) must not stay
+// on the lines, or a line shows an error that the same text read afresh does not have.
+TEST(TapeEvaluation, QuestionsLeaveTheLinesAsTheyWere)
+{
+    const std::vector<std::vector<std::u16string_view>> tapes = {
+        {u"* 2"},
+        {u"+ 19%"},
+        {u"+ 5", u"/ 0"},
+        {u"+ 100", u"+ 19%", u"* 2"},
+        {u"Text", u"^ 2", u"+ 3"},
+        {u"x = 4", u"+ x", u"/ 0", u"+ y"},
+        {u"+ 1", u"+ 2", u"-----", u"+ 3,00", u"* 0", u"/ 0", u"- 10%"},
+    };
+    auto state = [](TestTape &tape) {
+        std::vector<std::string> lines;
+        for (std::int32_t k = 0; k < tape.lineCount(); ++k) {
+            const TapeLine &line = *tape.lineAt(k);
+            lines.push_back(narrow(line.text()) + " error " + std::to_string(static_cast<int>(line.error())) +
+                            " value " + line.value().toScientificString());
+        }
+        return lines;
+    };
+    for (const auto &lines : tapes) {
+        TestTape tape;
+        tape.load(std::span(lines.data(), lines.size()));
+        const std::vector<std::string> before = state(tape);
+        const Decimal total = tape.grandTotal();
+        const auto n = tape.lineCount();
+        for (std::int32_t caret = 0; caret < n; ++caret) {
+            tape.setCaretLine(caret);
+            (void)tape.resultTextAtCaret();
+            EXPECT_EQ(state(tape), before) << "result at line " << caret << " of " << before.front();
+        }
+        for (std::int32_t first = 0; first < n; ++first) {
+            for (std::int32_t last = first; last < n; ++last) {
+                SelectionRange range{first, 0, last, 100, {}};
+                (void)tape.selectionSum(range);
+                EXPECT_EQ(state(tape), before)
+                    << "sum of lines " << first << " to " << last << " of " << before.front();
+            }
+        }
+        EXPECT_TRUE(tape.grandTotal().sameRepresentation(total));
+    }
+}
+
 TEST(TapeEvaluation, SelectionOfMoreThanAHundredLinesHasNoSum)
 {
     TestTape tape;

@@ -105,6 +105,12 @@ public:
     void setCaretLine(std::int32_t line) { setCaretLineIndex(line); }
     /// Calculation on or off (off is the text editor mode); lines loaded afterwards are parsed so.
     void setCalculating(bool on) { m_settings.calculating = on; }
+    /// The mode only, as switching it does (no line is laid out again).
+    void setTextMode(TextMode mode)
+    {
+        m_settings.textMode = mode;
+        noteModeChanged();
+    }
     std::string lineText(std::int32_t i) const { return narrow(lineAt(i)->text()); }
     /// Changes one line as typing would: new text, then the calculation around it.
     void edit(std::int32_t i, std::u16string_view text)

@@ -296,6 +296,75 @@ private slots:
         QVERIFY(toQString(shown.tape().lineAt(0)->text()).contains(QStringLiteral("rent")));
     }
 
+    // Qt hands a drop to the view even where it refused the drag a moment before: the drop is refused
+    // there too, the caret (which followed the mouse onto the divider) goes back to the selection's
+    // end, and the next key acts on the selection.
+    void aRefusedDropLeavesCaretAndSelectionTogether_data()
+    {
+        QTest::addColumn<bool>("dropAnyway");
+        QTest::newRow("dropped onto the divider") << true;
+        QTest::newRow("the drag leaves from the divider") << false;
+    }
+    void aRefusedDropLeavesCaretAndSelectionTogether()
+    {
+        QFETCH(bool, dropAnyway);
+        ShownTape shown = showTape(Sums, QSize(500, 400));
+        focus(*shown);
+        shown.tape().setSelection({5, 0}, {5, 6});
+        shown.tape().setCaret(5, 6);
+        const std::u16string before = shown.tape().text(u"\n");
+        QMimeData data;
+        data.setText(QStringLiteral("XY"));
+        const QPoint divider = cellStart(*shown, 2, 5);
+        const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(divider, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(shown->viewport(), &enter);
+        QDragMoveEvent move(divider, actions, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(shown->viewport(), &move);
+        QVERIFY(!move.isAccepted());
+        if (dropAnyway) {
+            QDropEvent drop(QPointF(divider), actions, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(shown->viewport(), &drop);
+            QVERIFY(!drop.isAccepted());
+        } else {
+            QDragLeaveEvent leave;
+            QApplication::sendEvent(shown->viewport(), &leave);
+        }
+        QCOMPARE(toQString(shown.tape().text(u"\n")), toQString(before));
+        QCOMPARE(shown.tape().caret(), (TapePosition{5, 6}));
+        QCOMPARE(toQString(shown.tape().selectedText(u"")), QStringLiteral("Prices"));
+        focus(*shown);
+        QTest::keyClicks(shown.view.get(), QStringLiteral("Costs"));
+        QCOMPARE(toQString(shown.tape().lineAt(5)->text()), QStringLiteral("Costs"));
+    }
+
+    // Clicks on a line with wide characters land on the nearer side of the character under the mouse:
+    // the grid of cells the glyphs are drawn in.
+    void clicksFindTheCellsOfWideCharacters_data()
+    {
+        QTest::addColumn<int>("cell");
+        QTest::addColumn<bool>("rightHalf");
+        QTest::addColumn<int>("offset");
+        // Notiz: 日本語 Größe: "Notiz: " in cells 0-6, the wide characters in 7-8, 9-10 and 11-12, 'G' in 14.
+        QTest::newRow("left half of the second wide character") << 9 << false << 8;
+        QTest::newRow("its left cell's right half") << 9 << true << 8;
+        QTest::newRow("its right cell") << 10 << true << 9;
+        QTest::newRow("after the G") << 14 << true << 12;
+        QTest::newRow("past the end") << 40 << false << 16;
+    }
+    void clicksFindTheCellsOfWideCharacters()
+    {
+        QFETCH(int, cell);
+        QFETCH(bool, rightHalf);
+        QFETCH(int, offset);
+        ShownTape shown =
+            showTape({QStringLiteral("Notiz: \u65E5\u672C\u8A9E Gr\u00F6\u00DFe"), QString()}, QSize(500, 200));
+        shown.tape().setCaret(1, 0);
+        const QPoint point = rightHalf ? cellPoint(*shown, 0, cell) : cellStart(*shown, 0, cell);
+        QTest::mouseClick(shown->viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QCOMPARE(shown.tape().caret(), (TapePosition{0, offset}));
+    }
+
     void dataWithoutTextIsRefused()
     {
         ShownTape shown = showTape(Sums);

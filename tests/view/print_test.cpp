@@ -217,6 +217,13 @@ private slots:
         QTest::newRow("long word breaks only at the start of a row")
             << -1 << QString(500, u'x') << true << QString() << -1;
         QTest::newRow("long word moves to the next row") << 10 << QString(500, u'x') << true << QString() << 0;
+        // Wide characters fill two cells each (expected -2: half the row's cells).
+        QTest::newRow("wide word fills its cells")
+            << 6 << QStringLiteral("\u65E5\u672C\u8A9E") << true << QString() << 3;
+        QTest::newRow("wide word moves when its cells do not fit")
+            << 5 << QStringLiteral("\u65E5\u672C\u8A9E") << true << QString() << 0;
+        QTest::newRow("wide characters break where the row is full")
+            << -1 << QString(500, QChar(0x65E5)) << true << QString() << -2;
     }
 
     void fittingIntoARow()
@@ -235,7 +242,51 @@ private slots:
         const int columns = pageWidth / w;
         QVERIFY(columns < 500);
         const int x = room < 0 ? 0 : pageWidth - room * w - pageWidth % w;
-        QCOMPARE(renderer.fitChars(x, toU16(text), word, toU16(next)), expected < 0 ? columns : expected);
+        QCOMPARE(renderer.fitChars(x, toU16(text), word, toU16(next)), expected == -1   ? columns
+                                                                       : expected == -2 ? columns / 2
+                                                                                        : expected);
+    }
+
+    // On paper, too, a wide character takes two cells: the text after it is printed where the grid
+    // puts it, and a row of wide characters ends within the page.
+    void wideCharactersPrintInTwoCells()
+    {
+        ConfigValues &c = m_environment->config();
+        c.printHeader = c.printFooter = false;
+        const QString wide = QStringLiteral("Notiz: \u65E5\u672C\u8A9E Gr\u00F6\u00DFe \u20AC ok");
+        const QString blanks = QStringLiteral("Notiz:        Gr\u00F6\u00DFe \u20AC ok");
+        auto doc = document({wide, blanks, QString(60, QChar(0x8A9E))});
+        CTallixViewPrint renderer(doc.get());
+        QImage page(QSize(794, 1123), QImage::Format_RGB32); // A4 at 96 dots an inch
+        page.setDotsPerMeterX(3780);
+        page.setDotsPerMeterY(3780);
+        page.fill(Qt::white);
+        QVERIFY(renderer.layoutPages(page) > 0);
+        const PrintMetrics &m = renderer.metrics();
+        {
+            QPainter painter(&page);
+            painter.translate(m.marginLeft, m.bodyTop);
+            renderer.drawPage(painter, 1);
+        }
+        const int w = renderer.fonts().charWidth();
+        const int h = renderer.fonts().lineHeight();
+        auto row = [&](int r, int from, int to) {
+            return page.copy(QRect(m.marginLeft + from * w, m.bodyTop + r * h, (to - from) * w, h));
+        };
+        QCOMPARE(row(0, 13, 26), row(1, 13, 26));
+        QCOMPARE(row(0, 0, 7), row(1, 0, 7));
+        QVERIFY(row(0, 7, 13) != row(1, 7, 13));
+        // Sixty wide characters: as many rows as it takes, each inside the page's width.
+        const int perRow = m.pageWidth / w / 2;
+        const int rows = (60 + perRow - 1) / perRow;
+        QVERIFY(rows > 1);
+        const QRect beyond(m.marginLeft + m.pageWidth, m.bodyTop + 2 * h, page.width() - m.marginLeft - m.pageWidth,
+                           rows * h);
+        QCOMPARE(countColor(page, beyond, 0xFFFFFFFF), beyond.width() * beyond.height());
+        QVERIFY(countColor(page, QRect(m.marginLeft, m.bodyTop + (1 + rows) * h, m.pageWidth, h), 0xFFFFFFFF) <
+                m.pageWidth * h);
+        QCOMPARE(countColor(page, QRect(m.marginLeft, m.bodyTop + (2 + rows) * h, m.pageWidth, h), 0xFFFFFFFF),
+                 m.pageWidth * h);
     }
 
     void twoPagesWithHeaderAndFooter()

@@ -4,9 +4,12 @@
 // The tape as drawn: pixels at known cells of the offscreen view, its geometry and scrolling.
 #include "viewfixture.h"
 
+#include "document/invariants.h"
+#include "engine/cellwidth.h"
 #include "view/caret.h"
 #include "view/copyicons.h"
 #include "view/paperbackground.h"
+#include "view/viewservices.h"
 
 #include <QFontMetrics>
 #include <QLabel>
@@ -57,6 +60,43 @@ protected:
         return false;
     }
 };
+
+// Does what `act` does to the view and tells the first pixel that a full repaint draws differently
+// afterwards but the view did not repaint (what the window would keep showing stale); empty when none.
+template <typename Act> QString staleAfter(ShownTape &shown, Act act)
+{
+    shown->clearFocus(); // the caret, a widget of its own, stays out of the pictures
+    const QImage before = grabTape(*shown);
+    PaintRecorder recorder;
+    shown->viewport()->installEventFilter(&recorder);
+    recorder.recording = true;
+    act();
+    QApplication::processEvents();
+    recorder.recording = false;
+    shown->viewport()->removeEventFilter(&recorder);
+    shown->clearFocus();
+    const QImage after = grabTape(*shown);
+    if (before == after) {
+        return QStringLiteral("nothing changed");
+    }
+    for (int y = 0; y < after.height(); ++y) {
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixel(x, y) != after.pixel(x, y) && !recorder.painted.contains(QPoint(x, y))) {
+                return QStringLiteral("pixel %1,%2 (line %3) changed but was not repainted")
+                    .arg(x)
+                    .arg(y)
+                    .arg(shown->lineAtY(y));
+            }
+        }
+    }
+    return {};
+}
+
+// Pixels of an area that are not the background.
+int ink(const QImage &image, const QRect &area)
+{
+    return (area & image.rect()).width() * (area & image.rect()).height() - countColor(image, area, White);
+}
 
 } // namespace
 
@@ -459,6 +499,8 @@ private slots:
         QTest::newRow("desktop calculator: a product belongs to its item")
             << products << 2 << 0 << QList<int>{1, 1, 2, 2, 3};
         QTest::newRow("calculator: every entry is an item") << products << 0 << 0 << QList<int>{1, 2, 3, 4, 5};
+        QTest::newRow("desktop calculator, drawn from below the first lines")
+            << products << 2 << 3 << QList<int>{1, 1, 2, 2, 3};
     }
     void itemNumbers()
     {
@@ -501,6 +543,173 @@ private slots:
             }
             QCOMPARE(image.copy(area), expected.copy(area));
         }
+    }
+
+    // F5 into Desktop Calculator mode numbers the products with the entry above them: every line whose
+    // number changes is repainted, the lines above the caret too.
+    void aModeChangeRepaintsEveryRenumberedLine()
+    {
+        m_environment->config().deskCalc = true;
+        QStringList lines;
+        for (int i = 0; i < 12; ++i) {
+            lines << (i % 2 == 0 ? QStringLiteral("+ %1").arg(i + 2) : QStringLiteral("* 3"));
+        }
+        ShownTape shown = showTape(lines, QSize(360, 400));
+        focus(*shown);
+        QTest::keyClick(shown.view.get(), Qt::Key_End, Qt::ControlModifier);
+        const QString stale = staleAfter(shown, [&] { QTest::keyClick(shown.view.get(), Qt::Key_F5); });
+        QCOMPARE(shown.tape().settings().textMode, TextMode::DesktopCalculator);
+        QVERIFY2(stale.isEmpty(), qPrintable(stale));
+        // And back: every entry is an item again.
+        focus(*shown);
+        const QString back = staleAfter(shown, [&] {
+            QTest::keyClick(shown.view.get(), Qt::Key_F5);
+            QTest::keyClick(shown.view.get(), Qt::Key_F5);
+        });
+        QCOMPARE(shown.tape().settings().textMode, TextMode::Calculator);
+        QVERIFY2(back.isEmpty(), qPrintable(back));
+    }
+
+    // Switching from the text editor to the calculator lays every line out anew: scrolled sideways,
+    // every line is redrawn in its new style at once, not only once the view scrolls.
+    void leavingTheTextEditorScrolledSidewaysRedrawsEveryLine()
+    {
+        m_environment->config().lastMode = 1;
+        QStringList lines;
+        for (int i = 0; i < 14; ++i) {
+            lines << QStringLiteral("+%1 a comment long enough to reach past the right edge of the window %1").arg(i);
+        }
+        ShownTape shown = showTape(lines, QSize(300, 360));
+        QCOMPARE(shown.tape().settings().textMode, TextMode::TextEditor);
+        focus(*shown);
+        QTest::keyClick(shown.view.get(), Qt::Key_End);
+        QVERIFY(shown->horizontalScrollBar()->value() > 0);
+        const QString stale = staleAfter(shown, [&] { QTest::keyClick(shown.view.get(), Qt::Key_F5); });
+        QCOMPARE(shown.tape().settings().textMode, TextMode::Calculator);
+        QVERIFY2(stale.isEmpty(), qPrintable(stale));
+    }
+
+    // The tape is a grid: a wide character takes two cells and is drawn inside them, so the text after
+    // it stands exactly where the grid puts it.
+    void wideCharactersTakeTwoCells_data()
+    {
+        QTest::addColumn<int>("fontSize");
+        for (const int size : {100, 120, 160}) {
+            QTest::addRow("%d tenths", size) << size;
+        }
+    }
+    void wideCharactersTakeTwoCells()
+    {
+        QFETCH(int, fontSize);
+        m_environment->config().fontSize = fontSize;
+        // The three wide characters take cells 7 to 12; blanks stand in for them on the second line.
+        const QString wide = QStringLiteral("Notiz: \u65E5\u672C\u8A9E Gr\u00F6\u00DFe \u20AC ok");
+        const QString blanks = QStringLiteral("Notiz:        Gr\u00F6\u00DFe \u20AC ok");
+        ShownTape shown = showTape({wide, blanks}, QSize(420, 120));
+        shown->clearFocus();
+        QCOMPARE(cellsOf(toU16View(wide)), 24);
+        const QImage image = grabTape(*shown);
+        // Before and after the wide characters both lines are drawn alike, to the pixel.
+        QCOMPARE(image.copy(cells(*shown, 0, 13, 26)), image.copy(cells(*shown, 1, 13, 26)));
+        QCOMPARE(image.copy(cells(*shown, 0, 0, 7)), image.copy(cells(*shown, 1, 0, 7)));
+        // The wide characters are drawn, within their six cells.
+        QVERIFY(ink(image, cells(*shown, 0, 7, 9)) > 0);
+        QVERIFY(ink(image, cells(*shown, 0, 11, 13)) > 0);
+        // The window scrolls as far as the grid reaches.
+        QCOMPARE(shown.tape().longestWidth(), 24);
+    }
+
+    // The caret after the text and a selection over it agree with the glyphs: both end where the last
+    // character's cell ends.
+    void theCaretAndTheSelectionEndWithTheGlyphs()
+    {
+        const QString wide = QStringLiteral("Notiz: \u65E5\u672C\u8A9E Gr\u00F6\u00DFe \u20AC ok");
+        ShownTape shown = showTape({wide, QString()}, QSize(420, 120));
+        focus(*shown);
+        QTest::keyClick(shown.view.get(), Qt::Key_End);
+        QCOMPARE(shown.tape().caret(), (TapePosition{0, static_cast<std::int32_t>(wide.size())}));
+        QCOMPARE(shown->caret().position().x(), columnLeft(*shown, 24));
+        // Back over "ok", " ", "€", " ", "Größe", " " and the last wide character: two cells for it.
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(shown.view.get(), Qt::Key_Left);
+        }
+        QCOMPARE(shown.tape().caret().offset, 9);
+        QCOMPARE(shown->caret().position().x(), columnLeft(*shown, 11));
+        // Selected from the end back to the start, so that the caret stands at the left, not on the edge.
+        QTest::keyClick(shown.view.get(), Qt::Key_End);
+        QTest::keyClick(shown.view.get(), Qt::Key_Home, Qt::ShiftModifier);
+        QCOMPARE(shown.tape().caret(), (TapePosition{0, 0}));
+        const QImage image = grabTape(*shown);
+        const int middle = lineTop(*shown, 0) + shown->fonts().lineHeight() / 2;
+        const int cell = shown->fonts().charWidth();
+        // The selection's fill reaches into the last cell, and its outline stands right after it.
+        QCOMPARE(image.pixel(columnLeft(*shown, 23) + cell / 2, lineTop(*shown, 0) + 1) & 0xFFFFFF,
+                 CTallixView::SelectionFillColor & 0xFFFFFF);
+        QCOMPARE(image.pixel(columnLeft(*shown, 24), middle) & 0xFFFFFF, CTallixView::SelectionOutlineColor & 0xFFFFFF);
+        QCOMPARE(image.pixel(columnLeft(*shown, 24) + 2, middle) & 0xFFFFFF, White & 0xFFFFFF);
+    }
+
+    // The status bar asks for the result at the caret after each key: the question leaves no error on
+    // the line, so no red mark and no error tip appear that the same text read afresh does not have.
+    void askingForTheResultMarksNoError_data()
+    {
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<bool>("markedOnceCalculated");
+        // A product may stand alone; a calculation that starts with a percentage has nothing to take it
+        // of, and once the line is left and calculated it says so (as the same keys in the headless tool).
+        QTest::newRow("a lone product") << QStringLiteral("*2") << false;
+        QTest::newRow("a lone percentage") << QStringLiteral("+19%") << true;
+    }
+    void askingForTheResultMarksNoError()
+    {
+        QFETCH(QString, keys);
+        QFETCH(bool, markedOnceCalculated);
+        struct StatusBar : ViewServices {
+            int reports = 0;
+            void currentResultChanged(const QString &) override { ++reports; }
+        } statusBar;
+        auto document = std::make_unique<CTallixDoc>();
+        document->tape().setText(u"Notes\n\nMore notes");
+        document->tape().setCaret(1, 0);
+        document->core().afterChange();
+        CTallixView view(document.get(), &statusBar);
+        view.resize(400, 200);
+        view.show();
+        focus(view);
+        QTest::keyClicks(&view, keys);
+        QTRY_VERIFY(statusBar.reports > 0);
+        QCOMPARE(toQString(document->tape().lineAt(1)->text()), keys);
+        QCOMPARE(document->tape().lineAt(1)->error(), LineError::None);
+        QCOMPARE(QString::fromStdString(compareWithReparse(document->tape())), QString());
+        // Pointed at, the line explains no error.
+        QTest::mouseMove(view.viewport(), QPoint(columnLeft(view, 1), lineTop(view, 1) + 3));
+        QCOMPARE(view.toolTipText(), QString());
+        // Once the caret left it, the line is calculated: it is underlined exactly when the calculation
+        // itself finds an error, whatever the status bar asked meanwhile.
+        QTest::mouseClick(view.viewport(), Qt::LeftButton, Qt::NoModifier,
+                          QPoint(columnLeft(view, 3), lineTop(view, 2) + 3));
+        QCOMPARE(document->tape().caretLine(), 2);
+        QCOMPARE(document->tape().lineAt(1)->error() != LineError::None, markedOnceCalculated);
+        const QRect underline(view.leftMargin(), lineTop(view, 1), 100, view.fonts().lineHeight());
+        QCOMPARE(countColor(grabTape(view), underline, CTallixView::ErrorColor) > 0, markedOnceCalculated);
+    }
+
+    // A word right under a divider is no result: it gets no copy icon.
+    void noCopyIconBesideAWordUnderADivider()
+    {
+        ShownTape shown = showTape({QStringLiteral("+ 1"), QStringLiteral("+ 2"), QStringLiteral("---------------"),
+                                    QStringLiteral("+ 3"), QString(), QStringLiteral("+ 4"),
+                                    QStringLiteral("---------------"), QStringLiteral("Words"), QString()},
+                                   QSize(400, 300));
+        shown.tape().setCaret(8, 0);
+        shown->clearFocus();
+        const QImage image = grabTape(*shown);
+        // The one icon drawn is the result's; where a word's icon would be, the gutter is empty.
+        const QRect icon = shown->copyIconRect();
+        QCOMPARE(shown->lineAtY(icon.center().y()), 3);
+        const QRect wordIcon = icon.translated(0, lineTop(*shown, 7) - lineTop(*shown, 3));
+        QCOMPARE(countColor(image, wordIcon, CTallixView::GutterColor), wordIcon.width() * wordIcon.height());
+        QVERIFY(countColor(image, icon, CTallixView::GutterColor) < icon.width() * icon.height());
     }
 
     void errorsAreUnderlinedOnceTheCaretLeavesTheLine()
