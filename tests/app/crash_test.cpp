@@ -162,9 +162,14 @@ TEST(CrashReport, WithoutTheOptionACrashLeavesNoReport)
 {
     CrashRun run;
     ASSERT_TRUE(run.run("segv", false));
-    // It crashed all the same, by its signal.
+    // It crashed all the same, by its signal (or, where the address sanitizer reports the fault itself
+    // and is told to abort on errors, by the abort that ends its report).
     EXPECT_EQ(run.status, QProcess::CrashExit);
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_TRUE(run.code == SIGSEGV || run.code == SIGABRT) << run.code;
+#else
     EXPECT_EQ(run.code, SIGSEGV);
+#endif
     EXPECT_TRUE(run.reports().isEmpty());
 }
 

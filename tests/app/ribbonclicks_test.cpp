@@ -117,6 +117,9 @@ protected:
         config().makerWebAddress = QString::fromLatin1(OpenedPages::Scheme) + QStringLiteral("://maker/");
         frame.mail().setSpoolParent(profile.path(QStringLiteral("spool")));
         frame.setCsvPathPicker([this](const QString &) { return profile.path(QStringLiteral("exported.csv")); });
+        // Wide enough for every group of every category in full, the maker's logo included (a narrower
+        // window gives up the logo first, then labels, then whole groups).
+        frame.resize(1600, 760);
     }
 
     Ribbon &ribbon() { return frame.ribbon(); }
@@ -279,7 +282,7 @@ protected:
                 log.take();
                 const QString label = QString::fromUtf8(item.label);
                 ASSERT_TRUE(test::chooseFromMenu(button, label, seen[label]++));
-                EXPECT_EQ(log.take(), std::vector<int>{item.command});
+                EXPECT_EQ(log.take(), item.command ? std::vector<int>{item.command} : std::vector<int>{});
                 if (item.shows) {
                     item.shows();
                 }
@@ -652,7 +655,8 @@ TEST_F(RibbonClicksTest, EveryItemOfTheGeneralMenusRunsItsCommandOnce)
           {"Standard Buttons", 40315, colourDialog()},
           {"Custom Buttons", 40316, colourDialog()},
           {"Variable Buttons", 40324, colourDialog()},
-          {"Reset to Default", Cmd::ResetPaneColors, asked("Reset to default text colors?")}}},
+          {"Reset to Default", Cmd::ResetPaneColors,
+           asked("Reset the colors of the keypad, the custom buttons and the variables to their defaults?")}}},
         {"General",
          "Language",
          {{"System Default", 34000, language(2048, false)},
@@ -666,8 +670,16 @@ TEST_F(RibbonClicksTest, EveryItemOfTheGeneralMenusRunsItsCommandOnce)
         {"General",
          "Options",
          {{"Run at Startup", Cmd::RunAtStartup, option(Cmd::RunAtStartup, [] { return config().runAtStartup; })},
-          {"Check for Updates every Week", Cmd::CheckForUpdates,
-           option(Cmd::CheckForUpdates, [] { return config().checkForUpdates; })},
+          // A build without an update check of its own leaves updates to the system's packages: the
+          // item is greyed out and choosing it runs nothing.
+          config().updateCheckBuiltIn ? MenuItem{"Check for Updates every Week", Cmd::CheckForUpdates,
+                                                 option(Cmd::CheckForUpdates, [] { return config().checkForUpdates; })}
+                                      : MenuItem{"Check for Updates every Week", 0,
+                                                 [this, before = config().checkForUpdates] {
+                                                     EXPECT_FALSE(
+                                                         frame.commands().action(Cmd::CheckForUpdates)->isEnabled());
+                                                     EXPECT_EQ(config().checkForUpdates, before);
+                                                 }},
           {"Start with empty Scratchpad", Cmd::EmptyScratchpad,
            option(Cmd::EmptyScratchpad, [] { return config().emptyScratchpad; })},
           {"Restore Workspace", Cmd::RestoreWorkspace,

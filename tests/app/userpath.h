@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/commands.h"
+#include "app/ribbon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,6 +41,20 @@ inline QList<QToolButton *> shownButtons(const QWidget &parent)
     QList<QToolButton *> out;
     for (QToolButton *button : parent.findChildren<QToolButton *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (button->isVisible()) {
+            out.append(button);
+        }
+    }
+    return out;
+}
+
+/// The visible buttons of a ribbon panel's controls, in the order they were added (the controls sit
+/// in a content widget of the panel, or in its drop-down while the panel is collapsed).
+inline QList<QToolButton *> shownButtons(const RibbonPanel &panel)
+{
+    QList<QToolButton *> out;
+    for (QWidget *control : panel.controls()) {
+        auto *button = qobject_cast<QToolButton *>(control);
+        if (button && button->isVisible()) {
             out.append(button);
         }
     }
