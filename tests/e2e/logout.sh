@@ -52,7 +52,8 @@ win=$(window_of " - Tallix")
 [ -n "$win" ] || { fail "no window at the next start"; finish; }
 xdotool search --onlyvisible --name '^Tallix$' >/dev/null 2>&1 && fail "the next start asked a question"
 grep -q 'Resetting Workspace after unexpected termination' "$TMPDIR/TallixLog.txt" && fail "the logout was taken for a crash"
-grep -q 'Restoring 1 documents kept at the end of the last session' "$TMPDIR/TallixLog.txt" ||
+# The kept documents go into the tabs once their files are read, after the window shows.
+wait_for "grep -q 'Restoring 1 documents kept at the end of the last session' '$TMPDIR/TallixLog.txt'" 600 ||
     fail "the unsaved changes did not come back"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$WIDTH" = 1000 ] && [ "$HEIGHT" = 700 ] || fail "the window size was not kept: ${WIDTH}x$HEIGHT"
