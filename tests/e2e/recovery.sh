@@ -37,10 +37,11 @@ window_other_than() {
     echo "$id"
 }
 # Brings a document's tab forward: a second start hands its file $1 to the running Tallix, whose
-# window then carries its title $2.
+# window then carries its title $2 (with the modified mark of a restored document, or without).
 bring() {
     "$tallix" "$1"
-    wait_for_title "$win" "$2 - Tallix" || fail "$2 did not come forward"
+    wait_for "[[ \"\$(xdotool getwindowname '$win' 2>/dev/null)\" == '$2 - Tallix' || \"\$(xdotool getwindowname '$win' 2>/dev/null)\" == '$2* - Tallix' ]]" 600 ||
+        fail "$2 did not come forward"
 }
 journal_count() {
     find "$recovery" -path "$recovery/session-*" -name '*.json' 2>/dev/null | wc -l
