@@ -106,6 +106,7 @@ bool CommandTable::run(int id)
     // The handler may change what is enabled; a copy keeps it alive while it runs.
     const auto handler = command->handler;
     handler();
+    emit commandRun(id);
     // A command may change what others show as checked (one arrangement or look replaces another):
     // every check mark follows at once, not only this command's.
     for (const auto &[other, entry] : m_commands) {

@@ -169,6 +169,10 @@ public:
     /// Lets a menu tell, on hovering, why an item of it is disabled (menus show no other tooltips).
     static void showDisabledReasons(QMenu *menu);
 
+signals:
+    /// A command's handler ran (whatever started it: a button, a menu, a key or a call of run).
+    void commandRun(int id);
+
 private:
     void refreshToolTip(int id);
 

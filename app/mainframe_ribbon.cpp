@@ -134,7 +134,7 @@ void CMainFrame::buildRibbon()
             RibbonPanel *logoPanel = category->addPanel(QString());
             auto *logo = new LogoButton(logoPanel);
             logo->setToolTip(resourceString(46005));
-            connect(logo, &QToolButton::clicked, this, [this] { openLink(Cmd::CompanyLogo); });
+            connect(logo, &QToolButton::clicked, this, [this] { m_commands->run(Cmd::CompanyLogo); });
             logoPanel->addLargeWidget(logo);
         }
     };

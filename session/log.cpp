@@ -65,6 +65,11 @@ void enableLogging()
     g_enabled = true;
 }
 
+void disableLogging()
+{
+    g_enabled = false;
+}
+
 bool loggingEnabled()
 {
     return g_enabled;

@@ -8,6 +8,8 @@ namespace tallix {
 
 /// Switches the diagnostic log on for the rest of the process (the "logging" start option).
 void enableLogging();
+/// Switches the log off again; only tests do, to leave the state they found.
+void disableLogging();
 bool loggingEnabled();
 /// The log file: "TallixLog.txt" in the user's temporary folder.
 QString logFilePath();

@@ -9,14 +9,32 @@
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
+#include <QTest>
 
+#include <functional>
 #include <memory>
+#include <ostream>
 #include <vector>
+
+/// A string as a failed check shows it: its text, not its code units. Every test file of the program
+/// sees this one, so that the printer of a string is the same in each.
+inline void PrintTo(const QString &text, std::ostream *os)
+{
+    *os << '"' << text.toStdString() << '"';
+}
 
 namespace tallix::test {
 
 /// The temporary home folder of the test run.
 QString homeFolder();
+
+/// Lets the window run until the condition holds, for at most `ms` milliseconds; true when it held.
+/// A GoogleTest test waits with this: Qt Test's QTRY_ macros report only to Qt Test, so that a
+/// GoogleTest test passes through their failures.
+inline bool eventually(const std::function<bool()> &condition, int ms = 30000)
+{
+    return QTest::qWaitFor(condition, ms);
+}
 
 /// Writes bytes to a file, creating its folder.
 inline void writeFile(const QString &path, const QByteArray &bytes)

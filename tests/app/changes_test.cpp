@@ -4,13 +4,14 @@
 // in the tape and in the panel above it.
 #include "app/childframe.h"
 #include "app/commands.h"
-#include "session/docmanager.h"
 #include "app/mainframe.h"
-#include "session/tallixdoc.h"
-#include "platform/textconvert.h"
 #include "panes/documentmsgpanel.h"
+#include "platform/textconvert.h"
 #include "services/shellitemchangewatcher.h"
+#include "session/docmanager.h"
+#include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
+#include "tests/app/mainwindowfixture.h"
 #include "tests/app/otherprocess.h"
 #include "view/tallixview.h"
 
@@ -36,24 +37,19 @@ QString tapeText(const CTallixDoc &doc)
     return toQString(doc.tape().text(u"\n"));
 }
 
-class ExternalChangeTest : public ::testing::Test
+// A main window without documents whose folder watcher runs from its first showing on.
+class ExternalChangeTest : public test::MainWindowFixture
 {
 protected:
-    ExternalChangeTest()
+    ExternalChangeTest() : MainWindowFixture(test::StartWindow::Hidden)
     {
-        QFile::remove(CUtil::scratchpadFilename());
         setChangeWatcher(&watcher);
         watcher.setDeliveryDelay(200);
         QObject::connect(&watcher, &CShellItemChangeWatcher::changesArrived,
                          [this](const QList<ShellChange> &changes) { received.append(changes); });
-        documents.setHost(&frame);
-        FileDialogs dialogs;
-        dialogs.saveAs = [this](const QString &, const QString &) { return saveAnswer; };
-        documents.setFileDialogs(dialogs);
         folder = profile.path(QStringLiteral("tapes"));
         QDir().mkpath(folder);
-        frame.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
+        show();
         EXPECT_TRUE(QTest::qWaitFor([this] { return watcher.isStarted(); }, 10000));
     }
     ~ExternalChangeTest() override
@@ -99,13 +95,9 @@ protected:
             30000));
     }
 
-    test::ProfileFixture profile;
     CShellItemChangeWatcher watcher;
-    CDocManagerEx documents{nullptr};
-    CMainFrame frame{documents};
     QList<ShellChange> received;
     QString folder;
-    QString saveAnswer;
     int sentinels = 0;
 };
 

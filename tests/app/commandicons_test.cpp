@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 // The pictures of the commands as the ribbon shows them on a dark frame.
 #include "resources/commandicons.h"
+#include "tests/app/apptestutil.h"
 
 #include <QImage>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
-#include "session/config.h"
 #include "platform/autostart.h"
 #include "platform/localefacts.h"
 #include "platform/settingsstore.h"
+#include "session/config.h"
 #include "tests/app/apptestutil.h"
 
 #include <QDir>

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <sys/stat.h>
 
 namespace tallix {
@@ -98,11 +99,17 @@ TEST_P(CrashReportTest, TheReportNamesTheCrashAndTheUnsavedDocumentIsBesideIt)
     EXPECT_EQ(run.code, QString::fromLatin1(c.signal).section(u' ', 0, 0).toInt());
     const QStringList reports = run.reports();
     ASSERT_EQ(reports.size(), 1) << reports.join(u' ').toStdString();
+    // Named after the version this build is.
+    const QString version = QStringLiteral(TALLIX_VERSION);
     EXPECT_TRUE(
-        QRegularExpression(QStringLiteral("^TallixMiniDump-6\\.0\\.7-\\d+\\.dmp$")).match(reports[0]).hasMatch());
+        QRegularExpression(QStringLiteral("^TallixMiniDump-%1-\\d+\\.dmp$").arg(QRegularExpression::escape(version)))
+            .match(reports[0])
+            .hasMatch())
+        << reports[0].toStdString();
     const QString path = run.tmp() + u'/' + reports[0];
     const QString report = QString::fromUtf8(test::readFile(path));
-    EXPECT_TRUE(report.startsWith(QStringLiteral("Tallix crash report\nVersion: 6.0.7\n")));
+    EXPECT_TRUE(report.startsWith(QStringLiteral("Tallix crash report\nVersion: %1\n").arg(version)))
+        << report.left(80).toStdString();
     EXPECT_TRUE(report.contains(QStringLiteral("\nSignal: %1").arg(QLatin1String(c.signal)))) << report.toStdString();
     if (c.stack) {
         EXPECT_TRUE(report.contains(QStringLiteral("\nStack trace:\n")));
@@ -134,7 +141,8 @@ TEST_P(CrashReportTest, TheReportNamesTheCrashAndTheUnsavedDocumentIsBesideIt)
 
     // The notice program was started with the report.
     if (c.stack) {
-        QTRY_VERIFY_WITH_TIMEOUT(test::readFile(run.noticeLog()) == QFile::encodeName(path) + '\n', 30000);
+        EXPECT_TRUE(test::eventually([&] { return test::readFile(run.noticeLog()) == QFile::encodeName(path) + '\n'; }))
+            << test::readFile(run.noticeLog()).toStdString();
     }
 }
 
@@ -154,6 +162,14 @@ TEST(CrashReport, WithoutTheOptionACrashLeavesNoReport)
 {
     CrashRun run;
     ASSERT_TRUE(run.run("segv", false));
+    // It crashed all the same, by its signal (or, where the address sanitizer reports the fault itself
+    // and is told to abort on errors, by the abort that ends its report).
+    EXPECT_EQ(run.status, QProcess::CrashExit);
+#if defined(__SANITIZE_ADDRESS__)
+    EXPECT_TRUE(run.code == SIGSEGV || run.code == SIGABRT) << run.code;
+#else
+    EXPECT_EQ(run.code, SIGSEGV);
+#endif
     EXPECT_TRUE(run.reports().isEmpty());
 }
 
@@ -166,7 +182,7 @@ TEST(CrashReport, AMissingTemporaryFolderSendsTheReportToTmpAndNowhereRelative)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !test::readFile(run.noticeLog()).isEmpty(); }, 30000));
     const QString report = QString::fromLocal8Bit(test::readFile(run.noticeLog())).trimmed();
     const QString base = report.chopped(4);
-    EXPECT_TRUE(report.startsWith(QStringLiteral("/tmp/TallixMiniDump-6.0.7-"))) << report.toStdString();
+    EXPECT_TRUE(report.startsWith(QStringLiteral("/tmp/TallixMiniDump-" TALLIX_VERSION "-"))) << report.toStdString();
     EXPECT_TRUE(QFileInfo::exists(report));
     EXPECT_TRUE(QFileInfo::exists(base + QStringLiteral("-recovery-0.txt")));
     EXPECT_TRUE(QDir(run.work()).isEmpty());
@@ -180,8 +196,11 @@ TEST(CrashReport, AMissingTemporaryFolderSendsTheReportToTmpAndNowhereRelative)
 TEST(CrashReport, TwoCrashesLeaveTwoReports)
 {
     CrashRun run;
-    ASSERT_TRUE(run.run("abort", true));
-    ASSERT_TRUE(run.run("abort", true));
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_TRUE(run.run("abort", true));
+        EXPECT_EQ(run.status, QProcess::CrashExit);
+        EXPECT_EQ(run.code, SIGABRT);
+    }
     EXPECT_EQ(run.reports().size(), 2);
 }
 

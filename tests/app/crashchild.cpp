@@ -6,12 +6,12 @@
 // It opens a document with unsaved text, switches crash reports on (with "minidump"), then crashes the
 // way MODE says inside crashOnPurpose. Started as "tallix-crash-child --crash-notice REPORT" (as a
 // crashed process starts its notice program) it writes the report's path to $CRASH_NOTICE_LOG.
-#include "session/config.h"
-#include "session/tallixdoc.h"
 #include "platform/crashhandler.h"
 #include "platform/textconvert.h"
 #include "services/crashreport.h"
 #include "services/recoveryjournal.h"
+#include "session/config.h"
+#include "session/tallixdoc.h"
 
 #include <QApplication>
 #include <QFile>

@@ -12,6 +12,8 @@
 #include "session/docmanager.h"
 #include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
+#include "tests/app/mainwindowfixture.h"
+#include "tests/support/testprofile.h"
 #include "view/tallixview.h"
 
 #include <QCoreApplication>
@@ -36,34 +38,13 @@ void type(CTallixDoc &doc, const QString &text)
     }
 }
 
-class DocumentTest : public ::testing::Test
+// A main window not shown yet, without documents; the file dialogs answer what the test says.
+class DocumentTest : public test::MainWindowFixture
 {
 protected:
-    DocumentTest()
-    {
-        QFile::remove(CUtil::scratchpadFilename());
-        documents.setHost(&frame);
-        FileDialogs dialogs;
-        dialogs.open = [this](const QString &) {
-            ++dialogsShown;
-            return openAnswer;
-        };
-        dialogs.saveAs = [this](const QString &, const QString &) {
-            ++dialogsShown;
-            return saveAnswer;
-        };
-        documents.setFileDialogs(dialogs);
-    }
-    ~DocumentTest() override { documents.closeAllDocuments(); }
+    DocumentTest() : MainWindowFixture(test::StartWindow::Hidden) {}
 
     QString docsFolder() const { return profile.config->documentsFolder; }
-
-    test::ProfileFixture profile;
-    CDocManagerEx documents{nullptr};
-    CMainFrame frame{documents};
-    int dialogsShown = 0;
-    QStringList openAnswer;
-    QString saveAnswer;
 };
 
 TEST_F(DocumentTest, ANewDocumentIsNumberedAndSavedWithoutADialog)
@@ -337,17 +318,12 @@ class WorkspaceTest : public ::testing::Test
 protected:
     WorkspaceTest()
     {
-        ::setenv("TALLIX_CONFIG_DIR", QFile::encodeName(folder.path()).constData(), 1);
         CMsgBox::setResponder([this](const CMsgBox::Shown &shown) {
             boxes.push_back(shown);
             return static_cast<int>(CMsgBox::IdOk);
         });
     }
-    ~WorkspaceTest() override
-    {
-        CMsgBox::setResponder({});
-        ::setenv("TALLIX_CONFIG_DIR", QFile::encodeName(test::homeFolder() + QStringLiteral("/config")).constData(), 1);
-    }
+    ~WorkspaceTest() override { CMsgBox::setResponder({}); }
     void store(const std::function<void(SettingsStore &)> &fill)
     {
         SettingsStore s(folder.path());
@@ -362,6 +338,8 @@ protected:
     }
 
     QTemporaryDir folder{test::homeFolder() + QStringLiteral("/workspace-XXXXXX")};
+    // The application reads its settings from this test's folder, and the next test from its own.
+    test::ScopedEnvironment settingsFolder{"TALLIX_CONFIG_DIR", QFile::encodeName(folder.path()).toStdString()};
     std::vector<CMsgBox::Shown> boxes;
 };
 
@@ -387,7 +365,8 @@ TEST_F(WorkspaceTest, DocumentsReturnToTheirGroupsAndAMissingOneIsReportedOnce)
     });
     CTallixApp app;
     ASSERT_TRUE(app.initInstance({}));
-    QTest::qWait(50);
+    // The missing document is reported once the window is first shown.
+    ASSERT_TRUE(test::eventually([&] { return !boxes.empty(); }));
     TabGroups &tabs = app.mainFrame()->tabGroups();
     ASSERT_EQ(tabs.groupCount(), 2);
     ASSERT_EQ(tabs.framesOf(0).size(), 2);

@@ -158,7 +158,10 @@ TEST_F(JournalTest, AFolderThatCannotBeWrittenIsReportedOnceAndEditingGoesOn)
     const QString blocker = folder.filePath(QStringLiteral("file"));
     test::writeFile(blocker, "a file where the folder should be");
     RecoveryJournal journal(blocker + QStringLiteral("/Recovery"));
-    EXPECT_FALSE(journal.lastProblem().isEmpty());
+    // Reported as the journal starts (the window shows it from there); the writes that fail after it
+    // say nothing more.
+    const QString reported = journal.lastProblem();
+    EXPECT_TRUE(reported.startsWith(QStringLiteral("The recovery folder "))) << reported.toStdString();
     QSignalSpy problems(&journal, &RecoveryJournal::problem);
     CTallixDoc doc;
     journal.track(&doc);
@@ -166,8 +169,34 @@ TEST_F(JournalTest, AFolderThatCannotBeWrittenIsReportedOnceAndEditingGoesOn)
     journal.flush();
     type(doc, QStringLiteral("2\n"));
     journal.flush();
-    EXPECT_LE(problems.count(), 1);
+    EXPECT_EQ(problems.count(), 0);
+    EXPECT_EQ(journal.lastProblem(), reported);
     EXPECT_TRUE(toQString(doc.tape().text(u"\n")).contains(QStringLiteral("2")));
+}
+
+TEST_F(JournalTest, AFolderThatGoesAwayWhileEditingIsReportedOnceAndEditingGoesOn)
+{
+    RecoveryJournal journal(folder.path());
+    ASSERT_TRUE(journal.lastProblem().isEmpty());
+    QSignalSpy problems(&journal, &RecoveryJournal::problem);
+    CTallixDoc doc;
+    journal.track(&doc);
+    type(doc, QStringLiteral("1\n"));
+    journal.flush();
+    ASSERT_EQ(files(QStringLiteral("*.json")).size(), 1);
+    EXPECT_EQ(problems.count(), 0);
+    // The session's folder becomes a file: every write from now on fails.
+    ASSERT_TRUE(QDir(journal.sessionFolder()).removeRecursively());
+    test::writeFile(journal.sessionFolder(), "a file where the folder was");
+    type(doc, QStringLiteral("2\n"));
+    journal.flush();
+    ASSERT_EQ(problems.count(), 1);
+    EXPECT_TRUE(problems[0][0].toString().startsWith(QStringLiteral("Unsaved changes cannot be kept for recovery")))
+        << problems[0][0].toString().toStdString();
+    type(doc, QStringLiteral("3\n"));
+    journal.flush();
+    EXPECT_EQ(problems.count(), 1);
+    EXPECT_TRUE(toQString(doc.tape().text(u"\n")).contains(QStringLiteral("3")));
 }
 
 // The journal's own files and folders, with their permission bits.

@@ -14,19 +14,38 @@
 namespace tallix {
 namespace {
 
-// Logging is switched on once per process; these run in one order inside the fixture.
+// Logging is switched on for the rest of a process; each test starts with it off and leaves it as it
+// found it, whatever ran before and whatever fails.
+class LoggingStateKept
+{
+public:
+    LoggingStateKept() : m_was(loggingEnabled()) { disableLogging(); }
+    ~LoggingStateKept()
+    {
+        if (m_was) {
+            enableLogging();
+        } else {
+            disableLogging();
+        }
+    }
+    LoggingStateKept(const LoggingStateKept &) = delete;
+    LoggingStateKept &operator=(const LoggingStateKept &) = delete;
+
+private:
+    bool m_was;
+};
+
 class LogTest : public ::testing::Test
 {
 protected:
     void SetUp() override { QFile::remove(logFilePath()); }
+    LoggingStateKept kept;
 };
 
 TEST_F(LogTest, NothingIsWrittenUntilLoggingIsOnThenLinesAreAppendedInTheirFormat)
 {
-    if (!loggingEnabled()) {
-        TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("not yet"));
-        EXPECT_FALSE(QFile::exists(logFilePath()));
-    }
+    TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("not yet"));
+    EXPECT_FALSE(QFile::exists(logFilePath()));
     enableLogging();
     EXPECT_TRUE(logFilePath().endsWith(QStringLiteral("/TallixLog.txt")));
     TALLIX_LOG("CTallixApp::InitInstance", QStringLiteral("Tallix initialization complete"));

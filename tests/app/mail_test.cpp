@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
 // The mail commands against a stand-in for xdg-email on PATH that records the arguments it was given.
-#include "session/config.h"
-#include "session/tallixdoc.h"
 #include "document/clipboard.h"
 #include "platform/mailhandoff.h"
 #include "platform/textconvert.h"
 #include "services/mailsender.h"
+#include "session/config.h"
+#include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
 
 #include <QSignalSpy>

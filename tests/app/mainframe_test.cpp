@@ -19,6 +19,7 @@
 #include "session/docmanager.h"
 #include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
+#include "tests/app/mainwindowfixture.h"
 #include "view/caret.h"
 #include "view/tallixview.h"
 #include "view/viewpalette.h"
@@ -57,33 +58,8 @@ QString line(const CTallixDoc &doc, int i)
     return toQString(doc.tape().lineAt(i)->text());
 }
 
-class MainFrameTest : public ::testing::Test
-{
-protected:
-    MainFrameTest()
-    {
-        QFile::remove(CUtil::scratchpadFilename());
-        CTallixDoc::setClipboard(&clipboard);
-        documents.setHost(&frame);
-        pad = documents.openScratchpad(true);
-        doc = documents.newDocument();
-        frame.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    }
-    ~MainFrameTest() override
-    {
-        documents.closeAllDocuments();
-        CTallixDoc::setClipboard(nullptr);
-    }
-    bool run(int command) { return frame.commands().run(command); }
-
-    test::ProfileFixture profile;
-    MemoryClipboard clipboard;
-    CDocManagerEx documents{nullptr};
-    CMainFrame frame{documents};
-    CTallixDoc *pad = nullptr;
-    CTallixDoc *doc = nullptr;
-};
+// The scratchpad and a new document (active) in a shown main window.
+using MainFrameTest = test::MainWindowWithTapesFixture;
 
 TEST_F(MainFrameTest, FormatCommandsChangeTheSettingAndEveryDocument)
 {
@@ -202,7 +178,7 @@ TEST_F(MainFrameTest, TheScratchpadTabNeverClosesAndF4BringsItForward)
 {
     frame.activateDocument(doc);
     ASSERT_EQ(frame.activeDocument(), doc);
-    EXPECT_FALSE(frame.commands().isEnabled(Cmd::Close) && frame.activeDocument() == pad);
+    EXPECT_TRUE(frame.commands().isEnabled(Cmd::Close)); // an ordinary document may be closed
     emit frame.tabGroups().closeRequested(frame.frameOf(pad));
     EXPECT_TRUE(documents.documents().contains(pad));
     EXPECT_EQ(frame.activeDocument(), pad);
@@ -321,9 +297,23 @@ QTabBar *paneTabs(CMainFrame &frame)
     return nullptr;
 }
 
+// The application's font, given back to the application when it goes (even after a failed check).
+class ApplicationFontKept
+{
+public:
+    ApplicationFontKept() : m_font(QApplication::font()) {}
+    ~ApplicationFontKept() { QApplication::setFont(m_font); }
+    ApplicationFontKept(const ApplicationFontKept &) = delete;
+    ApplicationFontKept &operator=(const ApplicationFontKept &) = delete;
+
+private:
+    QFont m_font;
+};
+
 TEST_F(MainFrameTest, PaneTabsShowTheirWholeTitlesInEveryLookAndFontSize)
 {
     frame.setPaneAutoHidden(frame.variablesPane(), false);
+    const ApplicationFontKept kept;
     const QFont desktop = QApplication::font();
     for (int points : {0, 11, 14}) { // 0: the font the test starts with
         QFont font = desktop;
@@ -346,7 +336,6 @@ TEST_F(MainFrameTest, PaneTabsShowTheirWholeTitlesInEveryLookAndFontSize)
             }
         }
     }
-    QApplication::setFont(desktop);
 }
 
 // The colour of the window as drawn at a point of one of its parts.

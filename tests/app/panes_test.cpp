@@ -16,6 +16,7 @@
 #include "session/docmanager.h"
 #include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
+#include "tests/app/mainwindowfixture.h"
 #include "view/tallixview.h"
 
 #include <QAccessible>
@@ -80,20 +81,9 @@ QString cliTape(const QString &script)
     return printed;
 }
 
-class PanesTest : public ::testing::Test
+class PanesTest : public test::MainWindowWithTapesFixture
 {
 protected:
-    PanesTest()
-    {
-        QFile::remove(CUtil::scratchpadFilename());
-        documents.setHost(&frame);
-        documents.openScratchpad(true);
-        doc = documents.newDocument();
-        frame.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    }
-    ~PanesTest() override { documents.closeAllDocuments(); }
-
     void press(const QString &caption)
     {
         CNumPadButton *key = frame.keypad()->keyWithCaption(caption);
@@ -112,11 +102,6 @@ protected:
         memoryValue() = Decimal();
         return tapeText(*doc);
     }
-
-    test::ProfileFixture profile;
-    CDocManagerEx documents{nullptr};
-    CMainFrame frame{documents};
-    CTallixDoc *doc = nullptr;
 };
 
 TEST_F(PanesTest, KeypadKeysTypeWhatTheKeyboardTypes)
@@ -189,33 +174,33 @@ TEST_F(PanesTest, TheKeypadFollowsTheKeySizeAndScrollsWhenLow)
         int font;
     } cases[] = {{41051, {120, 76}, 38}, {41052, {85, 54}, 27}, {41053, {60, 38}, 19}, {41054, {40, 26}, 13}};
     CNumPad standalone(&frame, true);
-    CNumPad *pad = &standalone;
+    CNumPad *keys = &standalone;
     standalone.show();
     for (const auto &c : cases) {
         SCOPED_TRACE(c.setting);
         ASSERT_TRUE(frame.commands().run(c.setting));
-        pad->applyKeySize(c.setting);
-        pad->resize(4 * c.key.width() + 12, pad->neededHeight() + 10);
+        keys->applyKeySize(c.setting);
+        keys->resize(4 * c.key.width() + 12, keys->neededHeight() + 10);
         QCoreApplication::processEvents();
-        EXPECT_EQ(pad->keyWithCaption(QStringLiteral("7"))->size(), c.key);
-        EXPECT_EQ(pad->keyWithCaption(QStringLiteral("0"))->width(), 2 * c.key.width() + 2);
-        EXPECT_EQ(pad->keyWithCaption(QStringLiteral("+"))->height(), 2 * c.key.height() + 2);
-        EXPECT_EQ(pad->keyWithCaption(QStringLiteral("7"))->font().pixelSize(), c.font);
-        EXPECT_EQ(pad->keyWithCaption(CNumPad::BackspaceCaption)->font().pixelSize(), c.font * 12 / 10);
-        EXPECT_FALSE(pad->scrollBar()->isVisible());
+        EXPECT_EQ(keys->keyWithCaption(QStringLiteral("7"))->size(), c.key);
+        EXPECT_EQ(keys->keyWithCaption(QStringLiteral("0"))->width(), 2 * c.key.width() + 2);
+        EXPECT_EQ(keys->keyWithCaption(QStringLiteral("+"))->height(), 2 * c.key.height() + 2);
+        EXPECT_EQ(keys->keyWithCaption(QStringLiteral("7"))->font().pixelSize(), c.font);
+        EXPECT_EQ(keys->keyWithCaption(CNumPad::BackspaceCaption)->font().pixelSize(), c.font * 12 / 10);
+        EXPECT_FALSE(keys->scrollBar()->isVisible());
     }
-    pad->resize(pad->width(), 120);
+    keys->resize(keys->width(), 120);
     QCoreApplication::processEvents();
-    EXPECT_TRUE(pad->scrollBar()->isVisible());
-    EXPECT_LT(pad->keyWithCaption(QStringLiteral("7"))->width(), 40);
-    const int top = pad->keyWithCaption(QStringLiteral("AC"))->y();
-    pad->scrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
-    EXPECT_EQ(pad->keyWithCaption(QStringLiteral("AC"))->y(), top - 20);
+    EXPECT_TRUE(keys->scrollBar()->isVisible());
+    EXPECT_LT(keys->keyWithCaption(QStringLiteral("7"))->width(), 40);
+    const int top = keys->keyWithCaption(QStringLiteral("AC"))->y();
+    keys->scrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    EXPECT_EQ(keys->keyWithCaption(QStringLiteral("AC"))->y(), top - 20);
     // The empty cells under wide and tall keys have no key.
-    EXPECT_EQ(pad->keyAt(15), nullptr);
-    EXPECT_EQ(pad->keyAt(21), nullptr);
-    EXPECT_EQ(pad->keyAt(23), nullptr);
-    EXPECT_EQ(pad->keyAt(20)->command(), 120);
+    EXPECT_EQ(keys->keyAt(15), nullptr);
+    EXPECT_EQ(keys->keyAt(21), nullptr);
+    EXPECT_EQ(keys->keyAt(23), nullptr);
+    EXPECT_EQ(keys->keyAt(20)->command(), 120);
 }
 
 TEST_F(PanesTest, CustomButtonsStartWithTheTaxButtonsAndTypeTheirText)
@@ -660,13 +645,20 @@ TEST_F(PanesTest, PaneButtonsAreReachedAndPressedWithTheKeyboard)
     // The drop-down of a custom button opens from the keyboard too.
     CCustomButton *tax = frame.keypad()->customButtons()->buttons()[0];
     QSignalSpy menu(tax, &ColoredButton::dropDownClicked);
-    QTimer::singleShot(200, [] {
+    // The menu runs a loop of its own while it is open; it is closed from there once it shows.
+    QString shown;
+    QTimer closer;
+    closer.setSingleShot(true);
+    QObject::connect(&closer, &QTimer::timeout, [&shown] {
         if (QWidget *popup = QApplication::activePopupWidget()) {
+            shown = QString::fromLatin1(popup->metaObject()->className());
             popup->close();
         }
     });
+    closer.start(0);
     QTest::keyClick(tax, Qt::Key_F10, Qt::ShiftModifier);
     EXPECT_EQ(menu.count(), 1);
+    EXPECT_EQ(shown, QStringLiteral("QMenu"));
 }
 
 } // namespace

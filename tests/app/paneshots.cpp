@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QDockWidget>
-#include <QElapsedTimer>
 #include <QImage>
 #include <QPixmap>
 #include <QSet>
@@ -24,16 +23,6 @@
 namespace {
 
 using namespace tallix;
-
-void settle(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms) {
-        QApplication::processEvents(QEventLoop::AllEvents, 20);
-        QTest::qWait(10);
-    }
-}
 
 // A picture with fewer than three colours is a pane that drew only its background.
 bool looksDrawn(const QImage &image)
@@ -47,9 +36,16 @@ bool looksDrawn(const QImage &image)
     return colours.size() >= 3;
 }
 
+// Waits until the pane is shown and has drawn more than its background: a loaded machine may take a
+// while to lay the window out.
+bool drawn(QDockWidget *pane)
+{
+    return QTest::qWaitFor([pane] { return pane && pane->isVisible() && looksDrawn(pane->grab().toImage()); }, 60000);
+}
+
 bool shoot(QDockWidget *pane, const QString &folder, const char *name)
 {
-    if (!pane || !pane->isVisible()) {
+    if (!drawn(pane) && (!pane || !pane->isVisible())) {
         std::fprintf(stderr, "%s: the pane is not shown\n", name);
         return false;
     }
@@ -88,19 +84,20 @@ int main(int argc, char *argv[])
         return 1;
     }
     CMainFrame *frame = app.mainFrame();
-    settle(500);
+    if (!QTest::qWaitForWindowExposed(frame, 60000)) {
+        std::fprintf(stderr, "the window was not shown\n");
+        return 1;
+    }
     // The keypad in its usual single column, with the custom buttons below its keys.
     bool ok = shoot(frame->keypadPane(), folder, "keypad");
     ok = shoot(frame->variablesPane(), folder, "variables") && ok;
     frame->commands().run(Cmd::SeparateColumns);
-    settle(500);
     ok = shoot(frame->customButtonsPane(), folder, "custom-buttons") && ok;
     // The document list shares its place with the variables.
     QSignalSpy refreshed(frame->documentList(), &CDocumentListBox::refreshed);
     frame->documentsPane()->raise();
     frame->documentList()->rescan();
-    refreshed.wait(5000);
-    settle(300);
+    refreshed.wait(30000);
     ok = shoot(frame->documentsPane(), folder, "documents") && ok;
 
     frame->close();

@@ -4,16 +4,17 @@
 #include "app/backstage.h"
 #include "app/backstagepageprint.h"
 #include "app/commands.h"
-#include "session/config.h"
-#include "session/docmanager.h"
 #include "app/mainframe.h"
 #include "app/printdialogpagesetup.h"
 #include "app/statusbar.h"
-#include "session/tallixdoc.h"
 #include "document/clipboard.h"
 #include "platform/localefacts.h"
 #include "platform/textconvert.h"
+#include "session/config.h"
+#include "session/docmanager.h"
+#include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
+#include "tests/app/mainwindowfixture.h"
 #include "view/printpreview.h"
 #include "view/tallixview.h"
 
@@ -45,40 +46,21 @@ QString pdfText(const QString &pdf)
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
-class PrintPageTest : public ::testing::Test
+// A shown main window whose active document holds a short calculation.
+class PrintPageTest : public test::MainWindowWithTapesFixture
 {
 protected:
     PrintPageTest()
     {
-        QFile::remove(CUtil::scratchpadFilename());
-        CTallixDoc::setClipboard(&clipboard);
-        documents.setHost(&frame);
-        documents.openScratchpad(true);
-        doc = documents.newDocument();
         doc->tape().setText(u"+ 12.50 rent\n+ 7.25 water\n---------------\n+ 19.75");
         doc->core().afterChange();
-        frame.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
     }
-    ~PrintPageTest() override
-    {
-        frame.backstage()->close();
-        documents.closeAllDocuments();
-        CTallixDoc::setClipboard(nullptr);
-    }
-    bool run(int command) { return frame.commands().run(command); }
     CBackstagePagePrint &page() { return *frame.printPage(); }
     void openAndChoose(const QString &pdf)
     {
         run(Cmd::PrintPreview);
         page().choosePdf(pdf);
     }
-
-    test::ProfileFixture profile;
-    MemoryClipboard clipboard;
-    CDocManagerEx documents{nullptr};
-    CMainFrame frame{documents};
-    CTallixDoc *doc = nullptr;
 };
 
 TEST_F(PrintPageTest, PrintCommandsAreEnabledWithADocument)
@@ -338,16 +320,23 @@ TEST_F(PageSetupTest, LeavingForCancelSkipsTheCheck)
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
     QLineEdit *left = dialog.marginEdit(CPrintDialogPageSetup::Left);
+    QLineEdit *right = dialog.marginEdit(CPrintDialogPageSetup::Right);
     left->setFocus();
     left->setText(QStringLiteral("oops"));
     dialog.cancelButton()->setFocus();
-    // The check of a field that was left runs from the event loop.
-    QCoreApplication::processEvents();
-    QCoreApplication::processEvents();
+    // The check of a field that was left runs from the event loop, after the checks of fields left
+    // before it: once the right margin, left afterwards, shows its checked form, a check of the left
+    // margin would have come up already.
+    right->setText(QStringLiteral("1"));
+    right->setFocus();
+    dialog.marginEdit(CPrintDialogPageSetup::Top)->setFocus();
+    ASSERT_TRUE(test::eventually([right] { return right->text() == QStringLiteral("1.00"); }));
     EXPECT_TRUE(profile.boxes.empty());
+    EXPECT_EQ(left->text(), QStringLiteral("oops"));
     left->setFocus();
     dialog.marginEdit(CPrintDialogPageSetup::Right)->setFocus();
-    QTRY_COMPARE(profile.boxes.size(), 1u);
+    ASSERT_TRUE(test::eventually([&] { return !profile.boxes.empty(); }));
+    EXPECT_EQ(profile.boxes.size(), 1u);
     EXPECT_EQ(left->text(), QStringLiteral("0.00"));
 }
 

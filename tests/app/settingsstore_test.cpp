@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "platform/settingsstore.h"
 #include "tests/app/apptestutil.h"
+#include "tests/support/tempfolder.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -116,18 +117,55 @@ TEST_F(SettingsStoreTest, ADamagedFileIsMovedAsideAndTheStoreStartsEmpty)
     }
 }
 
+// Folders that every user may pass through (not read or write) while it lives, with their old
+// permissions given back afterwards.
+class PassableFolders
+{
+public:
+    explicit PassableFolders(const QStringList &folders)
+    {
+        for (const QString &folder : folders) {
+            m_kept.append({folder, QFile::permissions(folder)});
+            QFile::setPermissions(folder, m_kept.back().second | QFile::ExeGroup | QFile::ExeOther);
+        }
+    }
+    ~PassableFolders()
+    {
+        for (const auto &[folder, permissions] : m_kept) {
+            QFile::setPermissions(folder, permissions);
+        }
+    }
+    PassableFolders(const PassableFolders &) = delete;
+    PassableFolders &operator=(const PassableFolders &) = delete;
+
+private:
+    QList<std::pair<QString, QFile::Permissions>> m_kept;
+};
+
 TEST_F(SettingsStoreTest, AnUnwritableFolderIsReportedNotFatal)
 {
-    if (::geteuid() == 0) {
-        GTEST_SKIP() << "the superuser may write any folder";
-    }
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
-    SettingsStore store(dir.path());
-    store.setDword(Key, QStringLiteral("Feed"), 11);
-    EXPECT_FALSE(store.sync());
-    EXPECT_FALSE(store.lastError().isEmpty());
-    EXPECT_EQ(store.dword(Key, QStringLiteral("Feed")), 11u);
+    // A folder its user may read but not write. The administrator may write any folder: then an
+    // ordinary user (nobody) uses the store, reaching the folder through the test's home.
+    const PassableFolders passable({test::homeFolder(), dir.path()});
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup |
+                                          QFile::ReadOther | QFile::ExeOther);
+    const int result = test::runAsSavingUser([&] {
+        SettingsStore store(dir.path());
+        store.setDword(Key, QStringLiteral("Feed"), 11);
+        if (store.sync()) {
+            return 1;
+        }
+        if (!store.lastError().contains(QStringLiteral("cannot be written"))) {
+            return 2;
+        }
+        if (store.dword(Key, QStringLiteral("Feed")) != 11u) {
+            return 3;
+        }
+        return 0;
+    });
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(result, 0) << "1: the folder was written, 2: the reason is not given, 3: the value was lost, "
+                            "-1: the user could not be changed";
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "resources/strings.h"
+#include "tests/app/apptestutil.h"
 
 #include <QRegularExpression>
 

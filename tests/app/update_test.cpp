@@ -4,18 +4,18 @@
 // are newer, the same, older, damaged, enormous or never sent; installers signed, unsigned, wrongly
 // signed and cut off; the bar, the dialog and the installer that runs after the end.
 #include "app/commands.h"
-#include "session/docmanager.h"
+#include "app/downloadupdatedialog.h"
 #include "app/mainframe.h"
 #include "app/messagebar.h"
 #include "app/tallixapp.h"
-#include "session/config.h"
 #include "resources/strings.h"
-#include "app/downloadupdatedialog.h"
 #include "services/installerdownload.h"
 #include "services/rtftext.h"
 #include "services/safedownload.h"
 #include "services/updatecheck.h"
 #include "services/updatesignature.h"
+#include "session/config.h"
+#include "session/docmanager.h"
 #include "tests/app/apptestutil.h"
 #include "tests/app/localhttpserver.h"
 
@@ -580,7 +580,7 @@ TEST_F(UpdateFrameTest, TheWeeklyCheckShowsTheBarAndWaitsAWeek)
         bool nextWeek;
     } cases[] = {
         {"newer", "9.0.0", true, true},
-        {"the same", "6.0.7", false, true},
+        {"the same", TALLIX_VERSION, false, true},
         {"server without a description", "", false, false},
     };
     for (const auto &c : cases) {
@@ -649,7 +649,7 @@ TEST_F(UpdateFrameTest, TheAboutBoxChecksOnRequest)
         QString box;
         CMsgBox::Icon icon;
     } cases[] = {
-        {"the same", "6.0.7", resourceString(1044), CMsgBox::Icon::Information},
+        {"the same", TALLIX_VERSION, resourceString(1044), CMsgBox::Icon::Information},
         {"a version without dots", "7", resourceString(1044), CMsgBox::Icon::Information},
         {"no description", "",
          QStringLiteral("Could not download update information: the server answered 404 Not Found"),

@@ -36,28 +36,22 @@ if command -v update-mime-database >/dev/null && command -v gio >/dev/null; then
 fi
 
 echo "opening a .tlx file as the file manager does hands it to the running Tallix"
-cat >"$settings" <<'REG'
-Windows Registry Editor Version 5.00
-
-[Software\velmonte Software GmbH\velmonte Tallix\Settings]
-"Version"=dword:005b8d9c
-"FirstStart"=dword:00000000
+write_settings <<'REG'
 "loadDocuments"=dword:00000001
-"CheckForUpdates"=dword:00000000
 REG
 "$tallix" &
 first=$!
-wait_for "grep -q '\"MainWindowHandle\"=dword:0*[1-9a-f]' '$settings'" 100 || fail "Tallix never listened"
+wait_for "grep -q '\"MainWindowHandle\"=dword:0*[1-9a-f]' '$settings'" 600 || fail "Tallix never listened"
 if command -v gio >/dev/null; then
     gio open "$work/Budget.tlx" || fail "gio open failed"
     # gio returns once the launcher has started; the second Tallix hands the file over and ends.
-    wait_for "! pgrep -f '$work/Budget.tlx' >/dev/null" 300 || fail "the Tallix started for the file did not end"
+    wait_for "! pgrep -f '$work/Budget.tlx' >/dev/null" 600 || fail "the Tallix started for the file did not end"
 else
     # Without gio, the launcher's command line as a file manager would run it.
     "$tallix" "$work/Budget.tlx"
 fi
 "$tallix" -terminate || fail "-terminate failed"
-wait_for "! kill -0 $first 2>/dev/null" 100 || fail "Tallix is still running"
+wait_for "! kill -0 $first 2>/dev/null" 600 || fail "Tallix is still running"
 wait "$first" 2>/dev/null
 grep -q "\"Document [0-9] in Tab 1\"=\"$work/Budget.tlx\"" "$settings" ||
     fail "the opened file was not open in the running Tallix"

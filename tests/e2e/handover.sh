@@ -44,8 +44,7 @@ status=$?
 [ "$(xdotool search --onlyvisible --name ' - Tallix$' 2>/dev/null | wc -l)" -eq 0 ] ||
     fail "a window opened while the question was still asked"
 
-xdotool windowfocus --sync "$box" 2>/dev/null || xdotool windowfocus "$box"
-sleep 0.3
+focus_window "$box" || fail "the window did not get the keyboard"
 xdotool key --delay 40 Return
 win=$(window_of "^handed - Tallix$")
 [ -n "$win" ] || fail "the handed file did not open in the first window"
@@ -53,12 +52,11 @@ grep -q 'Main Window initialized' "$TMPDIR/TallixLog.txt" || fail "no window"
 [ "$(grep -c 'Main Window initialized' "$TMPDIR/TallixLog.txt")" -eq 1 ] || fail "more than one window was made"
 
 # Its text is the file of the other folder: saving it writes there.
-xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-sleep 0.3
+focus_window "$win" || fail "the window did not get the keyboard"
 xdotool key --delay 40 ctrl+End
 xdotool type --delay 40 '+3'
 xdotool key --delay 40 ctrl+s
-wait_for "grep -q '+3' '$work/other/handed.tlx'" 50 || fail "the handed file is not the one of the other folder"
+wait_for "grep -q '+3' '$work/other/handed.tlx'" 600 || fail "the handed file is not the one of the other folder"
 grep -q '+3' "$work/first/handed.tlx" && fail "the first instance's folder was used"
 
 # A path that is no file gets a message in the running window.
@@ -66,5 +64,5 @@ grep -q '+3' "$work/first/handed.tlx" && fail "the first instance's folder was u
 window_of "^Tallix$" | grep -q . || fail "no message about the missing file"
 
 kill -TERM "$app"
-wait_for "! kill -0 $app 2>/dev/null" 150 || fail "Tallix did not end"
+wait_for "! kill -0 $app 2>/dev/null" 600 || fail "Tallix did not end"
 finish

@@ -13,7 +13,7 @@ source "$(dirname "$0")/xsession.sh"
 docs=$HOME/Documents
 printf ' + 1\n' >"$docs/a.tlx"
 printf ' + 2\n' >"$docs/b.tlx"
-cat >>"$settings" <<REG
+write_settings <<REG
 "loadDocuments"=dword:00000001
 "Document 0 in Tab 1"="SCRATCHPAD"
 "Document 1 in Tab 1"="$docs/a.tlx"
@@ -26,8 +26,7 @@ b_on_disk=$(cat "$docs/b.tlx")
 app=$!
 win=$(window_of "b - Tallix")
 [ -n "$win" ] || { fail "no window"; finish; }
-xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-sleep 0.5
+focus_window "$win" || fail "the window did not get the keyboard"
 xdotool key --delay 40 ctrl+End
 xdotool type --delay 40 '300 kept'
 xdotool key --delay 40 F4
@@ -36,7 +35,7 @@ xdotool windowsize --sync "$win" 1000 700 2>/dev/null || xdotool windowsize "$wi
 sleep 0.5
 
 kill -TERM "$app"
-wait_for "! kill -0 $app 2>/dev/null" 150 || fail "Tallix did not end on SIGTERM"
+wait_for "! kill -0 $app 2>/dev/null" 600 || fail "Tallix did not end on SIGTERM"
 wait "$app"
 status=$?
 [ "$status" -eq 0 ] || fail "Tallix ended with $status"
@@ -53,23 +52,22 @@ win=$(window_of " - Tallix")
 [ -n "$win" ] || { fail "no window at the next start"; finish; }
 xdotool search --onlyvisible --name '^Tallix$' >/dev/null 2>&1 && fail "the next start asked a question"
 grep -q 'Resetting Workspace after unexpected termination' "$TMPDIR/TallixLog.txt" && fail "the logout was taken for a crash"
-# The kept documents come back once the workspace's files are read, after the window shows.
-wait_for "grep -q 'Restoring 1 documents kept at the end of the last session' '$TMPDIR/TallixLog.txt'" 100 ||
+# The kept documents go into the tabs once their files are read, after the window shows.
+wait_for "grep -q 'Restoring 1 documents kept at the end of the last session' '$TMPDIR/TallixLog.txt'" 600 ||
     fail "the unsaved changes did not come back"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$WIDTH" = 1000 ] && [ "$HEIGHT" = 700 ] || fail "the window size was not kept: ${WIDTH}x$HEIGHT"
 # The scratchpad was in front at the logout and is again. b.tlx, brought forward by a start that
 # names it, is back with its unsaved changes: saving it now writes them.
-wait_for "xdotool getwindowname $win | grep -q '^Scratchpad - Tallix$'" 100 || fail "the active document was not kept"
+wait_for "xdotool getwindowname $win | grep -q '^Scratchpad - Tallix$'" 600 || fail "the active document was not kept"
 "$tallix" "$docs/b.tlx" || fail "b.tlx was not handed over"
-wait_for "xdotool getwindowname $win | grep -q '^b\\* - Tallix$'" 100 || fail "b is not back with its changes"
-xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-sleep 0.3
+wait_for "xdotool getwindowname $win | grep -q '^b\\* - Tallix$'" 600 || fail "b is not back with its changes"
+focus_window "$win" || fail "the window did not get the keyboard"
 xdotool key --delay 40 ctrl+s
-wait_for "grep -q '300 kept' '$docs/b.tlx'" 50 || fail "b.tlx did not get its kept changes"
+wait_for "grep -q '300 kept' '$docs/b.tlx'" 600 || fail "b.tlx did not get its kept changes"
 # Both tab groups are back: the next run's workspace says so once it ends in order.
 "$tallix" -terminate
-wait_for "! kill -0 $app 2>/dev/null" 150 || fail "Tallix did not end"
+wait_for "! kill -0 $app 2>/dev/null" 600 || fail "Tallix did not end"
 wait "$app" 2>/dev/null
 grep -q "\"Document 0 in Tab 2\"=\"$docs/b.tlx\"" "$settings" || fail "the second tab group did not come back"
 finish

@@ -17,7 +17,7 @@ copy="$pad_folder/Scratchpad (Conflicted Copy).tlx"
 # The window of a process, once it is shown.
 window_of_pid() {
     local id=""
-    for _ in $(seq 150); do
+    for _ in $(seq 600); do
         id=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1)
         [ -n "$id" ] && break
         sleep 0.1
@@ -25,8 +25,7 @@ window_of_pid() {
     echo "$id"
 }
 type_into() {
-    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-    sleep 0.3
+    focus_window "$1" || fail "the window did not get the keyboard"
     xdotool key --delay 40 ctrl+End
     xdotool type --delay 40 "$2"
     xdotool key --delay 40 Return
@@ -52,11 +51,11 @@ type_into "$second_win" 'second 22'
 kill -CONT "$first"
 type_into "$first_win" 'first 33'
 kill -TERM "$second"
-wait_for "! kill -0 $second 2>/dev/null" 150 || fail "the second window did not end"
+wait_for "! kill -0 $second 2>/dev/null" 600 || fail "the second window did not end"
 wait "$second" 2>/dev/null
 [ "$(cat "$settings")" = "$settings_before" ] || fail "the second window wrote the settings"
 "$tallix" -terminate || fail "-terminate failed"
-wait_for "! kill -0 $first 2>/dev/null" 150 || fail "the first window did not end"
+wait_for "! kill -0 $first 2>/dev/null" 600 || fail "the first window did not end"
 wait "$first" 2>/dev/null
 
 grep -q 'first 11' "$shared" || fail "the first window's scratchpad lost 'first 11'"

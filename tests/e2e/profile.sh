@@ -4,8 +4,8 @@
 # Sourced by the end-to-end tests: a temporary profile of their own (home, XDG folders, Tallix's
 # settings folder, temporary files), so that no test reads or writes the user's.
 # After sourcing: $work (removed at exit unless the test sets a trap of its own that removes it),
-# $settings, and the helpers fail, wait_for and finish. XDG_DATA_HOME may be set to another folder
-# under $work after sourcing.
+# $settings, and the helpers fail, wait_for, write_settings and finish. XDG_DATA_HOME may be set to
+# another folder under $work after sourcing.
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -27,7 +27,7 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Waits up to $2 tenths of a second for a command to succeed.
+# Waits up to $2 tenths of a second for a command to succeed (it is tried every tenth of a second).
 wait_for() {
     local tries=$2
     while ((tries-- > 0)); do
@@ -35,6 +35,17 @@ wait_for() {
         sleep 0.1
     done
     return 1
+}
+
+# Writes the settings of a user who has started this version of Tallix before (no welcome, no update
+# check), followed by the values on standard input, one "Name"=type:value line each.
+write_settings() {
+    {
+        printf 'Windows Registry Editor Version 5.00\n\n'
+        printf '[Software\\velmonte Software GmbH\\velmonte Tallix\\Settings]\n'
+        printf '"Version"=dword:005b903c\n"FirstStart"=dword:00000000\n"CheckForUpdates"=dword:00000000\n'
+        cat
+    } >"$settings"
 }
 
 # Ends the test: its status says whether every check passed.

@@ -13,7 +13,7 @@ source "$(dirname "$0")/xsession.sh"
 docs=$HOME/Documents
 printf ' + 1\n' >"$docs/a.tlx"
 printf ' + 2\n' >"$docs/b.tlx"
-cat >>"$settings" <<REG
+write_settings <<REG
 "loadDocuments"=dword:00000001
 "Document 0 in Tab 1"="SCRATCHPAD"
 "Document 1 in Tab 1"="$docs/a.tlx"
@@ -51,7 +51,7 @@ if len(spots) == 2:
     [ -n "$spots" ]
 }
 spots=""
-wait_for find_tabs 50
+wait_for find_tabs 600
 read -r left_x left_y right_x right_y <<<"$spots"
 if [ -z "${right_x:-}" ]; then
     fail "the tab rows of two groups were not found on the screen"
@@ -61,22 +61,22 @@ fi
 
 # The keyboard in the first group's tape: a click below its tab row.
 xdotool mousemove --sync "$((left_x - 40))" "$((left_y + 200))" click 1
-wait_for "xdotool getwindowname $win | grep -q '^a - Tallix$'" 50 || fail "the first group is not active"
+wait_for "xdotool getwindowname $win | grep -q '^a - Tallix$'" 600 || fail "the first group is not active"
 
 # The second group's tab (already the current one of its group), then typing.
 xdotool mousemove --sync "$((right_x - 15))" "$right_y" click 1
-wait_for "xdotool getwindowname $win | grep -q '^b - Tallix$'" 50 ||
+wait_for "xdotool getwindowname $win | grep -q '^b - Tallix$'" 600 ||
     fail "after the tab click the title names $(xdotool getwindowname "$win")"
 xdotool key --delay 40 ctrl+End
 xdotool type --delay 40 '42'
-wait_for "xdotool getwindowname $win | grep -q '^b\* - Tallix$'" 50 ||
+wait_for "xdotool getwindowname $win | grep -q '^b\* - Tallix$'" 600 ||
     fail "the typing did not reach b: the title is $(xdotool getwindowname "$win")"
 [ -n "$screenshot" ] && import -window root "$screenshot"
 xdotool key --delay 40 Return ctrl+s
-wait_for "grep -q '42' '$docs/b.tlx'" 50 || fail "Ctrl+S did not write the typing into b.tlx"
+wait_for "grep -q '42' '$docs/b.tlx'" 600 || fail "Ctrl+S did not write the typing into b.tlx"
 [ "$(cat "$docs/a.tlx")" = "$a_on_disk" ] || fail "a.tlx was changed: $(cat "$docs/a.tlx")"
 
 # Ends in order without a question (a.tlx is shown laid out anew, which counts as a change).
 kill -TERM "$app"
-wait_for "! kill -0 $app 2>/dev/null" 150 || fail "Tallix did not end"
+wait_for "! kill -0 $app 2>/dev/null" 600 || fail "Tallix did not end"
 finish

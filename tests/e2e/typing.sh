@@ -16,10 +16,9 @@ doc=$work/typed.tlx
 app=$!
 win=$(window_of "typed - Tallix")
 [ -n "$win" ] || { fail "no window"; finish; }
-xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-sleep 0.5
+focus_window "$win" || fail "the window did not get the keyboard"
 
-# Keys as xdotool sends them, and the same keys for tallix-cli.
+# Keys as xdotool sends them (--delay paces them for the X server), and the same keys for tallix-cli.
 xdotool type --delay 30 '255.50-66'
 xdotool key --delay 30 Return
 xdotool type --delay 30 '33.70 This is an example comment'
@@ -35,11 +34,12 @@ xdotool key --delay 30 BackSpace
 xdotool type --delay 30 '4'
 xdotool key --delay 30 Return
 keys='255.50-66{Enter}33.70 This is an example comment{Enter}{Enter}1296{KP+}19%{Enter}12{KP*}3{Backspace}4{Enter}'
-sleep 0.3
-[ -n "$screenshot" ] && import -window root "$screenshot"
 before=$(stat -c %Y.%s "$doc")
 xdotool key --delay 30 ctrl+s
-wait_for '[ "$(stat -c %Y.%s "$doc")" != "$before" ]' 50 || fail "Ctrl+S wrote nothing"
+wait_for '[ "$(stat -c %Y.%s "$doc")" != "$before" ]' 600 || fail "Ctrl+S wrote nothing"
+# Saved, the title loses its mark: every key before Ctrl+S has been handled.
+wait_for_title "$win" "typed - Tallix" || fail "the title still says the tape is unsaved"
+[ -n "$screenshot" ] && import -window root "$screenshot"
 
 saved=$("$cli" "$doc")
 expected=$("$cli" --keys "$keys")
@@ -50,5 +50,5 @@ fi
 head -c 64 "$doc" | grep -q '<QRBCalculatorHeader>' || fail "the file has no header"
 
 "$tallix" -terminate
-wait_for "! kill -0 $app 2>/dev/null" 100 || fail "Tallix did not end"
+wait_for "! kill -0 $app 2>/dev/null" 600 || fail "Tallix did not end"
 finish

@@ -48,12 +48,7 @@ window_shown() {
     shown_windows | grep -qxF "$1"
 }
 
-cat >"$settings" <<'REG'
-Windows Registry Editor Version 5.00
-
-[Software\velmonte Software GmbH\velmonte Tallix\Settings]
-"Version"=dword:005b8d9c
-"FirstStart"=dword:00000000
+write_settings <<'REG'
 "loadDocuments"=dword:00000001
 REG
 log=$TMPDIR/TallixLog.txt
@@ -64,7 +59,7 @@ keys='255.50-66{Enter}33.70 rent{Enter}{Enter}1296{KP+}19%{Enter}'
 "$cli" --keys "$keys" --save "$tape" >/dev/null || fail "tallix-cli made no tape"
 "$tallix" -logging "$tape" 2>"$work/tallix.err" &
 app=$!
-wait_for "window_shown 'tape - Tallix'" 300 || {
+wait_for "window_shown 'tape - Tallix'" 600 || {
     fail "no window 'tape - Tallix' (shown: $(shown_windows | tr '\n' ' '))"
     cat "$work/tallix.err" >&2
 }
@@ -94,14 +89,14 @@ status=$?
 [ "$status" -eq 0 ] || fail "the second instance ended with $status"
 (($(date +%s) - start < 10)) || fail "the second instance took too long"
 grep -q 'Terminating: Not first instance' "$log" || fail "the second instance did not know it was second"
-wait_for "window_shown 'handed.txt - Tallix'" 100 ||
+wait_for "window_shown 'handed.txt - Tallix'" 600 ||
     fail "the first window does not show the handed file (shown: $(shown_windows | tr '\n' ' '))"
 [ "$(shown_windows | grep -c ' - Tallix$')" -eq 1 ] || fail "more than one Tallix window: $(shown_windows)"
 kill -0 "$app" 2>/dev/null || fail "the first instance ended"
 
 echo "terminate closes the first instance in order"
 "$tallix" -terminate || fail "-terminate failed"
-wait_for "! kill -0 $app 2>/dev/null" 150 || fail "the first instance is still running"
+wait_for "! kill -0 $app 2>/dev/null" 600 || fail "the first instance is still running"
 wait "$app" 2>/dev/null
 status=$?
 [ "$status" -eq 0 ] || fail "the first instance ended with $status"

@@ -5,12 +5,13 @@
 // one settings object, a clipboard in memory, documents with their views, and pixels to look at.
 #pragma once
 
-#include "session/config.h"
-#include "session/msgbox.h"
-#include "session/tallixdoc.h"
 #include "document/clipboard.h"
 #include "platform/localefacts.h"
 #include "platform/textconvert.h"
+#include "session/config.h"
+#include "session/msgbox.h"
+#include "session/tallixdoc.h"
+#include "tests/support/testprofile.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
@@ -27,40 +28,11 @@
 
 namespace tallix::test {
 
-/// Points HOME, the XDG folders and the settings folder at a fresh folder under the system's
-/// temporary folder (removed at exit) and, unless told otherwise, chooses the offscreen platform, so
-/// that no test reads or writes a real profile or needs a display. Runs before the application exists.
+/// The private profile of a view test program (home, XDG folders, settings and temporary folder) and,
+/// unless told otherwise, the offscreen platform. Runs before the application exists.
 inline void prepareEnvironment(bool offscreen = true)
 {
-    static std::string root;
-    if (!root.empty()) {
-        return;
-    }
-    std::string pattern = (std::filesystem::temp_directory_path() / "tallix-view-test-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) {
-        std::abort();
-    }
-    root = pattern;
-    for (const char *sub : {"home", "config", "data", "cache", "runtime", "settings"}) {
-        std::filesystem::create_directories(root + "/" + sub);
-    }
-    std::filesystem::permissions(root + "/runtime", std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::replace);
-    ::setenv("HOME", (root + "/home").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
-    ::setenv("XDG_CACHE_HOME", (root + "/cache").c_str(), 1);
-    if (offscreen) {
-        ::setenv("XDG_RUNTIME_DIR", (root + "/runtime").c_str(), 1); // a display server lives in the real one
-    }
-    ::setenv("TALLIX_CONFIG_DIR", (root + "/settings").c_str(), 1);
-    if (offscreen) {
-        ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    }
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
-    });
+    prepareTestProfile(offscreen ? TestDisplay::OffscreenUnlessChosen : TestDisplay::Desktop);
 }
 
 /// One settings object, a memory clipboard and message boxes that answer at once, for a test's life.
