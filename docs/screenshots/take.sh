@@ -96,6 +96,9 @@ for look in blue:215 black:216 silver:217 standard:219; do
     with_setting "\"ApplicationLook\"=dword:$(printf '%08x' "${look#*:}")"
     shoot_window "look-${look%%:*}"
 done
+# The README's and the AppStream metainfo's picture: the window in its first look.
+cp "$here/look-blue.png" "$here/main-window.png"
+echo "main-window.png"
 
 # The first start of a new version: the welcome dialog over the scratchpad.
 sed -e 's/"FirstStart"=dword:00000000/"FirstStart"=dword:00000001/' "$work/settings.base" >"$settings"
