@@ -185,7 +185,8 @@ public:
     /// While keepText is on, after lines first..last - 1 were replaced: parses every line near them
     /// again (except definitions) and evaluates exactly the calculations that recalculateAll would
     /// evaluate among them, so that the tape is what a restore of the whole text would give, in time
-    /// of the calculations touched rather than of the tape. Line `last` is parsed again too.
+    /// of the calculations touched rather than of the tape. Line `last` is parsed again too. From line 0
+    /// on, the first calculation is evaluated first, as reading ends with the calculation of the caret line.
     /// Returns the line where it stopped: lines from there on were left as they were.
     std::int32_t recalculateKeptAround(std::int32_t first, std::int32_t last);
     /// recalculateAll starts calculations only at the lines it stops at; this line is surely one of

@@ -295,7 +295,14 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
     if (m_keepText) {
         // Restoring a kept state: its results stand as written; only the errors are worked out again.
         if (isDividerAt(e) && (isNumberLineAt(e + 1) || isResultAssignmentAt(e + 1))) {
-            lineAt(e + 1)->setError(failed ? LineError::InvalidCalculation : LineError::None);
+            TapeLine &receiving = *lineAt(e + 1);
+            if (receiving.type() == LineType::Definition && receiving.variable()) {
+                // A named result holds the result as it stands written, as a result line does: the
+                // value of its name (a result written there would have given both the same value).
+                const Variable &variable = *receiving.variable();
+                receiving.setValue(variable.valid ? variable.value : Decimal());
+            }
+            receiving.setError(failed ? LineError::InvalidCalculation : LineError::None);
         }
         m_lastResultChanged = false;
         return e + 2;
@@ -337,8 +344,13 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
         }
     }
     if (receiving) {
-        setOperator(*receiving, receiving->value().isNegative() ? u'-' : u'+');
-        // The error is set after the operator, whose change parses the line again.
+        const Decimal written = receiving->value();
+        setOperator(*receiving, written.isNegative() ? u'-' : u'+');
+        // The error is set after the operator, whose change parses the line again. Parsing gives a
+        // result line its value back from its text, but leaves a named result none: it keeps the result.
+        if (receiving->type() == LineType::Definition) {
+            receiving->setValue(written);
+        }
         receiving->setError(failed ? LineError::InvalidCalculation : LineError::None);
         reformatLine(*receiving, true);
     }
@@ -468,9 +480,27 @@ std::int32_t Tape::recalculateKeptAround(std::int32_t first, std::int32_t last)
         TapeLine &line = *lineAt(k);
         if (line.type() != LineType::Definition && !line.variable()) {
             line.parse();
+        } else if (Variable *variable = line.variable();
+                   variable && variable->definingLine == &line && line.isResultAssignment()) {
+            // A named result's error and value are what its calculation above last gave it: reading
+            // it afresh gives them from its own text (the calculations below give them again when
+            // they still reach it). Its number is as written, so its name keeps its value.
+            evaluateVariable(*variable);
+            line.setValue(Decimal());
         }
     }
     m_bulkOperation = bulk;
+    if (start == 0) {
+        // Reading a whole text ends as typing does, with the calculation of the line the caret stood
+        // on, the first, before the rest are evaluated: a lone entry above a divider too.
+        std::int32_t run = 0;
+        while (isNumberLineAt(run)) {
+            ++run;
+        }
+        if (run > 0 && isDividerAt(run)) {
+            recalculateFrom(0);
+        }
+    }
     std::int32_t k = start;
     while (k < end && k < lineCount() - 1) {
         if (isNumberLineAt(k) && isNumberLineAt(k + 1)) {

@@ -450,6 +450,9 @@ const UndoCase UndoCases[] = {
     // A definition whose line above becomes a divider, and a named result that loses its divider.
     {u"+ 1\n+ 2\n---\n+ 3 = Sum\n+ Sum\n+ 4\nK = Sum * 2\n+ K",
      u"{Click 2,1}{Delete}{Click 2,0}-{Click 6,6}{Backspace}9"},
+    // A named result below a failed calculation, which a line of text cuts off from it: the error the
+    // calculation gave it goes with the calculation.
+    {u"+ 12\n- 255,5\n/ 0\n^ 6\n+ 666\n---------------\n+ 0 = Tax", u"{Click 4,0}a{Enter}{Click 0,3}4"},
 };
 
 TEST_F(Editing, EveryUndoAndRedoGivesWhatTheWholeTextGives)
@@ -494,6 +497,52 @@ TEST_F(Editing, UndoToAnEmptyTextEditorTapeIsWhatItsTextGives)
     m_document.undo();
     EXPECT_EQ(tape().text(u"\n"), u"");
     EXPECT_EQ(compareWithReparse(tape()), "");
+}
+
+// Keys that once left a result line with an error that reading its text does not give, after undo
+// or redo: every step back and forth gives what the whole text gives.
+TEST(UndoRedo, ResultErrorsAreWhatTheTextGives)
+{
+    const struct {
+        TextMode mode;
+        char16_t decimalSeparator;
+        std::u16string_view keys;
+    } cases[] = {
+        // A named result cut off from its failed calculation by a line typed above its divider keeps
+        // no error of that calculation.
+        {TextMode::DesktopCalculator, u'.', u"2+-{KP-}6{Enter}{Ctrl+7}{Click 3,8}){Enter}"},
+        {TextMode::DesktopCalculator, u'.',
+         u"12+0255.50-6666666666{Click 3,8}66666/6666666666666666666666666666666666?6666666{KP-}666{Enter}"
+         u"{Ctrl+7}33*2{Click 3,8}{Click 3,8}?^17{KP-}){Enter}"},
+        // A failed lone entry on the first line above a divider: reading the text evaluates the first
+        // line's calculation, so its result keeps the error when lines are joined above it.
+        {TextMode::Calculator, u',', u")50000000{Click 3,8}{Enter}{Ctrl+Z}{Enter}{Backspace}"},
+    };
+    MemoryClipboard clipboard;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(narrow(c.keys));
+        DocumentSettings settings;
+        settings.mode = c.mode;
+        settings.decimalSeparator = c.decimalSeparator;
+        settings.thousandsSeparator = c.decimalSeparator == u'.' ? u',' : u'.';
+        settings.decimals = 0;
+        memoryValue() = Decimal();
+        TapeDocument document(settings, &clipboard);
+        KeyController keys(document);
+        std::vector<KeyAction> actions;
+        std::string error;
+        ASSERT_TRUE(parseKeyScript(c.keys, actions, error)) << error;
+        for (const KeyAction &action : actions) {
+            runKeyAction(action, document, keys);
+            ASSERT_EQ(checkInvariants(document.tape()), "");
+        }
+        EXPECT_EQ(checkUndoRedo(document), "");
+        // Back to the tape before the last key and forward again, each time what its text gives.
+        document.undo();
+        EXPECT_EQ(compareWithReparse(document.tape()), "");
+        document.redo();
+        EXPECT_EQ(compareWithReparse(document.tape()), "");
+    }
 }
 
 TEST(KeyScript, UnknownKeysAreErrors)

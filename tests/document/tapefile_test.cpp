@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "document/htmlexport.h"
+#include "document/invariants.h"
 #include "document/keycontroller.h"
 #include "document/keyscript.h"
 #include "document/tapecalculator.h"
@@ -422,6 +423,56 @@ TEST_F(Files, DISABLED_LeavingALineTypedBeforeASaveLaysItOutAsTheFileReadsBackAn
         }
         EXPECT_EQ(narrow(reread.tape().text(u"\n")), narrow(document.tape().text(u"\n"))) << "as typed:\n"
                                                                                           << narrow(asTyped);
+    }
+}
+
+// A named result holds its calculation's result as a result line does: opened, it is what its text
+// read afresh gives, its value counts in the grand total, and an edit undone gives it back.
+TEST_F(Files, NamedResultsOpenAsTheirTextGivesAndSurviveUndo)
+{
+    const struct {
+        const char *file;
+        std::int32_t named; // the named result's line
+        const char *value;  // its value once opened
+        const char *total;  // the grand total once opened
+    } cases[] = {
+        // Recalculated on opening: the text said 1,000.00.
+        {"+ 1,000.00\n+ 173.05\n---------------\n+ 1,000.00 = Total", 3, "1173.05", "1,173.05"},
+        // Negative, and used below by a calculation that goes on.
+        {"+ 10.00\n- 25.00\n---------------\n+ 0 = Balance\n\n+ Balance\n+ 1\n---------------\n+ 0", 3, "-15.00",
+         "-29.00"},
+        // Continued by the lines below it: not a final result.
+        {"+ 5\n+ 5\n---------------\n+ 10 = Sub\n+ 2\n---------------\n+ 12", 3, "10.00", "12.00"},
+        // In a file that states the separators the tape has.
+        {"<QRBCalculatorHeader>\nDECSEP=.\nTHOUSEP=,\n</QRBCalculatorHeader>\n"
+         "+ 2,000.50\n* 2\n---------------\n+ 0 = Twice",
+         3, "4001.00", "4,001.00"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        TapeDocument document;
+        ASSERT_TRUE(document.tape().loadBytes(c.file, "in.tlx"));
+        TapeCalculator &tape = document.tape();
+        ASSERT_EQ(tape.lineAt(c.named)->type(), LineType::Definition);
+        EXPECT_EQ(tape.lineAt(c.named)->value().toScientificString(), c.value);
+        EXPECT_EQ(narrow(tape.grandTotalText()), c.total);
+        EXPECT_EQ(compareWithReparse(tape), "");
+
+        // A digit typed into the first line and taken back.
+        KeyController keys(document);
+        std::vector<KeyAction> actions;
+        std::string error;
+        ASSERT_TRUE(parseKeyScript(u"{Click 0,1}7{Enter}", actions, error)) << error;
+        for (const KeyAction &action : actions) {
+            runKeyAction(action, document, keys);
+        }
+        while (document.canUndo()) {
+            document.undo();
+        }
+        EXPECT_EQ(tape.lineAt(c.named)->value().toScientificString(), c.value);
+        EXPECT_EQ(narrow(tape.grandTotalText()), c.total);
+        EXPECT_EQ(compareWithReparse(tape), "");
+        EXPECT_EQ(checkUndoRedo(document), "");
     }
 }
 
