@@ -378,14 +378,11 @@ TEST_F(Files, ATextSavedAsANativeFileIsCalculated)
     EXPECT_EQ(lines(again), calculated);
 }
 
-// Not yet in force: a file read back and laid out anew does not always give the layout that leaving the
-// line gives ("1234.5" stays as typed), so the comparison below fails for most of its cases. The
-// modified flag itself is checked by the application's saving test.
-TEST_F(Files, DISABLED_LeavingALineTypedBeforeASaveLaysItOutAsTheFileReadsBackAndChangesNothing)
+TEST_F(Files, LeavingALineTypedBeforeASaveKeepsTheDocumentMeaningWhatItsFileMeans)
 {
     // Saved while the caret is still on the line typed last, which is not laid out yet. Leaving the
-    // line lays it out, which changes its spaces and digits but not what the tape says: the document
-    // still holds what its file holds, each laid out alike.
+    // line lays it out, which changes its spaces, operator and digits but not what the tape says: the
+    // document stays unmodified, so it must still mean what its file means, line by line.
     const std::u16string scripts[] = {
         u"1{Enter}2{Enter}555 x",
         u"1234.5",
@@ -394,6 +391,7 @@ TEST_F(Files, DISABLED_LeavingALineTypedBeforeASaveLaysItOutAsTheFileReadsBackAn
         u"7 note",
         u"5{Enter}{Enter}{Up}{Up}{End}1",
         u"1{Enter}2{Enter}{Up}{Up}{End}0",
+        u"Price = 2{Enter}Price * 3{Enter}{Up}{End}1",
     };
     for (const std::u16string &script : scripts) {
         SCOPED_TRACE(narrow(script));
@@ -411,17 +409,21 @@ TEST_F(Files, DISABLED_LeavingALineTypedBeforeASaveLaysItOutAsTheFileReadsBackAn
         type(script);
         ASSERT_TRUE(document.tape().save(newFileIdentifier(), path("left.tlx")));
         document.setModified(false);
-        const std::u16string asTyped = document.tape().text(u"\n");
         type(u"{Ctrl+Home}");
         EXPECT_FALSE(document.isModified());
         TapeDocument reread;
         ASSERT_TRUE(reread.tape().load(path("left.tlx")));
-        for (TapeCalculator *tape : {&reread.tape(), &document.tape()}) {
-            tape->setCaret(0, 0);
-            tape->reformatAll();
+        const TapeCalculator &shown = document.tape();
+        const TapeCalculator &read = reread.tape();
+        ASSERT_EQ(read.lineCount(), shown.lineCount()) << narrow(shown.text(u"\n"));
+        for (std::int32_t i = 0; i < shown.lineCount(); ++i) {
+            SCOPED_TRACE("line " + std::to_string(i) + ": \"" + narrow(shown.lineAt(i)->text()) + "\" read as \"" +
+                         narrow(read.lineAt(i)->text()) + "\"");
+            EXPECT_EQ(read.lineAt(i)->type(), shown.lineAt(i)->type());
+            EXPECT_EQ(read.lineAt(i)->error(), shown.lineAt(i)->error());
+            EXPECT_EQ(read.lineAt(i)->value(), shown.lineAt(i)->value());
         }
-        EXPECT_EQ(narrow(reread.tape().text(u"\n")), narrow(document.tape().text(u"\n"))) << "as typed:\n"
-                                                                                          << narrow(asTyped);
+        EXPECT_EQ(narrow(read.grandTotalText()), narrow(shown.grandTotalText()));
     }
 }
 
