@@ -428,12 +428,13 @@ void TapeCalculator::insertTextLines(std::u16string_view text, bool roomForLayou
         } else {
             // A line that will be calculated and looks like an entry gets room for its layout, which
             // then happens in place. One that already fills the column (a tape we wrote, laid out)
-            // seldom grows: it keeps the room a line of its length needs and no more.
+            // seldom grows: it keeps the room a line of its length needs and no more. A laid-out entry
+            // is a space, its operator, and its number right-aligned in feed + decimals + 2 columns.
             std::size_t capacity = 0;
             if (roomForLayout) {
                 const auto lead =
                     std::find_if(joined.begin(), joined.end(), [](char16_t c) { return !isWhitespace(c); });
-                const auto layout = static_cast<std::size_t>(std::max(0, m_settings.feed + m_settings.decimals + 6));
+                const auto layout = static_cast<std::size_t>(std::max(0, m_settings.feed + m_settings.decimals + 4));
                 if (lead != joined.end() && (isDigit(*lead) || isOperatorCharacter(*lead)) && joined.size() < layout) {
                     capacity = joined.size() + std::max<std::size_t>(8, layout - joined.size());
                 }

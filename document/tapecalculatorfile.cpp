@@ -114,26 +114,27 @@ void TapeCalculator::applyVariableInfo()
     if (entry == m_file.header().end()) {
         return;
     }
-    const std::u16string &info = entry->second;
+    // Read in place: a tape of 200,000 variables has as many entries here.
+    const std::u16string_view info = entry->second;
     std::size_t pos = 0;
     while (pos < info.size()) {
         const auto open = info.find(u'(', pos);
-        if (open == std::u16string::npos) {
+        if (open == std::u16string_view::npos) {
             break;
         }
         const auto close = info.find(u')', open);
-        const std::u16string name = info.substr(pos, open - pos);
-        const std::u16string values =
-            info.substr(open + 1, (close == std::u16string::npos ? info.size() : close) - open - 1);
+        const std::u16string_view name = info.substr(pos, open - pos);
+        const std::u16string_view values =
+            info.substr(open + 1, (close == std::u16string_view::npos ? info.size() : close) - open - 1);
         const auto comma = values.find(u',');
         if (Variable *variable = findVariable(name)) {
             const std::int32_t slot = TapeFile::integerValue(values.substr(0, comma));
             variable->shortcutSlot = slot >= 0 && slot <= 10 ? slot : 0;
-            if (comma != std::u16string::npos) {
-                variable->setOperatorText(std::u16string_view(values).substr(comma + 1));
+            if (comma != std::u16string_view::npos) {
+                variable->setOperatorText(values.substr(comma + 1));
             }
         }
-        if (close == std::u16string::npos) {
+        if (close == std::u16string_view::npos) {
             break;
         }
         pos = close + 1;
