@@ -22,7 +22,7 @@ if [ -z "${TALLIX_CLI_BUILT:-}" ]; then
     cmake --preset release >/dev/null
     cmake --build --preset release --target tallix-cli tallix_tapegen >/dev/null
 fi
-cli=build/release/cli/tallix-cli
+cli=${TALLIX_CLI:-build/release/cli/tallix-cli} # another build of the tool to compare with
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
