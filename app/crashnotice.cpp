@@ -8,8 +8,9 @@
 
 namespace tallix {
 
-int runCrashNotice(const QString &reportPath)
+int runCrashNotice(const QString &reportPath, const QString &languageCode)
 {
+    loadCrashNoticeLanguage(languageCode);
     completeCrashReport(reportPath);
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Tallix"), crashNoticeText(reportPath), QMessageBox::Ok);
     box.exec();

@@ -3,8 +3,11 @@
 #include "app/crashnotice.h"
 #include "app/tallixapp.h"
 #include "platform/heapsettings.h"
+#include "platform/localefacts.h"
+#include "resources/languages.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -22,6 +25,12 @@ int main(int argc, char *argv[])
     const tallix::CTallixArgs parsed(arguments);
     // Help and version answer on standard output, without a display, settings or a running instance.
     if (parsed.answerOnly()) {
+        // The help speaks the user's locale (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), as command-line
+        // tools do: the settings, which may name another language, are not read for it.
+        QCoreApplication core(argc, argv);
+        if (parsed.help) {
+            tallix::loadInterfaceLanguage(tallix::userLocale().uiLanguage);
+        }
         const QString text =
             parsed.help ? tallix::CTallixArgs::helpText() : QStringLiteral("Tallix " TALLIX_VERSION "\n");
         std::fputs(text.toLocal8Bit().constData(), stdout);
@@ -32,8 +41,9 @@ int main(int argc, char *argv[])
     }
     QApplication application(argc, argv);
     // A process that crashed starts this program once more to tell the user where its report is.
-    if (argc == 3 && std::strcmp(argv[1], "--crash-notice") == 0) {
-        return tallix::runCrashNotice(QString::fromLocal8Bit(argv[2]));
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--crash-notice") == 0) {
+        return tallix::runCrashNotice(QString::fromLocal8Bit(argv[2]),
+                                      argc == 4 ? QString::fromLatin1(argv[3]) : QString());
     }
     QApplication::setApplicationName(QStringLiteral("Tallix"));
     QApplication::setOrganizationName(QStringLiteral("velmonte Software GmbH"));

@@ -24,6 +24,7 @@
 #include "view/tallixview.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QDir>
@@ -39,22 +40,11 @@ namespace tallix {
 
 namespace {
 const QString TerminateRequest = QStringLiteral("***TERMINATE***");
-
-std::function<bool()> &trayProbe()
-{
-    static std::function<bool()> probe;
-    return probe;
-}
 } // namespace
-
-void CMainFrame::setTrayAvailability(std::function<bool()> available)
-{
-    trayProbe() = std::move(available);
-}
 
 bool CMainFrame::trayAvailable()
 {
-    return trayProbe() ? trayProbe()() : WindowSystem::current().hasNotificationArea;
+    return WindowSystem::current().hasNotificationArea;
 }
 
 CMainFrame::CMainFrame(CDocManagerEx &documents, QWidget *parent)
@@ -97,6 +87,11 @@ CMainFrame::CMainFrame(CDocManagerEx &documents, QWidget *parent)
         }
     });
     connect(m_statusBar, &CTallixStatusBar::fontSizeChosen, this, &CMainFrame::setFontSize);
+    // Paste follows the clipboard: text put there by any program enables it, an emptied clipboard or
+    // one without text disables it.
+    if (QClipboard *clipboard = QGuiApplication::clipboard()) {
+        connect(clipboard, &QClipboard::dataChanged, this, &CMainFrame::scheduleStateRefresh);
+    }
     m_statusBar->setFontSize(config().fontSize);
     m_mail = new CMailSender(this);
 

@@ -103,8 +103,7 @@ public:
     void setSessionEnding(bool ending);
     bool sessionEnding() const { return m_sessionEnding; }
 
-    /// Whether the desktop shows a notification area; tests may answer in its place.
-    static void setTrayAvailability(std::function<bool()> available);
+    /// Whether the desktop shows a notification area (a tray icon would be seen).
     static bool trayAvailable();
 
     /// Changes of the watched folders: each open document concerned reacts.

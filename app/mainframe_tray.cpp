@@ -5,7 +5,6 @@
 #include "app/looks.h"
 #include "app/mainframe.h"
 #include "app/ribbon.h"
-#include "app/windowsystem.h"
 #include "resources/commandicons.h"
 #include "resources/icons.h"
 #include "resources/strings.h"

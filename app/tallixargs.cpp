@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/tallixargs.h"
 
+#include "resources/texts.h"
+
 namespace tallix {
 
 CTallixArgs::CTallixArgs(const QStringList &arguments)
@@ -63,30 +65,34 @@ void CTallixArgs::parseParam(const QString &parameter, bool isFlag, bool /*isLas
 
 QString CTallixArgs::helpText()
 {
-    // clang-format off
-    return QStringLiteral(
-        "Usage: tallix [OPTION]... [FILE]\n"
-        "An adding machine whose paper tape is an editable text document.\n"
-        "FILE is opened in a tab; when Tallix already runs, it is handed to the running window.\n"
-        "\n"
-        "Options begin with '-' or '/' and may be written in any case:\n"
-        "  -tray, -tray=1   show the icon in the notification area\n"
-        "  -tray=0          do not show the icon in the notification area\n"
-        "  -terminate       close the running Tallix\n"
-        "  -deskcalc        offer the desktop calculator mode\n"
-        "  -reset           forget the window layout and the workspace\n"
-        "  -logging         write TallixLog.txt in the temporary folder\n"
-        "  -minidump        write a crash report in the temporary folder when Tallix crashes\n"
-        "  -installadmin    register the file type, the launcher and the icons with the desktop\n"
-        "                   (for everybody when run as root), then end\n"
-        "  -uninstall       remove that registration, then end\n"
-        "  -installuser     end at once\n"
-        "  -help, -h, /?    print this help and end\n"
-        "  -version         print the version and end\n"
-        "\n"
-        "Environment: TALLIX_CONFIG_DIR names the folder of settings.reg instead of\n"
-        "~/.config/velmonte Software GmbH.\n");
-    // clang-format on
+    // Each option's words start in one column, however long their translation; a line they break
+    // into goes on in the same column.
+    constexpr int Column = 19;
+    auto option = [](const char *names, const QString &words) {
+        QString indented = words;
+        indented.replace(u'\n', u'\n' + QString(Column, u' '));
+        return QStringLiteral("  %1").arg(QLatin1String(names), -(Column - 2)) + indented + u'\n';
+    };
+    return Texts::tr("Usage: tallix [OPTION]... [FILE]") + u'\n' +
+           Texts::tr("An adding machine whose paper tape is an editable text document.") + u'\n' +
+           Texts::tr("FILE is opened in a tab; when Tallix already runs, it is handed to the running window.") +
+           QStringLiteral("\n\n") + Texts::tr("Options begin with '-' or '/' and may be written in any case:") + u'\n' +
+           option("-tray, -tray=1", Texts::tr("show the icon in the notification area")) +
+           option("-tray=0", Texts::tr("do not show the icon in the notification area")) +
+           option("-terminate", Texts::tr("close the running Tallix")) +
+           option("-deskcalc", Texts::tr("offer the desktop calculator mode")) +
+           option("-reset", Texts::tr("forget the window layout and the workspace")) +
+           option("-logging", Texts::tr("write TallixLog.txt in the temporary folder")) +
+           option("-minidump", Texts::tr("write a crash report in the temporary folder when Tallix crashes")) +
+           option("-installadmin", Texts::tr("register the file type, the launcher and the icons with the desktop\n"
+                                             "(for everybody when run as root), then end")) +
+           option("-uninstall", Texts::tr("remove that registration, then end")) +
+           option("-installuser", Texts::tr("end at once")) +
+           option("-help, -h, /?", Texts::tr("print this help and end")) +
+           option("-version", Texts::tr("print the version and end")) + u'\n' +
+           Texts::tr("Environment: TALLIX_CONFIG_DIR names the folder of settings.reg instead of\n"
+                     "~/.config/velmonte Software GmbH.") +
+           u'\n';
 }
 
 } // namespace tallix

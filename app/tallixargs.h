@@ -43,7 +43,8 @@ public:
     /// The process only answers on standard output and needs neither a display nor the settings.
     bool answerOnly() const { return help || version; }
 
-    /// What "tallix --help" prints: the usage line and every option, one a line.
+    /// What "tallix --help" prints: the usage line and every option, one a line, in the interface
+    /// language loaded (main loads the locale's for it).
     static QString helpText();
 };
 

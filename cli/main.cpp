@@ -3,6 +3,7 @@
 //
 // tallix-cli: a document without a window. It types keys through the same code as the tape view
 // and prints the tape, or everything about it as JSON.
+#include "cli/clitexts.h"
 #include "document/csvexport.h"
 #include "document/htmlexport.h"
 #include "document/keycontroller.h"
@@ -27,77 +28,171 @@
 namespace {
 
 using namespace tallix;
+using tallix::cli::arg;
+using tallix::cli::translated;
 
-const char *const Usage = R"(Usage: tallix-cli [OPTIONS] [--] [FILE]
+// The width the help is wrapped to.
+constexpr std::size_t HelpWidth = 100;
 
-Creates a tape document as the application does (or opens FILE as the application opens a
-document: ".tlx" with its header, ".nwd", ".ant", any other file as plain text, in UTF-16, UTF-8 or
-Windows-1252), types the given keys into it through the same path as the tape view (each key with
-its undo step), and prints the tape, one line per line, as its file would hold it.
+// The characters of UTF-8 text (not its bytes): the help's columns count them.
+std::size_t characters(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
-FILE "-" reads standard input as a tape (".tlx"): a header it begins with is applied, any other text
-is calculated as the lines of a tape. Standard input is read only when FILE is "-". Files of more
-than 64 MiB or 4,000,000 lines are refused.
+// A paragraph broken into lines of at most HelpWidth characters where it can be, every line after the
+// first starting `indent` spaces in; `used` characters of the first line are taken already. A key
+// name with a space ("{Click L,O}") stays on one line.
+std::string wrapped(std::string_view text, std::size_t indent, std::size_t used = 0)
+{
+    std::string out;
+    std::size_t column = used;
+    bool lineEmpty = true;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        std::size_t end = text.find(' ', pos);
+        while (end != std::string_view::npos && text[pos] == '{' &&
+               text.substr(pos, end - pos).find('}') == std::string_view::npos) {
+            end = text.find(' ', end + 1);
+        }
+        const std::string_view word = text.substr(pos, end == std::string_view::npos ? text.size() - pos : end - pos);
+        pos = end == std::string_view::npos ? text.size() : end + 1;
+        if (word.empty()) {
+            continue;
+        }
+        const std::size_t length = characters(word);
+        if (!lineEmpty && column + 1 + length > HelpWidth) {
+            out += '\n';
+            out.append(indent, ' ');
+            column = indent;
+            lineEmpty = true;
+        }
+        if (!lineEmpty) {
+            out += ' ';
+            ++column;
+        }
+        out += word;
+        column += length;
+        lineEmpty = false;
+    }
+    return out + '\n';
+}
 
-Separators and decimals: the options below set those of the document (default "." "," and 2). A
-file's own header (or Numwise config line) is used only to read its numbers, which a calculated
-document then shows with the document's separators and decimals; a plain text file, which is not
-calculated, keeps its text as it is.
-
-Options (a value follows as the next argument or after "=": --decimals=3):
-  --decimal-separator C     decimal separator of the document (default ".")
-  --thousands-separator C   thousands separator (default ","); it must differ from the decimal
-                            separator, and neither may be a digit, a letter, an operator, a
-                            bracket or one of % = ; ? | (the decimal separator not a space either)
-  --decimals N              decimals, 0 to 30 (default 2)
-  --feed N                  width of the number column, 0 to 19 (default 10)
-  --round nothing|results|all
-                            what is rounded to the decimals (default results)
-  --grouping standard|indian
-                            digit grouping (default standard)
-  --no-thousands-separator  show numbers without grouping
-  --radians                 angles in radians (default degrees)
-  --mode calculator|text|desktop
-                            mode of the new document (default calculator)
-  --style standard|fixed    input style of the new document (default standard)
-  --keys KEYS               keys typed one by one (see below)
-  --clipboard TEXT          what the clipboard holds at the start
-  --json                    print a JSON object instead of the tape
-  --html                    print the document as HTML instead of the tape
-  --csv                     print the tape as comma-separated values: one row per line with its
-                            number, kind, operator, exact value, shown value, variable and comment
-  --csv-no-bom              with --csv, leave out the UTF-8 byte order mark in front
-  --save PATH               afterwards save the document to PATH as "Save As" does (kind and
-                            encoding from the extension, a new identifier; a text saved as ".tlx"
-                            is calculated from then on and saved laid out)
-  --in-place                afterwards save the document back to FILE as "Save" does
-  --force                   save even over a file that had bytes which could not be read as text
-                            (shown as U+FFFD, which would replace them); refused without it
-  --version                 print the version and stop
-  -h, --help                show this help
-  --                        what follows is FILE, even when it begins with "-"
-
-KEYS: every character is typed as that character, except names in braces:
-  {Enter} {Backspace} {Delete} {Tab} {Esc} {Left} {Right} {Up} {Down} {Home} {End}
-  {PageUp} {PageDown} {F5}, each also with Ctrl+, Shift+ or Ctrl+Shift+ in front;
-  {Ctrl+1} .. {Ctrl+0} variable shortcuts, {Ctrl+B} memory clear, {Ctrl+M} memory recall,
-  {Ctrl++} memory add, {Ctrl+-} memory subtract, {Ctrl+Z} undo, {Ctrl+Shift+Z} redo,
-  {Ctrl+A} select all, {Ctrl+C} copy, {Ctrl+X} cut, {Ctrl+V} paste,
-  {Ctrl+Shift+Backspace} clear all;
-  the numeric keypad {KP+} {KP-} {KP*} {KP/} {KP.} {KP0} .. {KP9};
-  the keypad buttons {AC} {CE} {MR} {MC} {M+} {M-};
-  {Click L,O} and {DoubleClick L,O} at line L, offset O (counted from 0);
-  {{} for a literal '{'. A page is 20 lines.
-
-With --json the output is one object: lines (text, type, error, value), caret, selection,
-grandTotal, result, selectionSum, memory, modified, canUndo, canRedo, variables, clipboard.
-Otherwise every line with an error is also listed on standard error ("line 2: Division by zero",
-lines counted from 1); the tape on standard output stays as the file would hold it.
-
-Exit status: 0 on success (also when lines have errors), 1 when FILE cannot be opened, saving
-fails or the output cannot be written (the reason on standard error), 2 for bad options or keys
-(named on standard error).
-)";
+// What --help prints, in the user's language.
+std::string usage()
+{
+    struct Option {
+        const char *names;
+        const char *words;
+    };
+    const Option options[] = {
+        {"--decimal-separator C", QT_TRANSLATE_NOOP("TallixCli", "decimal separator of the document (default \".\")")},
+        {"--thousands-separator C",
+         QT_TRANSLATE_NOOP("TallixCli", "thousands separator (default \",\"); it must differ from the decimal "
+                                        "separator, and neither may be a digit, a letter, an operator, a bracket or "
+                                        "one of % = ; ? | (the decimal separator not a space either)")},
+        {"--decimals N", QT_TRANSLATE_NOOP("TallixCli", "decimals, 0 to 30 (default 2)")},
+        {"--feed N", QT_TRANSLATE_NOOP("TallixCli", "width of the number column, 0 to 19 (default 10)")},
+        {"--round nothing|results|all",
+         QT_TRANSLATE_NOOP("TallixCli", "what is rounded to the decimals (default results)")},
+        {"--grouping standard|indian", QT_TRANSLATE_NOOP("TallixCli", "digit grouping (default standard)")},
+        {"--no-thousands-separator", QT_TRANSLATE_NOOP("TallixCli", "show numbers without grouping")},
+        {"--radians", QT_TRANSLATE_NOOP("TallixCli", "angles in radians (default degrees)")},
+        {"--mode calculator|text|desktop",
+         QT_TRANSLATE_NOOP("TallixCli", "mode of the new document (default calculator)")},
+        {"--style standard|fixed",
+         QT_TRANSLATE_NOOP("TallixCli", "input style of the new document (default standard)")},
+        {"--keys KEYS", QT_TRANSLATE_NOOP("TallixCli", "keys typed one by one (see below)")},
+        {"--clipboard TEXT", QT_TRANSLATE_NOOP("TallixCli", "what the clipboard holds at the start")},
+        {"--json", QT_TRANSLATE_NOOP("TallixCli", "print a JSON object instead of the tape")},
+        {"--html", QT_TRANSLATE_NOOP("TallixCli", "print the document as HTML instead of the tape")},
+        {"--csv", QT_TRANSLATE_NOOP("TallixCli", "print the tape as comma-separated values: one row per line with "
+                                                 "its number, kind, operator, exact value, shown value, variable and "
+                                                 "comment")},
+        {"--csv-no-bom", QT_TRANSLATE_NOOP("TallixCli", "with --csv, leave out the UTF-8 byte order mark in front")},
+        {"--save PATH",
+         QT_TRANSLATE_NOOP("TallixCli", "afterwards save the document to PATH as \"Save As\" does (kind and encoding "
+                                        "from the extension, a new identifier; a text saved as \".tlx\" is "
+                                        "calculated from then on and saved laid out)")},
+        {"--in-place", QT_TRANSLATE_NOOP("TallixCli", "afterwards save the document back to FILE as \"Save\" does")},
+        {"--force", QT_TRANSLATE_NOOP("TallixCli", "save even over a file that had bytes which could not be read as "
+                                                   "text (shown as U+FFFD, which would replace them); refused "
+                                                   "without it")},
+        {"--version", QT_TRANSLATE_NOOP("TallixCli", "print the version and stop")},
+        {"-h, --help", QT_TRANSLATE_NOOP("TallixCli", "show this help")},
+        {"--", QT_TRANSLATE_NOOP("TallixCli", "what follows is FILE, even when it begins with \"-\"")},
+    };
+    const char *const keys[] = {
+        QT_TRANSLATE_NOOP("TallixCli", "{Enter} {Backspace} {Delete} {Tab} {Esc} {Left} {Right} {Up} {Down} {Home} "
+                                       "{End} {PageUp} {PageDown} {F5}, each also with Ctrl+, Shift+ or Ctrl+Shift+ in "
+                                       "front;"),
+        QT_TRANSLATE_NOOP("TallixCli", "{Ctrl+1} .. {Ctrl+0} variable shortcuts, {Ctrl+B} memory clear, {Ctrl+M} "
+                                       "memory recall, {Ctrl++} memory add, {Ctrl+-} memory subtract, {Ctrl+Z} undo, "
+                                       "{Ctrl+Shift+Z} redo, {Ctrl+A} select all, {Ctrl+C} copy, {Ctrl+X} cut, "
+                                       "{Ctrl+V} paste, {Ctrl+Shift+Backspace} clear all;"),
+        QT_TRANSLATE_NOOP("TallixCli", "the numeric keypad {KP+} {KP-} {KP*} {KP/} {KP.} {KP0} .. {KP9};"),
+        QT_TRANSLATE_NOOP("TallixCli", "the keypad buttons {AC} {CE} {MR} {MC} {M+} {M-};"),
+        QT_TRANSLATE_NOOP("TallixCli", "{Click L,O} and {DoubleClick L,O} at line L, offset O (counted from 0);"),
+        QT_TRANSLATE_NOOP("TallixCli", "{{} for a literal '{'. A page is 20 lines."),
+    };
+    // The words of an option start in this column; longer names have their words on the next line.
+    constexpr std::size_t Column = 28;
+    std::string out =
+        std::string(translated(QT_TRANSLATE_NOOP("TallixCli", "Usage: tallix-cli [OPTIONS] [--] [FILE]"))) + "\n\n";
+    for (const char *paragraph :
+         {QT_TRANSLATE_NOOP(
+              "TallixCli", "Creates a tape document as the application does (or opens FILE as the application opens "
+                           "a document: \".tlx\" with its header, \".nwd\", \".ant\", any other file as plain text, in "
+                           "UTF-16, UTF-8 or Windows-1252), types the given keys into it through the same path as the "
+                           "tape view (each key with its undo step), and prints the tape, one line per line, as its "
+                           "file would hold it."),
+          QT_TRANSLATE_NOOP(
+              "TallixCli", "FILE \"-\" reads standard input as a tape (\".tlx\"): a header it begins with is applied, "
+                           "any other text is calculated as the lines of a tape. Standard input is read only when FILE "
+                           "is \"-\". Files of more than 64 MiB or 4,000,000 lines are refused."),
+          QT_TRANSLATE_NOOP("TallixCli",
+                            "Separators and decimals: the options below set those of the document (default \".\" \",\" "
+                            "and 2). A file's own header (or Numwise config line) is used only to read its numbers, "
+                            "which a calculated document then shows with the document's separators and decimals; a "
+                            "plain text file, which is not calculated, keeps its text as it is.")}) {
+        out += wrapped(translated(paragraph), 0) + '\n';
+    }
+    out += wrapped(translated(QT_TRANSLATE_NOOP(
+                       "TallixCli", "Options (a value follows as the next argument or after \"=\": --decimals=3):")),
+                   0);
+    for (const Option &o : options) {
+        std::string line = std::string("  ") + o.names;
+        if (line.size() + 1 >= Column) {
+            line += '\n';
+            line.append(Column, ' ');
+        } else {
+            line.append(Column - line.size(), ' ');
+        }
+        out += line + wrapped(translated(o.words), Column, Column);
+    }
+    out +=
+        '\n' + wrapped(translated(QT_TRANSLATE_NOOP(
+                           "TallixCli", "KEYS: every character is typed as that character, except names in braces:")),
+                       0);
+    for (const char *k : keys) {
+        out += "  " + wrapped(translated(k), 2, 2);
+    }
+    for (const char *paragraph :
+         {QT_TRANSLATE_NOOP("TallixCli",
+                            "With --json the output is one object: lines (text, type, error, value), caret, selection, "
+                            "grandTotal, result, selectionSum, memory, modified, canUndo, canRedo, variables, "
+                            "clipboard. Otherwise every line with an error is also listed on standard error (\"line 2: "
+                            "Division by zero\", lines counted from 1); the tape on standard output stays as the file "
+                            "would hold it."),
+          QT_TRANSLATE_NOOP("TallixCli",
+                            "Exit status: 0 on success (also when lines have errors), 1 when FILE cannot be opened, "
+                            "saving fails or the output cannot be written (the reason on standard error), 2 for bad "
+                            "options or keys (named on standard error).")}) {
+        out += '\n' + wrapped(translated(paragraph), 0);
+    }
+    return out;
+}
 
 // Standard input is opened as a tape under this name, which gives it its kind.
 const std::string StandardInputName = "stdin.tlx";
@@ -105,14 +200,15 @@ const std::string StandardInputName = "stdin.tlx";
 [[noreturn]] void fail(const std::string &message)
 {
     std::fprintf(stderr, "tallix-cli: %s\n", message.c_str());
-    std::fputs("Try 'tallix-cli --help' for more information.\n", stderr);
+    std::fprintf(stderr, "%s\n",
+                 translated(QT_TRANSLATE_NOOP("TallixCli", "Try 'tallix-cli --help' for more information.")));
     std::exit(2);
 }
 
 std::u16string textOption(const std::string &option, const std::string &value)
 {
     if (!isValidUtf8(value)) {
-        fail(option + " is not valid UTF-8");
+        fail(arg(translated(QT_TRANSLATE_NOOP("TallixCli", "%1 is not valid UTF-8")), {option}));
     }
     bool valid = true;
     return decodeUtf8(value, valid);
@@ -123,15 +219,23 @@ char16_t separator(const std::string &option, const std::string &value, bool dec
 {
     const std::u16string wide = textOption(option, value);
     if (wide.size() != 1) {
-        fail(option + " takes exactly one character, not \"" + value + "\"");
+        fail(arg(translated(QT_TRANSLATE_NOOP("TallixCli", "%1 takes exactly one character, not \"%2\"")),
+                 {option, value}));
     }
     const char16_t c = decimal ? wide.front() : Tape::mapThousandsSeparator(wide.front());
     const bool asciiLetter = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || c == u'_';
     const bool control = c < 0x20 || (c >= 0x7F && c < 0xA0);
     const bool special = std::u16string_view(u"%()=;?|").find(c) != std::u16string_view::npos;
     if (isDigit(c) || asciiLetter || control || special || isOperatorCharacter(c) || (decimal && isWhitespace(c))) {
-        fail(option + " cannot be \"" + value + "\": digits, letters, operators (+ - * / ^), brackets, % = ; ? |" +
-             (decimal ? ", spaces" : "") + " and control characters have their own meaning on a tape");
+        fail(arg(decimal ? translated(QT_TRANSLATE_NOOP("TallixCli",
+                                                        "%1 cannot be \"%2\": digits, letters, operators (+ - * / ^), "
+                                                        "brackets, % = ; ? |, spaces and control characters have their "
+                                                        "own meaning on a tape"))
+                         : translated(QT_TRANSLATE_NOOP("TallixCli",
+                                                        "%1 cannot be \"%2\": digits, letters, operators (+ - * / ^), "
+                                                        "brackets, % = ; ? | and control characters have their own "
+                                                        "meaning on a tape")),
+                 {option, value}));
     }
     return c;
 }
@@ -145,10 +249,16 @@ int choice(const std::string &option, const std::string &value, std::initializer
         if (value == word) {
             return index;
         }
-        list += (index == 0 ? "" : index + 1 == static_cast<int>(words.size()) ? " or " : ", ") + std::string(word);
+        if (index == 0) {
+            list = word;
+        } else if (index + 1 == static_cast<int>(words.size())) {
+            list = arg(translated(QT_TRANSLATE_NOOP("TallixCli", "%1 or %2")), {list, word});
+        } else {
+            list += std::string(", ") + word;
+        }
         ++index;
     }
-    fail(option + " takes " + list + ", not \"" + value + "\"");
+    fail(arg(translated(QT_TRANSLATE_NOOP("TallixCli", "%1 takes %2, not \"%3\"")), {option, list, value}));
 }
 
 std::int32_t number(const std::string &option, const std::string &value, std::int32_t low, std::int32_t high)
@@ -157,8 +267,8 @@ std::int32_t number(const std::string &option, const std::string &value, std::in
     errno = 0;
     const long n = std::strtol(value.c_str(), &end, 10);
     if (value.empty() || *end != '\0' || errno != 0 || n < low || n > high) {
-        fail(option + " takes a whole number from " + std::to_string(low) + " to " + std::to_string(high) + ", not \"" +
-             value + "\"");
+        fail(arg(translated(QT_TRANSLATE_NOOP("TallixCli", "%1 takes a whole number from %2 to %3, not \"%4\"")),
+                 {option, std::to_string(low), std::to_string(high), value}));
     }
     return static_cast<std::int32_t>(n);
 }
@@ -222,17 +332,17 @@ Options parseOptions(int argc, char **argv)
         fail(e.what());
     }
     if (help) {
-        std::fputs(Usage, stdout);
+        std::fputs(usage().c_str(), stdout);
         std::exit(0);
     }
     for (const std::string &extra : app.remaining()) {
         if (extra.size() > 1 && extra.front() == '-' && extra != "--") {
-            fail("unknown option " + extra);
+            fail(arg(translated(QT_TRANSLATE_NOOP("TallixCli", "unknown option %1")), {extra}));
         }
     }
     for (const std::string &extra : app.remaining()) {
         if (extra != "--") {
-            fail("give at most one FILE");
+            fail(translated(QT_TRANSLATE_NOOP("TallixCli", "give at most one FILE")));
         }
     }
 
@@ -244,8 +354,11 @@ Options parseOptions(int argc, char **argv)
         s.thousandsSeparator = separator("--thousands-separator", *thousandsSeparator, false);
     }
     if (s.decimalSeparator == s.thousandsSeparator) {
-        fail("the decimal and the thousands separator are both \"" + encodeUtf8(std::u16string(1, s.decimalSeparator)) +
-             "\"; give them different characters (for example --decimal-separator , --thousands-separator .)");
+        fail(arg(translated(QT_TRANSLATE_NOOP("TallixCli",
+                                              "the decimal and the thousands separator are both \"%1\"; give them "
+                                              "different characters (for example --decimal-separator , "
+                                              "--thousands-separator .)")),
+                 {encodeUtf8(std::u16string(1, s.decimalSeparator))}));
     }
     if (decimals) {
         s.decimals = number("--decimals", *decimals, 0, 30);
@@ -277,21 +390,21 @@ Options parseOptions(int argc, char **argv)
     }
     if (save) {
         if (save->empty()) {
-            fail("--save needs a path");
+            fail(translated(QT_TRANSLATE_NOOP("TallixCli", "--save needs a path")));
         }
         o.savePath = *save;
     }
     if (static_cast<int>(o.json) + static_cast<int>(o.html) + static_cast<int>(o.csv) > 1) {
-        fail("only one of --json, --html and --csv can be given");
+        fail(translated(QT_TRANSLATE_NOOP("TallixCli", "only one of --json, --html and --csv can be given")));
     }
     if (o.csvNoBom && !o.csv) {
-        fail("--csv-no-bom needs --csv");
+        fail(translated(QT_TRANSLATE_NOOP("TallixCli", "--csv-no-bom needs --csv")));
     }
     if (o.inPlace && !o.savePath.empty()) {
-        fail("--save and --in-place cannot be combined");
+        fail(translated(QT_TRANSLATE_NOOP("TallixCli", "--save and --in-place cannot be combined")));
     }
     if (o.inPlace && (!o.path || *o.path == "-")) {
-        fail("--in-place needs a FILE to save back to");
+        fail(translated(QT_TRANSLATE_NOOP("TallixCli", "--in-place needs a FILE to save back to")));
     }
     return o;
 }
@@ -400,6 +513,24 @@ void listLineErrors(const TapeCalculator &tape)
     std::fputs(out.c_str(), stderr);
 }
 
+// The tape as its file holds it, one line a line. The lines go out through a buffer of a fixed size,
+// so that printing a large tape needs no second copy of it in memory.
+void printTape(const TapeCalculator &tape)
+{
+    constexpr std::size_t Flush = std::size_t{1} << 20;
+    std::string out;
+    out.reserve(Flush + 4096);
+    for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
+        appendUtf8(out, tape.lineAt(i)->text());
+        out.push_back('\n');
+        if (out.size() >= Flush) {
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            out.clear();
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
 class CliHost final : public KeyHost
 {
 public:
@@ -424,6 +555,7 @@ constexpr const char *CliHeap = "glibc.malloc.hugetlb=1:glibc.malloc.top_pad=671
 int main(int argc, char **argv)
 {
     startWithHeapSettings(argv, CliHeap);
+    cli::chooseLanguageFromEnvironment();
     const Options options = parseOptions(argc, argv);
 
     std::vector<KeyAction> actions;
@@ -477,25 +609,16 @@ int main(int argc, char **argv)
     if (options.json) {
         printJson(document, clipboard);
     } else {
-        std::string out;
         if (options.html) {
-            out = encodeUtf8(documentHtml(document.tape()));
+            std::string out = encodeUtf8(documentHtml(document.tape()));
             out.push_back('\n');
+            std::fwrite(out.data(), 1, out.size(), stdout);
         } else if (options.csv) {
-            out = tapeCsv(document.tape(), !options.csvNoBom);
+            const std::string out = tapeCsv(document.tape(), !options.csvNoBom);
+            std::fwrite(out.data(), 1, out.size(), stdout);
         } else {
-            const TapeCalculator &tape = document.tape();
-            std::size_t size = 0;
-            for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
-                size += tape.lineAt(i)->text().size() + 1;
-            }
-            out.reserve(size);
-            for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
-                appendUtf8(out, tape.lineAt(i)->text());
-                out.push_back('\n');
-            }
+            printTape(document.tape());
         }
-        std::fwrite(out.data(), 1, out.size(), stdout);
         listLineErrors(document.tape());
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

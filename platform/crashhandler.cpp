@@ -45,6 +45,8 @@ struct State {
     char folder[PathMax] = {};
     char version[64] = {};
     char notice[PathMax] = {};
+    char language[16] = {};
+    std::atomic<int> languageState{0}; // 0 none, 1 being changed, 2 ready
     char staging[PathMax] = {};
     std::atomic<int> stagingState{0}; // 0 none, 1 being changed, 2 ready
     char exception[2048] = {};
@@ -331,7 +333,9 @@ void startNotice(const char *report)
         return;
     }
     char option[] = "--crash-notice";
-    char *argv[] = {g_state->notice, option, const_cast<char *>(report), nullptr};
+    // The notice speaks the language the crashed process spoke; it reads no settings of its own.
+    char *const language = g_state->languageState.load() == 2 && g_state->language[0] ? g_state->language : nullptr;
+    char *argv[] = {g_state->notice, option, const_cast<char *>(report), language, nullptr};
     ::clone(execNotice, g_spawnStack + sizeof g_spawnStack, CLONE_VM | CLONE_VFORK | SIGCHLD, argv);
 }
 
@@ -502,6 +506,14 @@ bool install(const std::string &folder, const std::string &version, const std::s
 bool installed()
 {
     return g_installed;
+}
+
+void setNoticeLanguage(const std::string &code)
+{
+    State *s = state();
+    s->languageState.store(1);
+    copyString(s->language, sizeof s->language, code);
+    s->languageState.store(2);
 }
 
 void setRecoveryFolder(const std::string &folder)

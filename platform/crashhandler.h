@@ -25,6 +25,11 @@ bool install(const std::string &folder, const std::string &version, const std::s
 /// Whether install succeeded in this process.
 bool installed();
 
+/// The interface language the notice program speaks ("de"; empty for English): it is started as
+/// "noticeProgram --crash-notice REPORT LANGUAGE" then. Set whenever the interface language is loaded,
+/// before or after install.
+void setNoticeLanguage(const std::string &code);
+
 /// The folder the recovery copies lie in (the recovery journal of this session).
 void setRecoveryFolder(const std::string &folder);
 /// Registers the document whose current copy is the file `file` of the recovery folder, put beside the

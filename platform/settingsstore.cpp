@@ -11,6 +11,9 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace tallix {
@@ -126,7 +129,7 @@ QString keyOf(const QString &group)
 // Reads the text of a settings file into `map`. A line that cannot be read (a broken number, an
 // unterminated string, a value outside any key) is skipped and named in `damaged` ("line N: text");
 // every other value is kept. False when the text is no settings file at all (no header line).
-bool scanStore(const QString &content, QSettings::SettingsMap &map, QStringList *damaged)
+bool scanStore(const QString &content, QSettings::SettingsMap &map, QList<SettingsProblem::Line> *damaged)
 {
     const QStringList lines = content.split(u'\n');
     bool headerSeen = false;
@@ -134,7 +137,7 @@ bool scanStore(const QString &content, QSettings::SettingsMap &map, QStringList 
     qsizetype number = 0;
     auto skip = [&](const QString &line) {
         if (damaged) {
-            damaged->append(QStringLiteral("line %1: %2").arg(number).arg(line.left(120)));
+            damaged->append({number, line.left(120)});
         }
     };
     for (QString line : lines) {
@@ -155,8 +158,8 @@ bool scanStore(const QString &content, QSettings::SettingsMap &map, QStringList 
         }
         if (trimmed.startsWith(u'[')) {
             // The values below a key that cannot be read belong nowhere: they are skipped with it.
-            group = trimmed.endsWith(u']') && trimmed.size() >= 3 ? groupOf(trimmed.mid(1, trimmed.size() - 2))
-                                                                   : QString();
+            group =
+                trimmed.endsWith(u']') && trimmed.size() >= 3 ? groupOf(trimmed.mid(1, trimmed.size() - 2)) : QString();
             if (group.isEmpty()) {
                 skip(trimmed);
             }
@@ -257,20 +260,74 @@ QString sentenceEnd(QString reason)
 }
 
 // A file that cannot be read as settings is kept under a new name beside the old one: moved, or with
-// `copy` copied (its readable values stay in use).
-QString moveAside(const QString &path, QString &error, bool copy = false)
+// `copy` copied (its readable values stay in use). A failure leaves the system's words in `error` and
+// its error number (0 when unknown) in `code`.
+QString moveAside(const QString &path, QString &error, int &code, bool copy = false)
 {
+    code = 0;
     const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     QString target = path + QStringLiteral(".damaged-") + stamp;
     for (int n = 2; QFileInfo::exists(target); ++n) {
         target = path + QStringLiteral(".damaged-") + stamp + u'-' + QString::number(n);
     }
+    if (!copy) {
+        // The new name is in the same folder: a plain rename, whose error number says why it failed.
+        if (::rename(QFile::encodeName(path).constData(), QFile::encodeName(target).constData()) != 0) {
+            code = errno;
+            error = qt_error_string(code);
+            return {};
+        }
+        return target;
+    }
     QFile file(path);
-    if (copy ? !file.copy(target) : !file.rename(target)) {
+    if (!file.copy(target)) {
         error = file.errorString();
         return {};
     }
     return target;
+}
+
+// Why a file cannot be opened for reading, as the system's error number (0 when it opens after all).
+int openError(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return errno;
+    }
+    struct stat info {
+    };
+    const bool folder = ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode);
+    ::close(fd);
+    return folder ? EISDIR : 0;
+}
+
+// The problem in the words the log has always recorded.
+QString englishText(const SettingsProblem &p)
+{
+    QString text;
+    switch (p.kind) {
+    case SettingsProblem::Kind::None:
+    case SettingsProblem::Kind::Unwritable:
+        break;
+    case SettingsProblem::Kind::Damaged:
+        text = QStringLiteral("The settings file %1 is damaged.").arg(p.path);
+        break;
+    case SettingsProblem::Kind::Unreadable:
+        text = QStringLiteral("The settings file %1 cannot be read: %2").arg(p.path, sentenceEnd(p.readReason));
+        break;
+    case SettingsProblem::Kind::DamagedLines:
+        text = QStringLiteral("The settings file %1 has lines that cannot be read; they were left out.").arg(p.path);
+        break;
+    }
+    if (p.asideFailed) {
+        text += QStringLiteral(" It could not be moved aside either: %1").arg(sentenceEnd(p.asideReason));
+    }
+    if (p.unwritable) {
+        const QString unwritable =
+            QStringLiteral("The settings file %1 cannot be written: changes to the settings are not kept.").arg(p.path);
+        text = text.isEmpty() ? unwritable : text + u' ' + unwritable;
+    }
+    return text;
 }
 
 // Whether this user may write the settings file (or create it in its folder).
@@ -290,38 +347,44 @@ SettingsStore::SettingsStore(const QString &folder)
 {
     QDir().mkpath(folder);
     m_path = QDir(folder).filePath(QStringLiteral("settings.reg"));
+    m_problem.path = m_path;
     QFile file(m_path);
     if (file.exists()) {
         QSettings::SettingsMap probe;
         bool readable = file.open(QIODevice::ReadOnly);
-        if (readable && !scanStore(QString::fromUtf8(file.readAll()), probe, &m_damagedLines)) {
-            m_lastError = QStringLiteral("The settings file %1 is damaged.").arg(m_path);
+        if (readable && !scanStore(QString::fromUtf8(file.readAll()), probe, &m_problem.lines)) {
+            m_problem.kind = SettingsProblem::Kind::Damaged;
             readable = false;
-            m_damagedLines.clear();
+            m_problem.lines.clear();
         } else if (!readable) {
-            m_lastError =
-                QStringLiteral("The settings file %1 cannot be read: %2").arg(m_path, sentenceEnd(file.errorString()));
+            m_problem.kind = SettingsProblem::Kind::Unreadable;
+            m_problem.readReason = file.errorString();
+            m_problem.readError = openError(m_path);
         }
         file.close();
-        QString moveError;
         if (!readable) {
-            m_damagedCopy = moveAside(m_path, moveError);
-            if (m_damagedCopy.isEmpty()) {
-                m_lastError += QStringLiteral(" It could not be moved aside either: %1").arg(sentenceEnd(moveError));
-            }
-        } else if (!m_damagedLines.isEmpty()) {
+            m_problem.copy = moveAside(m_path, m_problem.asideReason, m_problem.asideError);
+            m_problem.asideFailed = m_problem.copy.isEmpty();
+        } else if (!m_problem.lines.isEmpty()) {
             // Every value that reads is kept; the file as it was stays beside it for the lines that did not.
-            m_damagedCopy = moveAside(m_path, moveError, true);
-            m_lastError = QStringLiteral("The settings file %1 has lines that cannot be read; they were left out.")
-                              .arg(m_path);
+            m_problem.kind = SettingsProblem::Kind::DamagedLines;
+            QString ignored;
+            int code = 0;
+            m_problem.copy = moveAside(m_path, ignored, code, true);
         }
     }
+    for (const SettingsProblem::Line &line : std::as_const(m_problem.lines)) {
+        m_damagedLines.append(QStringLiteral("line %1: %2").arg(line.number).arg(line.text));
+    }
+    m_damagedCopy = m_problem.copy;
     if (!writable(folder, m_path)) {
         m_writable = false;
-        const QString unwritable =
-            QStringLiteral("The settings file %1 cannot be written: changes to the settings are not kept.").arg(m_path);
-        m_lastError = m_lastError.isEmpty() ? unwritable : m_lastError + u' ' + unwritable;
+        m_problem.unwritable = true;
+        if (m_problem.kind == SettingsProblem::Kind::None) {
+            m_problem.kind = SettingsProblem::Kind::Unwritable;
+        }
     }
+    m_lastError = englishText(m_problem);
     m_settings = std::make_unique<QSettings>(m_path, storeFormat());
     m_settings->setFallbacksEnabled(false);
 }
@@ -422,11 +485,17 @@ bool SettingsStore::sync()
         return true;
     case QSettings::AccessError:
         m_writable = false;
-        m_lastError = QStringLiteral("The settings file %1 cannot be written: changes to the settings are not kept.")
-                          .arg(m_path);
+        m_problem = SettingsProblem{};
+        m_problem.kind = SettingsProblem::Kind::Unwritable;
+        m_problem.path = m_path;
+        m_problem.unwritable = true;
+        m_lastError = englishText(m_problem);
         return false;
     case QSettings::FormatError:
-        m_lastError = QStringLiteral("The settings file %1 is damaged.").arg(m_path);
+        m_problem = SettingsProblem{};
+        m_problem.kind = SettingsProblem::Kind::Damaged;
+        m_problem.path = m_path;
+        m_lastError = englishText(m_problem);
         return false;
     }
     return false;

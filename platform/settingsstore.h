@@ -13,6 +13,32 @@ class QSettings;
 
 namespace tallix {
 
+/// What went wrong with the settings file, as facts: the window layer words it in the interface
+/// language, the store's lastError() in English for the log.
+struct SettingsProblem {
+    enum class Kind {
+        None,
+        Damaged,      ///< no settings file at all: moved aside, the store starts empty
+        Unreadable,   ///< could not be read (readError says why): moved aside, the store starts empty
+        DamagedLines, ///< some lines could not be read: left out, the file copied aside
+        Unwritable,   ///< only that the file cannot be written
+    };
+    struct Line {
+        qsizetype number = 0; ///< counted from 1
+        QString text;         ///< the line as found, at most 120 characters
+    };
+    Kind kind = Kind::None;
+    QString path;             ///< the settings file
+    int readError = 0;        ///< Unreadable: the system's error number (errno), 0 when unknown
+    QString readReason;       ///< Unreadable: the system's words for it
+    QString copy;             ///< where the file was moved or copied aside; empty when that was not done
+    bool asideFailed = false; ///< moving the file aside was tried and failed
+    int asideError = 0;       ///< then the system's error number, 0 when unknown
+    QString asideReason;      ///< and its words
+    QList<Line> lines;        ///< DamagedLines: the lines left out
+    bool unwritable = false;  ///< the file cannot be written either (always with Kind::Unwritable)
+};
+
 /// The user's settings as typed values under key paths ("Software\\velmonte Software GmbH\\..."),
 /// each value a 32-bit number, a 64-bit number or a string, as the registry keeps them. A value of
 /// another type than the one asked for reads as absent. The values live in one text file
@@ -41,8 +67,10 @@ public:
     QStringList damagedLines() const { return m_damagedLines; }
     /// The file can be written (checked at opening; a failed sync() says so too).
     bool isWritable() const { return m_writable; }
-    /// Why the file could not be read or written last; empty when all went well.
+    /// Why the file could not be read or written last, in English for the log; empty when all went well.
     QString lastError() const { return m_lastError; }
+    /// The same as facts, for a message in the interface language; Kind::None when all went well.
+    const SettingsProblem &problem() const { return m_problem; }
 
     bool keyExists(const QString &key) const;
     std::optional<std::uint32_t> dword(const QString &key, const QString &name) const;
@@ -72,6 +100,7 @@ private:
     QStringList m_damagedLines;
     bool m_writable = true;
     mutable QString m_lastError;
+    SettingsProblem m_problem;
     std::unique_ptr<QSettings> m_settings;
 };
 

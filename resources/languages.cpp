@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "resources/languages.h"
 
+#include "platform/crashhandler.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -92,6 +94,8 @@ bool loadQt(int language)
     return true;
 }
 
+bool loadLanguageTexts(int language, const QString &folder);
+
 } // namespace
 
 QList<int> translatedLanguages()
@@ -109,12 +113,29 @@ QString languageCode(int language)
     return l ? QString::fromLatin1(l->code) : QString();
 }
 
+int languageOfCode(const QString &code)
+{
+    const auto *it = std::find_if(Languages.begin(), Languages.end(),
+                                  [&code](const Language &l) { return code == QLatin1String(l.code); });
+    return it != Languages.end() ? it->id : English;
+}
+
 bool loadInterfaceLanguage(int language)
 {
     return loadInterfaceLanguage(language, QStringLiteral(":/translations"));
 }
 
 bool loadInterfaceLanguage(int language, const QString &folder)
+{
+    const bool ok = loadLanguageTexts(language, folder);
+    // The crash handler starts the notice in the language now spoken; it cannot ask after a crash.
+    CrashHandler::setNoticeLanguage(languageCode(interfaceLanguage()).toStdString());
+    return ok;
+}
+
+namespace {
+
+bool loadLanguageTexts(int language, const QString &folder)
 {
     Loaded &state = loaded();
     state.error.clear();
@@ -146,6 +167,8 @@ bool loadInterfaceLanguage(int language, const QString &folder)
     loadQt(language);
     return true;
 }
+
+} // namespace
 
 QString lastLanguageError()
 {

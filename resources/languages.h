@@ -17,10 +17,14 @@ QList<int> translatedLanguages();
 /// without a translation.
 QString languageCode(int language);
 
+/// The language whose files are named with `code` ("de" gives 7); 9 (English) for any other code.
+int languageOfCode(const QString &code);
+
 /// Loads the interface language (a primary language id such as 7 for German) from the built-in
 /// translations and Qt's own texts in it (see loadQtTranslations), and installs both on the
 /// application when there is one. False when the texts stay English: for English itself, for a
 /// language without a translation and for a missing or damaged file; lastLanguageError() says why.
+/// A crash notice of this process speaks the language loaded (see CrashHandler::setNoticeLanguage).
 bool loadInterfaceLanguage(int language);
 
 /// The same, with the translation files (tallix_de.qm, ...) read from a folder of their own.

@@ -5,6 +5,8 @@
 #include "platform/crashhandler.h"
 #include "platform/paths.h"
 #include "platform/textconvert.h"
+#include "resources/languages.h"
+#include "resources/texts.h"
 #include "session/log.h"
 
 #include <QCoreApplication>
@@ -81,14 +83,21 @@ void completeCrashReport(const QString &reportPath)
 QString crashNoticeText(const QString &reportPath)
 {
     const QFileInfo report(reportPath);
-    QString message = QStringLiteral("Tallix crashed! MiniDump has been written to \"%1\".").arg(reportPath);
+    QString message = Texts::tr("Tallix crashed! MiniDump has been written to \"%1\".").arg(reportPath);
     const QString manifest = report.absolutePath() + u'/' + report.completeBaseName() + QStringLiteral("-recovery.txt");
     if (QFileInfo::exists(manifest)) {
-        message += QStringLiteral("\n\nYour unsaved documents were saved beside it; \"%1\" lists them. "
-                                  "Tallix offers to restore them when it starts again.")
-                       .arg(QFileInfo(manifest).fileName());
+        message += QStringLiteral("\n\n") + Texts::tr("Your unsaved documents were saved beside it; \"%1\" lists them. "
+                                                      "Tallix offers to restore them when it starts again.")
+                                                .arg(QFileInfo(manifest).fileName());
     }
     return message;
+}
+
+void loadCrashNoticeLanguage(const QString &code)
+{
+    if (!code.isEmpty() && !loadInterfaceLanguage(languageOfCode(code))) {
+        TALLIX_LOG("CTallixApp::CrashNotice", lastLanguageError());
+    }
 }
 
 void showCrashReportFile(const QString &reportPath)

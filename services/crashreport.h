@@ -18,6 +18,9 @@ void completeCrashReport(const QString &reportPath);
 /// What the notice after a crash says: where the report is, and that the unsaved documents were saved
 /// beside it when they were.
 QString crashNoticeText(const QString &reportPath);
+/// The notice process speaks the language the crashed process spoke, named by its code ("de"); an
+/// empty or unknown code leaves English.
+void loadCrashNoticeLanguage(const QString &code);
 /// Shows the report in the file manager, selected; without one, opens its folder.
 void showCrashReportFile(const QString &reportPath);
 

@@ -88,17 +88,17 @@ public:
     {
         const QJsonValue v = m_o.value(QLatin1String(name));
         if (!v.isString()) {
-            fail(QStringLiteral("%1 is not a text").arg(QLatin1String(name)));
+            fail(Texts::tr("%1 is not a text").arg(QLatin1String(name)));
             return {};
         }
         const QString text = v.toString();
         if (text.size() > maxLength) {
-            fail(QStringLiteral("%1 is too long").arg(QLatin1String(name)));
+            fail(Texts::tr("%1 is too long").arg(QLatin1String(name)));
             return {};
         }
         for (QChar c : text) {
             if (plain && c.category() == QChar::Other_Control) {
-                fail(QStringLiteral("%1 holds a control character").arg(QLatin1String(name)));
+                fail(Texts::tr("%1 holds a control character").arg(QLatin1String(name)));
                 return {};
             }
         }
@@ -112,7 +112,7 @@ public:
         }
         const double d = v.toDouble(std::nan(""));
         if (!v.isDouble() || !(d >= static_cast<double>(low) && d <= static_cast<double>(high)) || d != std::floor(d)) {
-            fail(QStringLiteral("%1 is not a whole number from %2 to %3").arg(QLatin1String(name)).arg(low).arg(high));
+            fail(Texts::tr("%1 is not a whole number from %2 to %3").arg(QLatin1String(name)).arg(low).arg(high));
             return low;
         }
         return static_cast<qint64>(d);
@@ -124,12 +124,12 @@ public:
             return absent;
         }
         if (!v.isBool()) {
-            fail(QStringLiteral("%1 is not true or false").arg(QLatin1String(name)));
+            fail(Texts::tr("%1 is not true or false").arg(QLatin1String(name)));
             return false;
         }
         return v.toBool();
     }
-    std::uint64_t bigNumber(const char *name)
+    quint64 bigNumber(const char *name)
     {
         const QJsonValue v = m_o.value(QLatin1String(name));
         if (v.isUndefined()) {
@@ -139,7 +139,7 @@ public:
         const QString text = v.toString();
         const qulonglong n = text.toULongLong(&ok);
         if (!v.isString() || !ok || text.isEmpty() || !text.front().isDigit()) {
-            fail(QStringLiteral("%1 is not a number").arg(QLatin1String(name)));
+            fail(Texts::tr("%1 is not a number").arg(QLatin1String(name)));
             return 0;
         }
         return n;
@@ -148,7 +148,7 @@ public:
     {
         const QString text = string(name, 1, false);
         if (text.size() != 1 || !acceptableSeparator(text.front(), mayBeNone)) {
-            fail(QStringLiteral("%1 cannot separate digits").arg(QLatin1String(name)));
+            fail(Texts::tr("%1 cannot separate digits").arg(QLatin1String(name)));
             return u'.';
         }
         return text.front().unicode();
@@ -181,7 +181,7 @@ bool journalEntryOf(const QJsonObject &o, const QString &metaName, JournalEntry 
     e.id = r.string("id", 64);
     const QUuid uuid(e.id);
     if (!r.failed() && (uuid.isNull() || uuid.toString(QUuid::WithoutBraces) != e.id)) {
-        return r.fail(QStringLiteral("id is not an identifier of Tallix"));
+        return r.fail(Texts::tr("id is not an identifier of Tallix"));
     }
     if (!r.failed() && metaName != e.id + QStringLiteral(".json")) {
         return r.fail(Texts::tr("the file is not named after the entry"));
@@ -190,7 +190,7 @@ bool journalEntryOf(const QJsonObject &o, const QString &metaName, JournalEntry 
     static const QRegularExpression textName(QStringLiteral("^([0-9a-f-]{36})-[0-9]{1,19}\\.txt$"));
     const QRegularExpressionMatch match = textName.match(e.textFile);
     if (!r.failed() && (!match.hasMatch() || match.captured(1) != e.id)) {
-        return r.fail(QStringLiteral("textFile is not a text of this entry"));
+        return r.fail(Texts::tr("textFile is not a text of this entry"));
     }
     e.textBytes = r.integer("textBytes", 0, 4 * TapeFile::MaxFileBytes);
     e.checksum = static_cast<quint32>(r.integer("checksum", 0, 0xFFFFFFFFLL));
@@ -206,7 +206,7 @@ bool journalEntryOf(const QJsonObject &o, const QString &metaName, JournalEntry 
                        : (e.path.isEmpty() && !e.scratchpad) ||
                              (!e.path.isEmpty() && (!e.path.startsWith(u'/') || QDir::cleanPath(e.path) != e.path ||
                                                     e.path.contains(QChar(0))))) {
-            return r.fail(QStringLiteral("path is not an absolute, normalised path"));
+            return r.fail(Texts::tr("path is not an absolute, normalised path"));
         }
     }
     e.title = r.string("title", 1024, false); // only shown
@@ -244,7 +244,7 @@ bool journalEntryOf(const QJsonObject &o, const QString &metaName, JournalEntry 
     e.lineSeparator = r.has("lineSeparator") ? r.string("lineSeparator", 2, false) : QStringLiteral("\n");
     if (!r.failed() && e.lineSeparator != QLatin1String("\n") && e.lineSeparator != QLatin1String("\r\n") &&
         e.lineSeparator != QLatin1String("\r") && e.lineSeparator != QLatin1String("\n\r")) {
-        return r.fail(QStringLiteral("lineSeparator is not a line break"));
+        return r.fail(Texts::tr("lineSeparator is not a line break"));
     }
     return !r.failed();
 }

@@ -144,13 +144,26 @@ bool CMailSender::sendMail(CTallixDoc *document, bool withHtml)
         }
         files << copy;
     } else {
-        // Saving reports its own failure; an older copy of the file is still mailed then.
-        document->saveDocument(document->pathName(), true);
+        // Mailing saves the document. A tape whose file was never written (a new one, unchanged) is
+        // written now, as it is, so that the mail carries it.
         const QString path = document->pathName();
-        if (!QFileInfo(path).isFile()) {
+        const bool unwritten = !QFileInfo(path).isFile() && !document->isModified();
+        if (unwritten) {
+            document->setModifiedFlag(true);
+        }
+        // Saving reports its own failure; an older copy of the file is still mailed then.
+        const bool saved = document->saveDocument(path, true);
+        if (unwritten && !saved) {
+            document->setModifiedFlag(false);
+        }
+        if (!QFileInfo(document->pathName()).isFile()) {
+            if (saved) {
+                CMsgBox::show(Texts::tr("Unable to open file: %1").arg(QDir::toNativeSeparators(document->pathName())),
+                              CMsgBox::Icon::Error);
+            }
             return false;
         }
-        files << path;
+        files << document->pathName();
     }
 
     if (withHtml) {

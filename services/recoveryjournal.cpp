@@ -158,7 +158,7 @@ QList<JournalEntry> entriesIn(const QString &session, QList<RejectedJournalEntry
         }
         QFile file(metaFile);
         if (!file.open(QIODevice::ReadOnly)) {
-            reject(metaFile, file.errorString());
+            reject(metaFile, Texts::tr("it cannot be read: %1").arg(file.errorString()));
             continue;
         }
         QJsonParseError parseError{};

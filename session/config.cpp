@@ -10,6 +10,7 @@
 #include "resources/texts.h"
 #include "session/log.h"
 #include "session/msgbox.h"
+#include "session/settingsproblem.h"
 #include "session/tallixdoc.h"
 
 #include <QCoreApplication>
@@ -96,31 +97,18 @@ SettingsStore &CConfig::store()
 void CConfig::openStore(const QString &folder)
 {
     m_store = std::make_unique<SettingsStore>(folder.isEmpty() ? SettingsStore::configurationFolder() : folder);
-    m_storeProblem.clear();
     // A store found unwritable now is reported with the other problems at the start.
     m_writeProblemShown = !m_store->isWritable();
-    const QStringList damaged = m_store->damagedLines();
-    if (!damaged.isEmpty()) {
-        // Only the damaged lines are lost; they are named so that the user can mend them.
-        constexpr qsizetype Shown = 10;
-        QString lines;
-        for (qsizetype i = 0; i < damaged.size() && i < Shown; ++i) {
-            lines += QStringLiteral("\n    ") + damaged[i];
-        }
-        if (damaged.size() > Shown) {
-            lines += Texts::tr("\n    and %1 more").arg(damaged.size() - Shown);
-        }
-        m_storeProblem = Texts::tr("%1%2\nEvery other setting was kept; the file as it was is kept as %3.")
-                             .arg(m_store->lastError(), lines, m_store->damagedFileCopy());
-    } else if (!m_store->damagedFileCopy().isEmpty()) {
-        m_storeProblem = Texts::tr("%1 Tallix starts with its default settings; the old file was kept as %2.")
-                             .arg(m_store->lastError(), m_store->damagedFileCopy());
-    } else if (!m_store->lastError().isEmpty()) {
-        m_storeProblem = m_store->lastError();
+    m_storeProblem = m_store->problem();
+    if (m_storeProblem.kind != SettingsProblem::Kind::None) {
+        TALLIX_LOG("CConfig::load", settingsProblemMessage(m_storeProblem, true));
     }
-    if (!m_storeProblem.isEmpty()) {
-        TALLIX_LOG("CConfig::load", m_storeProblem);
-    }
+}
+
+QString CConfig::storeProblem() const
+{
+    // Worded when asked: the interface language is loaded after the settings that name it.
+    return settingsProblemMessage(m_storeProblem);
 }
 
 bool CConfig::syncStore()
@@ -133,8 +121,8 @@ bool CConfig::syncStore()
     // Said once a session: every later write fails the same way.
     if (!m_writeProblemShown) {
         m_writeProblemShown = true;
-        m_storeProblem = s.lastError();
-        CMsgBox::show(s.lastError(), CMsgBox::Icon::Warning);
+        m_storeProblem = s.problem();
+        CMsgBox::show(settingsProblemMessage(s.problem()), CMsgBox::Icon::Warning);
     }
     return false;
 }
@@ -283,9 +271,9 @@ void CConfig::load(bool skipWorkspace, bool fromOldKey, const QString &folder)
 
     if (!fromOldKey) {
         loadRecentFiles();
-        if (!s.sync() && m_storeProblem.isEmpty()) {
-            m_storeProblem = s.lastError();
-            TALLIX_LOG("CConfig::load", m_storeProblem);
+        if (!s.sync() && m_storeProblem.kind == SettingsProblem::Kind::None) {
+            m_storeProblem = s.problem();
+            TALLIX_LOG("CConfig::load", s.lastError());
         }
     }
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "document/tapedocument.h"
+#include "platform/settingsstore.h"
 
 #include <QColor>
 #include <QList>
@@ -176,7 +177,7 @@ public:
     bool syncStore();
     /// Messages about the store for the user (damaged file moved aside, damaged lines left out, cannot
     /// be written); empty when all is well.
-    QString storeProblem() const { return m_storeProblem; }
+    QString storeProblem() const;
     /// The settings were older than this program when loaded.
     bool olderSettings() const { return m_olderSettings; }
 
@@ -248,7 +249,7 @@ private:
 
     std::unique_ptr<SettingsStore> m_store;
     QString m_key = SettingsKeys::Settings;
-    QString m_storeProblem;
+    SettingsProblem m_storeProblem;
     bool m_writeProblemShown = false;
     QStringList m_recentFiles;
     bool m_olderSettings = false;

@@ -1908,5 +1908,396 @@ Ersetzen?</translation>
         <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
         <translation>Die Farben des Ziffernblocks, der eigenen Tasten und der Variablen auf die Standardwerte zurücksetzen?</translation>
     </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Zugriff verweigert.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es ist ein Ordner.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Die Datei existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Input/output error.</source>
+        <translation>Ein-/Ausgabefehler.</translation>
+    </message>
+    <message>
+        <source>The file system is read-only.</source>
+        <translation>Das Dateisystem ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>No space is left on the disk.</source>
+        <translation>Auf dem Datenträger ist kein Platz mehr frei.</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>unbekannter Fehler</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged.</source>
+        <translation>Die Einstellungsdatei %1 ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>Die Einstellungsdatei %1 kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 has lines that cannot be read; they were left out.</source>
+        <translation>Die Einstellungsdatei %1 enthält Zeilen, die nicht gelesen werden können; sie wurden ausgelassen.</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside either: %1</source>
+        <translation>Sie konnte auch nicht beiseitegelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not kept.</source>
+        <translation>Die Einstellungsdatei %1 kann nicht geschrieben werden: Änderungen an den Einstellungen werden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Tallix crashed! MiniDump has been written to &quot;%1&quot;.</source>
+        <translation>Tallix ist abgestürzt! Der Absturzbericht wurde in „%1“ gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your unsaved documents were saved beside it; &quot;%1&quot; lists them. Tallix offers to restore them when it starts again.</source>
+        <translation>Ihre nicht gespeicherten Dokumente wurden daneben gesichert; „%1“ führt sie auf. Tallix bietet beim nächsten Start an, sie wiederherzustellen.</translation>
+    </message>
+    <message>
+        <source>%1 is not a text</source>
+        <translation>%1 ist kein Text</translation>
+    </message>
+    <message>
+        <source>%1 is too long</source>
+        <translation>%1 ist zu lang</translation>
+    </message>
+    <message>
+        <source>%1 holds a control character</source>
+        <translation>%1 enthält ein Steuerzeichen</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 ist keine ganze Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <source>%1 is not true or false</source>
+        <translation>%1 ist weder wahr noch falsch</translation>
+    </message>
+    <message>
+        <source>%1 cannot separate digits</source>
+        <translation>%1 kann keine Ziffern trennen</translation>
+    </message>
+    <message>
+        <source>id is not an identifier of Tallix</source>
+        <translation>id ist keine Kennung von Tallix</translation>
+    </message>
+    <message>
+        <source>textFile is not a text of this entry</source>
+        <translation>textFile ist kein Text dieses Eintrags</translation>
+    </message>
+    <message>
+        <source>path is not an absolute, normalised path</source>
+        <translation>path ist kein absoluter, normalisierter Pfad</translation>
+    </message>
+    <message>
+        <source>lineSeparator is not a line break</source>
+        <translation>lineSeparator ist kein Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>sie kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Usage: tallix [OPTION]... [FILE]</source>
+        <translation>Aufruf: tallix [OPTION]... [DATEI]</translation>
+    </message>
+    <message>
+        <source>An adding machine whose paper tape is an editable text document.</source>
+        <translation>Eine Addiermaschine, deren Papierstreifen ein bearbeitbares Textdokument ist.</translation>
+    </message>
+    <message>
+        <source>FILE is opened in a tab; when Tallix already runs, it is handed to the running window.</source>
+        <translation>DATEI wird in einem Tab geöffnet; läuft Tallix bereits, wird sie an das laufende Fenster übergeben.</translation>
+    </message>
+    <message>
+        <source>Options begin with &apos;-&apos; or &apos;/&apos; and may be written in any case:</source>
+        <translation>Optionen beginnen mit „-“ oder „/“; Groß- und Kleinschreibung spielt keine Rolle:</translation>
+    </message>
+    <message>
+        <source>show the icon in the notification area</source>
+        <translation>das Symbol im Benachrichtigungsfeld anzeigen</translation>
+    </message>
+    <message>
+        <source>do not show the icon in the notification area</source>
+        <translation>das Symbol nicht im Benachrichtigungsfeld anzeigen</translation>
+    </message>
+    <message>
+        <source>close the running Tallix</source>
+        <translation>das laufende Tallix beenden</translation>
+    </message>
+    <message>
+        <source>offer the desktop calculator mode</source>
+        <translation>den Tischrechner-Modus anbieten</translation>
+    </message>
+    <message>
+        <source>forget the window layout and the workspace</source>
+        <translation>Fensteranordnung und Arbeitsbereich vergessen</translation>
+    </message>
+    <message>
+        <source>write TallixLog.txt in the temporary folder</source>
+        <translation>TallixLog.txt im temporären Ordner schreiben</translation>
+    </message>
+    <message>
+        <source>write a crash report in the temporary folder when Tallix crashes</source>
+        <translation>bei einem Absturz von Tallix einen Absturzbericht im temporären Ordner schreiben</translation>
+    </message>
+    <message>
+        <source>register the file type, the launcher and the icons with the desktop
+(for everybody when run as root), then end</source>
+        <translation>Dateityp, Starter und Symbole bei der Arbeitsumgebung anmelden
+(für alle, wenn als root ausgeführt), dann beenden</translation>
+    </message>
+    <message>
+        <source>remove that registration, then end</source>
+        <translation>diese Anmeldung entfernen, dann beenden</translation>
+    </message>
+    <message>
+        <source>end at once</source>
+        <translation>sofort beenden</translation>
+    </message>
+    <message>
+        <source>print this help and end</source>
+        <translation>diese Hilfe ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>print the version and end</source>
+        <translation>die Version ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>Environment: TALLIX_CONFIG_DIR names the folder of settings.reg instead of
+~/.config/velmonte Software GmbH.</source>
+        <translation>Umgebung: TALLIX_CONFIG_DIR nennt den Ordner von settings.reg anstelle von
+~/.config/velmonte Software GmbH.</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 ist keine Zahl</translation>
+    </message>
+</context>
+<context>
+    <name>TallixCli</name>
+    <message>
+        <source>decimal separator of the document (default &quot;.&quot;)</source>
+        <translation>Dezimaltrennzeichen des Dokuments (Vorgabe „.“)</translation>
+    </message>
+    <message>
+        <source>thousands separator (default &quot;,&quot;); it must differ from the decimal separator, and neither may be a digit, a letter, an operator, a bracket or one of % = ; ? | (the decimal separator not a space either)</source>
+        <translation>Tausendertrennzeichen (Vorgabe „,“); es muss sich vom Dezimaltrennzeichen unterscheiden, und keines der beiden darf eine Ziffer, ein Buchstabe, ein Operator, eine Klammer oder eines von % = ; ? | sein (das Dezimaltrennzeichen auch kein Leerzeichen)</translation>
+    </message>
+    <message>
+        <source>decimals, 0 to 30 (default 2)</source>
+        <translation>Nachkommastellen, 0 bis 30 (Vorgabe 2)</translation>
+    </message>
+    <message>
+        <source>width of the number column, 0 to 19 (default 10)</source>
+        <translation>Breite der Zahlenspalte, 0 bis 19 (Vorgabe 10)</translation>
+    </message>
+    <message>
+        <source>what is rounded to the decimals (default results)</source>
+        <translation>was auf die Nachkommastellen gerundet wird (Vorgabe results)</translation>
+    </message>
+    <message>
+        <source>digit grouping (default standard)</source>
+        <translation>Zifferngruppierung (Vorgabe standard)</translation>
+    </message>
+    <message>
+        <source>show numbers without grouping</source>
+        <translation>Zahlen ohne Gruppierung anzeigen</translation>
+    </message>
+    <message>
+        <source>angles in radians (default degrees)</source>
+        <translation>Winkel im Bogenmaß (Vorgabe Grad)</translation>
+    </message>
+    <message>
+        <source>mode of the new document (default calculator)</source>
+        <translation>Modus des neuen Dokuments (Vorgabe calculator)</translation>
+    </message>
+    <message>
+        <source>input style of the new document (default standard)</source>
+        <translation>Eingabeart des neuen Dokuments (Vorgabe standard)</translation>
+    </message>
+    <message>
+        <source>keys typed one by one (see below)</source>
+        <translation>Tasten, die nacheinander getippt werden (siehe unten)</translation>
+    </message>
+    <message>
+        <source>what the clipboard holds at the start</source>
+        <translation>was die Zwischenablage zu Beginn enthält</translation>
+    </message>
+    <message>
+        <source>print a JSON object instead of the tape</source>
+        <translation>ein JSON-Objekt statt des Streifens ausgeben</translation>
+    </message>
+    <message>
+        <source>print the document as HTML instead of the tape</source>
+        <translation>das Dokument als HTML statt des Streifens ausgeben</translation>
+    </message>
+    <message>
+        <source>print the tape as comma-separated values: one row per line with its number, kind, operator, exact value, shown value, variable and comment</source>
+        <translation>den Streifen als kommagetrennte Werte ausgeben: eine Zeile je Streifenzeile mit Nummer, Art, Operator, genauem Wert, angezeigtem Wert, Variable und Kommentar</translation>
+    </message>
+    <message>
+        <source>with --csv, leave out the UTF-8 byte order mark in front</source>
+        <translation>mit --csv die UTF-8-Bytereihenfolge-Markierung am Anfang weglassen</translation>
+    </message>
+    <message>
+        <source>afterwards save the document to PATH as &quot;Save As&quot; does (kind and encoding from the extension, a new identifier; a text saved as &quot;.tlx&quot; is calculated from then on and saved laid out)</source>
+        <translation>danach das Dokument wie „Speichern unter“ nach PATH speichern (Art und Kodierung nach der Endung, eine neue Kennung; ein als „.tlx“ gespeicherter Text wird von da an berechnet und formatiert gespeichert)</translation>
+    </message>
+    <message>
+        <source>afterwards save the document back to FILE as &quot;Save&quot; does</source>
+        <translation>danach das Dokument wie „Speichern“ zurück in DATEI speichern</translation>
+    </message>
+    <message>
+        <source>save even over a file that had bytes which could not be read as text (shown as U+FFFD, which would replace them); refused without it</source>
+        <translation>auch über eine Datei speichern, die Bytes enthielt, die nicht als Text gelesen werden konnten (als U+FFFD angezeigt, das sie ersetzen würde); ohne diese Option abgelehnt</translation>
+    </message>
+    <message>
+        <source>print the version and stop</source>
+        <translation>die Version ausgeben und beenden</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>diese Hilfe anzeigen</translation>
+    </message>
+    <message>
+        <source>what follows is FILE, even when it begins with &quot;-&quot;</source>
+        <translation>was folgt, ist DATEI, auch wenn es mit „-“ beginnt</translation>
+    </message>
+    <message>
+        <source>{Enter} {Backspace} {Delete} {Tab} {Esc} {Left} {Right} {Up} {Down} {Home} {End} {PageUp} {PageDown} {F5}, each also with Ctrl+, Shift+ or Ctrl+Shift+ in front;</source>
+        <translation>{Enter} {Backspace} {Delete} {Tab} {Esc} {Left} {Right} {Up} {Down} {Home} {End} {PageUp} {PageDown} {F5}, jede auch mit Ctrl+, Shift+ oder Ctrl+Shift+ davor;</translation>
+    </message>
+    <message>
+        <source>{Ctrl+1} .. {Ctrl+0} variable shortcuts, {Ctrl+B} memory clear, {Ctrl+M} memory recall, {Ctrl++} memory add, {Ctrl+-} memory subtract, {Ctrl+Z} undo, {Ctrl+Shift+Z} redo, {Ctrl+A} select all, {Ctrl+C} copy, {Ctrl+X} cut, {Ctrl+V} paste, {Ctrl+Shift+Backspace} clear all;</source>
+        <translation>{Ctrl+1} .. {Ctrl+0} Variablenkürzel, {Ctrl+B} Speicher löschen, {Ctrl+M} Speicher abrufen, {Ctrl++} zum Speicher addieren, {Ctrl+-} vom Speicher abziehen, {Ctrl+Z} Rückgängig, {Ctrl+Shift+Z} Wiederherstellen, {Ctrl+A} Alles auswählen, {Ctrl+C} Kopieren, {Ctrl+X} Ausschneiden, {Ctrl+V} Einfügen, {Ctrl+Shift+Backspace} Alles löschen;</translation>
+    </message>
+    <message>
+        <source>the numeric keypad {KP+} {KP-} {KP*} {KP/} {KP.} {KP0} .. {KP9};</source>
+        <translation>der Ziffernblock {KP+} {KP-} {KP*} {KP/} {KP.} {KP0} .. {KP9};</translation>
+    </message>
+    <message>
+        <source>the keypad buttons {AC} {CE} {MR} {MC} {M+} {M-};</source>
+        <translation>die Tasten des Tastenfelds {AC} {CE} {MR} {MC} {M+} {M-};</translation>
+    </message>
+    <message>
+        <source>{Click L,O} and {DoubleClick L,O} at line L, offset O (counted from 0);</source>
+        <translation>{Click L,O} und {DoubleClick L,O} in Zeile L, Position O (ab 0 gezählt);</translation>
+    </message>
+    <message>
+        <source>{{} for a literal &apos;{&apos;. A page is 20 lines.</source>
+        <translation>{{} für ein „{“. Eine Seite sind 20 Zeilen.</translation>
+    </message>
+    <message>
+        <source>Usage: tallix-cli [OPTIONS] [--] [FILE]</source>
+        <translation>Aufruf: tallix-cli [OPTIONEN] [--] [DATEI]</translation>
+    </message>
+    <message>
+        <source>Creates a tape document as the application does (or opens FILE as the application opens a document: &quot;.tlx&quot; with its header, &quot;.nwd&quot;, &quot;.ant&quot;, any other file as plain text, in UTF-16, UTF-8 or Windows-1252), types the given keys into it through the same path as the tape view (each key with its undo step), and prints the tape, one line per line, as its file would hold it.</source>
+        <translation>Legt ein Streifendokument an wie die Anwendung (oder öffnet DATEI, wie die Anwendung ein Dokument öffnet: „.tlx“ mit seinem Kopf, „.nwd“, „.ant“, jede andere Datei als reinen Text, in UTF-16, UTF-8 oder Windows-1252), tippt die angegebenen Tasten auf demselben Weg wie die Streifenansicht hinein (jede Taste mit ihrem Rückgängig-Schritt) und gibt den Streifen Zeile für Zeile so aus, wie seine Datei ihn enthielte.</translation>
+    </message>
+    <message>
+        <source>FILE &quot;-&quot; reads standard input as a tape (&quot;.tlx&quot;): a header it begins with is applied, any other text is calculated as the lines of a tape. Standard input is read only when FILE is &quot;-&quot;. Files of more than 64 MiB or 4,000,000 lines are refused.</source>
+        <translation>DATEI „-“ liest die Standardeingabe als Streifen („.tlx“): ein Kopf am Anfang wird angewandt, jeder andere Text wird als Zeilen eines Streifens berechnet. Die Standardeingabe wird nur gelesen, wenn DATEI „-“ ist. Dateien mit mehr als 64 MiB oder 4.000.000 Zeilen werden abgelehnt.</translation>
+    </message>
+    <message>
+        <source>Separators and decimals: the options below set those of the document (default &quot;.&quot; &quot;,&quot; and 2). A file&apos;s own header (or Numwise config line) is used only to read its numbers, which a calculated document then shows with the document&apos;s separators and decimals; a plain text file, which is not calculated, keeps its text as it is.</source>
+        <translation>Trennzeichen und Nachkommastellen: die Optionen unten legen die des Dokuments fest (Vorgabe „.“ „,“ und 2). Der eigene Kopf einer Datei (oder die Numwise-Konfigurationszeile) dient nur zum Lesen ihrer Zahlen, die ein berechnetes Dokument dann mit den Trennzeichen und Nachkommastellen des Dokuments zeigt; eine reine Textdatei, die nicht berechnet wird, behält ihren Text, wie er ist.</translation>
+    </message>
+    <message>
+        <source>Options (a value follows as the next argument or after &quot;=&quot;: --decimals=3):</source>
+        <translation>Optionen (ein Wert folgt als nächstes Argument oder nach „=“: --decimals=3):</translation>
+    </message>
+    <message>
+        <source>KEYS: every character is typed as that character, except names in braces:</source>
+        <translation>TASTEN: jedes Zeichen wird als dieses Zeichen getippt, außer Namen in geschweiften Klammern:</translation>
+    </message>
+    <message>
+        <source>With --json the output is one object: lines (text, type, error, value), caret, selection, grandTotal, result, selectionSum, memory, modified, canUndo, canRedo, variables, clipboard. Otherwise every line with an error is also listed on standard error (&quot;line 2: Division by zero&quot;, lines counted from 1); the tape on standard output stays as the file would hold it.</source>
+        <translation>Mit --json ist die Ausgabe ein Objekt: lines (text, type, error, value), caret, selection, grandTotal, result, selectionSum, memory, modified, canUndo, canRedo, variables, clipboard. Sonst wird jede Zeile mit einem Fehler auch auf der Standardfehlerausgabe genannt („line 2: Division by zero“, Zeilen ab 1 gezählt); der Streifen auf der Standardausgabe bleibt so, wie die Datei ihn enthielte.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success (also when lines have errors), 1 when FILE cannot be opened, saving fails or the output cannot be written (the reason on standard error), 2 for bad options or keys (named on standard error).</source>
+        <translation>Rückgabewert: 0 bei Erfolg (auch wenn Zeilen Fehler haben), 1, wenn DATEI nicht geöffnet werden kann, das Speichern fehlschlägt oder die Ausgabe nicht geschrieben werden kann (der Grund auf der Standardfehlerausgabe), 2 bei ungültigen Optionen oder Tasten (auf der Standardfehlerausgabe genannt).</translation>
+    </message>
+    <message>
+        <source>Try &apos;tallix-cli --help&apos; for more information.</source>
+        <translation>„tallix-cli --help“ liefert weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid UTF-8</source>
+        <translation>%1 ist kein gültiges UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 takes exactly one character, not &quot;%2&quot;</source>
+        <translation>%1 nimmt genau ein Zeichen, nicht „%2“</translation>
+    </message>
+    <message>
+        <source>%1 cannot be &quot;%2&quot;: digits, letters, operators (+ - * / ^), brackets, % = ; ? |, spaces and control characters have their own meaning on a tape</source>
+        <translation>%1 kann nicht „%2“ sein: Ziffern, Buchstaben, Operatoren (+ - * / ^), Klammern, % = ; ? |, Leerzeichen und Steuerzeichen haben auf einem Streifen ihre eigene Bedeutung</translation>
+    </message>
+    <message>
+        <source>%1 cannot be &quot;%2&quot;: digits, letters, operators (+ - * / ^), brackets, % = ; ? | and control characters have their own meaning on a tape</source>
+        <translation>%1 kann nicht „%2“ sein: Ziffern, Buchstaben, Operatoren (+ - * / ^), Klammern, % = ; ? | und Steuerzeichen haben auf einem Streifen ihre eigene Bedeutung</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 oder %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not &quot;%3&quot;</source>
+        <translation>%1 nimmt %2, nicht „%3“</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 nimmt eine ganze Zahl von %2 bis %3, nicht „%4“</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <source>give at most one FILE</source>
+        <translation>höchstens eine DATEI angeben</translation>
+    </message>
+    <message>
+        <source>the decimal and the thousands separator are both &quot;%1&quot;; give them different characters (for example --decimal-separator , --thousands-separator .)</source>
+        <translation>Dezimal- und Tausendertrennzeichen sind beide „%1“; geben Sie verschiedene Zeichen an (zum Beispiel --decimal-separator , --thousands-separator .)</translation>
+    </message>
+    <message>
+        <source>--save needs a path</source>
+        <translation>--save braucht einen Pfad</translation>
+    </message>
+    <message>
+        <source>only one of --json, --html and --csv can be given</source>
+        <translation>nur eine von --json, --html und --csv kann angegeben werden</translation>
+    </message>
+    <message>
+        <source>--csv-no-bom needs --csv</source>
+        <translation>--csv-no-bom braucht --csv</translation>
+    </message>
+    <message>
+        <source>--save and --in-place cannot be combined</source>
+        <translation>--save und --in-place können nicht kombiniert werden</translation>
+    </message>
+    <message>
+        <source>--in-place needs a FILE to save back to</source>
+        <translation>--in-place braucht eine DATEI, in die zurückgespeichert wird</translation>
+    </message>
 </context>
 </TS>

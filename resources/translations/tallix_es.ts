@@ -1908,5 +1908,396 @@ Replace it?</source>
         <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
         <translation>¿Restablecer los colores predeterminados del teclado, los botones personalizados y las variables?</translation>
     </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permiso denegado.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Es una carpeta.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+    <message>
+        <source>Input/output error.</source>
+        <translation>Error de entrada/salida.</translation>
+    </message>
+    <message>
+        <source>The file system is read-only.</source>
+        <translation>El sistema de archivos es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>No space is left on the disk.</source>
+        <translation>No queda espacio libre en el disco.</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged.</source>
+        <translation>El archivo de configuración %1 está dañado.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>No se puede leer el archivo de configuración %1: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 has lines that cannot be read; they were left out.</source>
+        <translation>El archivo de configuración %1 tiene líneas que no se pueden leer; se han omitido.</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside either: %1</source>
+        <translation>Tampoco se pudo apartar: %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not kept.</source>
+        <translation>No se puede escribir el archivo de configuración %1: los cambios en la configuración no se conservan.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>Tallix crashed! MiniDump has been written to &quot;%1&quot;.</source>
+        <translation>¡Tallix se ha bloqueado! El informe del fallo se ha guardado en «%1».</translation>
+    </message>
+    <message>
+        <source>Your unsaved documents were saved beside it; &quot;%1&quot; lists them. Tallix offers to restore them when it starts again.</source>
+        <translation>Los documentos sin guardar se han guardado junto a él; «%1» los enumera. Tallix ofrecerá restaurarlos la próxima vez que se inicie.</translation>
+    </message>
+    <message>
+        <source>%1 is not a text</source>
+        <translation>%1 no es un texto</translation>
+    </message>
+    <message>
+        <source>%1 is too long</source>
+        <translation>%1 es demasiado largo</translation>
+    </message>
+    <message>
+        <source>%1 holds a control character</source>
+        <translation>%1 contiene un carácter de control</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 no es un número entero de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 is not true or false</source>
+        <translation>%1 no es verdadero ni falso</translation>
+    </message>
+    <message>
+        <source>%1 cannot separate digits</source>
+        <translation>%1 no puede separar dígitos</translation>
+    </message>
+    <message>
+        <source>id is not an identifier of Tallix</source>
+        <translation>id no es un identificador de Tallix</translation>
+    </message>
+    <message>
+        <source>textFile is not a text of this entry</source>
+        <translation>textFile no es un texto de esta entrada</translation>
+    </message>
+    <message>
+        <source>path is not an absolute, normalised path</source>
+        <translation>path no es una ruta absoluta y normalizada</translation>
+    </message>
+    <message>
+        <source>lineSeparator is not a line break</source>
+        <translation>lineSeparator no es un salto de línea</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>no se puede leer: %1</translation>
+    </message>
+    <message>
+        <source>Usage: tallix [OPTION]... [FILE]</source>
+        <translation>Uso: tallix [OPCIÓN]... [ARCHIVO]</translation>
+    </message>
+    <message>
+        <source>An adding machine whose paper tape is an editable text document.</source>
+        <translation>Una sumadora cuya cinta de papel es un documento de texto editable.</translation>
+    </message>
+    <message>
+        <source>FILE is opened in a tab; when Tallix already runs, it is handed to the running window.</source>
+        <translation>ARCHIVO se abre en una pestaña; si Tallix ya está en ejecución, se entrega a la ventana abierta.</translation>
+    </message>
+    <message>
+        <source>Options begin with &apos;-&apos; or &apos;/&apos; and may be written in any case:</source>
+        <translation>Las opciones empiezan por «-» o «/» y pueden escribirse en mayúsculas o minúsculas:</translation>
+    </message>
+    <message>
+        <source>show the icon in the notification area</source>
+        <translation>mostrar el icono en el área de notificación</translation>
+    </message>
+    <message>
+        <source>do not show the icon in the notification area</source>
+        <translation>no mostrar el icono en el área de notificación</translation>
+    </message>
+    <message>
+        <source>close the running Tallix</source>
+        <translation>cerrar el Tallix en ejecución</translation>
+    </message>
+    <message>
+        <source>offer the desktop calculator mode</source>
+        <translation>ofrecer el modo de calculadora de escritorio</translation>
+    </message>
+    <message>
+        <source>forget the window layout and the workspace</source>
+        <translation>olvidar la disposición de las ventanas y el área de trabajo</translation>
+    </message>
+    <message>
+        <source>write TallixLog.txt in the temporary folder</source>
+        <translation>escribir TallixLog.txt en la carpeta temporal</translation>
+    </message>
+    <message>
+        <source>write a crash report in the temporary folder when Tallix crashes</source>
+        <translation>escribir un informe de fallo en la carpeta temporal si Tallix se bloquea</translation>
+    </message>
+    <message>
+        <source>register the file type, the launcher and the icons with the desktop
+(for everybody when run as root), then end</source>
+        <translation>registrar el tipo de archivo, el lanzador y los iconos en el escritorio
+(para todos si se ejecuta como root) y terminar</translation>
+    </message>
+    <message>
+        <source>remove that registration, then end</source>
+        <translation>eliminar ese registro y terminar</translation>
+    </message>
+    <message>
+        <source>end at once</source>
+        <translation>terminar de inmediato</translation>
+    </message>
+    <message>
+        <source>print this help and end</source>
+        <translation>mostrar esta ayuda y terminar</translation>
+    </message>
+    <message>
+        <source>print the version and end</source>
+        <translation>mostrar la versión y terminar</translation>
+    </message>
+    <message>
+        <source>Environment: TALLIX_CONFIG_DIR names the folder of settings.reg instead of
+~/.config/velmonte Software GmbH.</source>
+        <translation>Entorno: TALLIX_CONFIG_DIR indica la carpeta de settings.reg en lugar de
+~/.config/velmonte Software GmbH.</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 no es un número</translation>
+    </message>
+</context>
+<context>
+    <name>TallixCli</name>
+    <message>
+        <source>decimal separator of the document (default &quot;.&quot;)</source>
+        <translation>separador decimal del documento (predeterminado «.»)</translation>
+    </message>
+    <message>
+        <source>thousands separator (default &quot;,&quot;); it must differ from the decimal separator, and neither may be a digit, a letter, an operator, a bracket or one of % = ; ? | (the decimal separator not a space either)</source>
+        <translation>separador de miles (predeterminado «,»); debe ser distinto del separador decimal, y ninguno de los dos puede ser un dígito, una letra, un operador, un paréntesis ni uno de % = ; ? | (el separador decimal tampoco un espacio)</translation>
+    </message>
+    <message>
+        <source>decimals, 0 to 30 (default 2)</source>
+        <translation>decimales, de 0 a 30 (predeterminado 2)</translation>
+    </message>
+    <message>
+        <source>width of the number column, 0 to 19 (default 10)</source>
+        <translation>ancho de la columna de números, de 0 a 19 (predeterminado 10)</translation>
+    </message>
+    <message>
+        <source>what is rounded to the decimals (default results)</source>
+        <translation>qué se redondea a los decimales (predeterminado results)</translation>
+    </message>
+    <message>
+        <source>digit grouping (default standard)</source>
+        <translation>agrupación de dígitos (predeterminado standard)</translation>
+    </message>
+    <message>
+        <source>show numbers without grouping</source>
+        <translation>mostrar los números sin agrupación</translation>
+    </message>
+    <message>
+        <source>angles in radians (default degrees)</source>
+        <translation>ángulos en radianes (predeterminado grados)</translation>
+    </message>
+    <message>
+        <source>mode of the new document (default calculator)</source>
+        <translation>modo del nuevo documento (predeterminado calculator)</translation>
+    </message>
+    <message>
+        <source>input style of the new document (default standard)</source>
+        <translation>estilo de entrada del nuevo documento (predeterminado standard)</translation>
+    </message>
+    <message>
+        <source>keys typed one by one (see below)</source>
+        <translation>teclas pulsadas una a una (ver abajo)</translation>
+    </message>
+    <message>
+        <source>what the clipboard holds at the start</source>
+        <translation>lo que contiene el portapapeles al principio</translation>
+    </message>
+    <message>
+        <source>print a JSON object instead of the tape</source>
+        <translation>mostrar un objeto JSON en lugar de la cinta</translation>
+    </message>
+    <message>
+        <source>print the document as HTML instead of the tape</source>
+        <translation>mostrar el documento como HTML en lugar de la cinta</translation>
+    </message>
+    <message>
+        <source>print the tape as comma-separated values: one row per line with its number, kind, operator, exact value, shown value, variable and comment</source>
+        <translation>mostrar la cinta como valores separados por comas: una fila por línea con su número, tipo, operador, valor exacto, valor mostrado, variable y comentario</translation>
+    </message>
+    <message>
+        <source>with --csv, leave out the UTF-8 byte order mark in front</source>
+        <translation>con --csv, omitir la marca de orden de bytes UTF-8 al principio</translation>
+    </message>
+    <message>
+        <source>afterwards save the document to PATH as &quot;Save As&quot; does (kind and encoding from the extension, a new identifier; a text saved as &quot;.tlx&quot; is calculated from then on and saved laid out)</source>
+        <translation>después guardar el documento en PATH como hace «Guardar como» (tipo y codificación según la extensión, un identificador nuevo; un texto guardado como «.tlx» se calcula desde entonces y se guarda maquetado)</translation>
+    </message>
+    <message>
+        <source>afterwards save the document back to FILE as &quot;Save&quot; does</source>
+        <translation>después guardar el documento de nuevo en ARCHIVO como hace «Guardar»</translation>
+    </message>
+    <message>
+        <source>save even over a file that had bytes which could not be read as text (shown as U+FFFD, which would replace them); refused without it</source>
+        <translation>guardar incluso sobre un archivo con bytes que no se pudieron leer como texto (mostrados como U+FFFD, que los reemplazaría); se rechaza sin esta opción</translation>
+    </message>
+    <message>
+        <source>print the version and stop</source>
+        <translation>mostrar la versión y terminar</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>mostrar esta ayuda</translation>
+    </message>
+    <message>
+        <source>what follows is FILE, even when it begins with &quot;-&quot;</source>
+        <translation>lo que sigue es ARCHIVO, aunque empiece por «-»</translation>
+    </message>
+    <message>
+        <source>{Enter} {Backspace} {Delete} {Tab} {Esc} {Left} {Right} {Up} {Down} {Home} {End} {PageUp} {PageDown} {F5}, each also with Ctrl+, Shift+ or Ctrl+Shift+ in front;</source>
+        <translation>{Enter} {Backspace} {Delete} {Tab} {Esc} {Left} {Right} {Up} {Down} {Home} {End} {PageUp} {PageDown} {F5}, cada una también precedida de Ctrl+, Shift+ o Ctrl+Shift+;</translation>
+    </message>
+    <message>
+        <source>{Ctrl+1} .. {Ctrl+0} variable shortcuts, {Ctrl+B} memory clear, {Ctrl+M} memory recall, {Ctrl++} memory add, {Ctrl+-} memory subtract, {Ctrl+Z} undo, {Ctrl+Shift+Z} redo, {Ctrl+A} select all, {Ctrl+C} copy, {Ctrl+X} cut, {Ctrl+V} paste, {Ctrl+Shift+Backspace} clear all;</source>
+        <translation>{Ctrl+1} .. {Ctrl+0} atajos de variables, {Ctrl+B} borrar la memoria, {Ctrl+M} recuperar la memoria, {Ctrl++} sumar a la memoria, {Ctrl+-} restar de la memoria, {Ctrl+Z} deshacer, {Ctrl+Shift+Z} rehacer, {Ctrl+A} seleccionar todo, {Ctrl+C} copiar, {Ctrl+X} cortar, {Ctrl+V} pegar, {Ctrl+Shift+Backspace} borrar todo;</translation>
+    </message>
+    <message>
+        <source>the numeric keypad {KP+} {KP-} {KP*} {KP/} {KP.} {KP0} .. {KP9};</source>
+        <translation>el teclado numérico {KP+} {KP-} {KP*} {KP/} {KP.} {KP0} .. {KP9};</translation>
+    </message>
+    <message>
+        <source>the keypad buttons {AC} {CE} {MR} {MC} {M+} {M-};</source>
+        <translation>los botones del teclado {AC} {CE} {MR} {MC} {M+} {M-};</translation>
+    </message>
+    <message>
+        <source>{Click L,O} and {DoubleClick L,O} at line L, offset O (counted from 0);</source>
+        <translation>{Click L,O} y {DoubleClick L,O} en la línea L, posición O (contadas desde 0);</translation>
+    </message>
+    <message>
+        <source>{{} for a literal &apos;{&apos;. A page is 20 lines.</source>
+        <translation>{{} para una «{» literal. Una página son 20 líneas.</translation>
+    </message>
+    <message>
+        <source>Usage: tallix-cli [OPTIONS] [--] [FILE]</source>
+        <translation>Uso: tallix-cli [OPCIONES] [--] [ARCHIVO]</translation>
+    </message>
+    <message>
+        <source>Creates a tape document as the application does (or opens FILE as the application opens a document: &quot;.tlx&quot; with its header, &quot;.nwd&quot;, &quot;.ant&quot;, any other file as plain text, in UTF-16, UTF-8 or Windows-1252), types the given keys into it through the same path as the tape view (each key with its undo step), and prints the tape, one line per line, as its file would hold it.</source>
+        <translation>Crea un documento de cinta como lo hace la aplicación (o abre ARCHIVO como la aplicación abre un documento: «.tlx» con su encabezado, «.nwd», «.ant», cualquier otro archivo como texto sin formato, en UTF-16, UTF-8 o Windows-1252), teclea en él las teclas indicadas por el mismo camino que la vista de la cinta (cada tecla con su paso de deshacer) y muestra la cinta, línea a línea, tal como la guardaría su archivo.</translation>
+    </message>
+    <message>
+        <source>FILE &quot;-&quot; reads standard input as a tape (&quot;.tlx&quot;): a header it begins with is applied, any other text is calculated as the lines of a tape. Standard input is read only when FILE is &quot;-&quot;. Files of more than 64 MiB or 4,000,000 lines are refused.</source>
+        <translation>ARCHIVO «-» lee la entrada estándar como una cinta («.tlx»): un encabezado al principio se aplica, cualquier otro texto se calcula como las líneas de una cinta. La entrada estándar solo se lee cuando ARCHIVO es «-». Se rechazan los archivos de más de 64 MiB o 4.000.000 líneas.</translation>
+    </message>
+    <message>
+        <source>Separators and decimals: the options below set those of the document (default &quot;.&quot; &quot;,&quot; and 2). A file&apos;s own header (or Numwise config line) is used only to read its numbers, which a calculated document then shows with the document&apos;s separators and decimals; a plain text file, which is not calculated, keeps its text as it is.</source>
+        <translation>Separadores y decimales: las opciones de abajo fijan los del documento (predeterminados «.» «,» y 2). El encabezado propio de un archivo (o la línea de configuración de Numwise) solo se usa para leer sus números, que un documento calculado muestra luego con los separadores y decimales del documento; un archivo de texto sin formato, que no se calcula, conserva su texto tal cual.</translation>
+    </message>
+    <message>
+        <source>Options (a value follows as the next argument or after &quot;=&quot;: --decimals=3):</source>
+        <translation>Opciones (un valor sigue como el siguiente argumento o tras «=»: --decimals=3):</translation>
+    </message>
+    <message>
+        <source>KEYS: every character is typed as that character, except names in braces:</source>
+        <translation>TECLAS: cada carácter se teclea como tal, salvo los nombres entre llaves:</translation>
+    </message>
+    <message>
+        <source>With --json the output is one object: lines (text, type, error, value), caret, selection, grandTotal, result, selectionSum, memory, modified, canUndo, canRedo, variables, clipboard. Otherwise every line with an error is also listed on standard error (&quot;line 2: Division by zero&quot;, lines counted from 1); the tape on standard output stays as the file would hold it.</source>
+        <translation>Con --json la salida es un objeto: lines (text, type, error, value), caret, selection, grandTotal, result, selectionSum, memory, modified, canUndo, canRedo, variables, clipboard. Si no, cada línea con un error se indica también en la salida de error estándar («line 2: Division by zero», líneas contadas desde 1); la cinta en la salida estándar queda tal como la guardaría el archivo.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success (also when lines have errors), 1 when FILE cannot be opened, saving fails or the output cannot be written (the reason on standard error), 2 for bad options or keys (named on standard error).</source>
+        <translation>Estado de salida: 0 si todo va bien (también cuando hay líneas con errores), 1 si no se puede abrir ARCHIVO, falla el guardado o no se puede escribir la salida (el motivo en la salida de error estándar), 2 para opciones o teclas incorrectas (indicadas en la salida de error estándar).</translation>
+    </message>
+    <message>
+        <source>Try &apos;tallix-cli --help&apos; for more information.</source>
+        <translation>Pruebe «tallix-cli --help» para más información.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid UTF-8</source>
+        <translation>%1 no es UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>%1 takes exactly one character, not &quot;%2&quot;</source>
+        <translation>%1 admite exactamente un carácter, no «%2»</translation>
+    </message>
+    <message>
+        <source>%1 cannot be &quot;%2&quot;: digits, letters, operators (+ - * / ^), brackets, % = ; ? |, spaces and control characters have their own meaning on a tape</source>
+        <translation>%1 no puede ser «%2»: los dígitos, letras, operadores (+ - * / ^), paréntesis, % = ; ? |, espacios y caracteres de control tienen su propio significado en una cinta</translation>
+    </message>
+    <message>
+        <source>%1 cannot be &quot;%2&quot;: digits, letters, operators (+ - * / ^), brackets, % = ; ? | and control characters have their own meaning on a tape</source>
+        <translation>%1 no puede ser «%2»: los dígitos, letras, operadores (+ - * / ^), paréntesis, % = ; ? | y caracteres de control tienen su propio significado en una cinta</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not &quot;%3&quot;</source>
+        <translation>%1 admite %2, no «%3»</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 admite un número entero de %2 a %3, no «%4»</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opción desconocida %1</translation>
+    </message>
+    <message>
+        <source>give at most one FILE</source>
+        <translation>indique como mucho un ARCHIVO</translation>
+    </message>
+    <message>
+        <source>the decimal and the thousands separator are both &quot;%1&quot;; give them different characters (for example --decimal-separator , --thousands-separator .)</source>
+        <translation>el separador decimal y el de miles son ambos «%1»; indique caracteres distintos (por ejemplo --decimal-separator , --thousands-separator .)</translation>
+    </message>
+    <message>
+        <source>--save needs a path</source>
+        <translation>--save necesita una ruta</translation>
+    </message>
+    <message>
+        <source>only one of --json, --html and --csv can be given</source>
+        <translation>solo se puede indicar uno de --json, --html y --csv</translation>
+    </message>
+    <message>
+        <source>--csv-no-bom needs --csv</source>
+        <translation>--csv-no-bom necesita --csv</translation>
+    </message>
+    <message>
+        <source>--save and --in-place cannot be combined</source>
+        <translation>--save y --in-place no se pueden combinar</translation>
+    </message>
+    <message>
+        <source>--in-place needs a FILE to save back to</source>
+        <translation>--in-place necesita un ARCHIVO en el que volver a guardar</translation>
+    </message>
 </context>
 </TS>

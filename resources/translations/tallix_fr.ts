@@ -1908,5 +1908,396 @@ Le remplacer ?</translation>
         <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
         <translation>Rétablir les couleurs par défaut du pavé numérique, des boutons personnalisés et des variables ?</translation>
     </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permission refusée.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>C&apos;est un dossier.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Le fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Input/output error.</source>
+        <translation>Erreur d&apos;entrée/sortie.</translation>
+    </message>
+    <message>
+        <source>The file system is read-only.</source>
+        <translation>Le système de fichiers est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>No space is left on the disk.</source>
+        <translation>Il n&apos;y a plus d&apos;espace libre sur le disque.</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged.</source>
+        <translation>Le fichier de configuration %1 est endommagé.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>Le fichier de configuration %1 ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 has lines that cannot be read; they were left out.</source>
+        <translation>Le fichier de configuration %1 contient des lignes illisibles ; elles ont été ignorées.</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside either: %1</source>
+        <translation>Il n&apos;a pas non plus pu être mis de côté : %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not kept.</source>
+        <translation>Le fichier de configuration %1 ne peut pas être écrit : les modifications des paramètres ne sont pas conservées.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1 : %2</translation>
+    </message>
+    <message>
+        <source>Tallix crashed! MiniDump has been written to &quot;%1&quot;.</source>
+        <translation>Tallix a planté ! Le rapport de plantage a été enregistré dans « %1 ».</translation>
+    </message>
+    <message>
+        <source>Your unsaved documents were saved beside it; &quot;%1&quot; lists them. Tallix offers to restore them when it starts again.</source>
+        <translation>Vos documents non enregistrés ont été sauvegardés à côté ; « %1 » les énumère. Tallix proposera de les restaurer au prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>%1 is not a text</source>
+        <translation>%1 n&apos;est pas un texte</translation>
+    </message>
+    <message>
+        <source>%1 is too long</source>
+        <translation>%1 est trop long</translation>
+    </message>
+    <message>
+        <source>%1 holds a control character</source>
+        <translation>%1 contient un caractère de contrôle</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 n&apos;est pas un nombre entier de %2 à %3</translation>
+    </message>
+    <message>
+        <source>%1 is not true or false</source>
+        <translation>%1 n&apos;est ni vrai ni faux</translation>
+    </message>
+    <message>
+        <source>%1 cannot separate digits</source>
+        <translation>%1 ne peut pas séparer des chiffres</translation>
+    </message>
+    <message>
+        <source>id is not an identifier of Tallix</source>
+        <translation>id n&apos;est pas un identifiant de Tallix</translation>
+    </message>
+    <message>
+        <source>textFile is not a text of this entry</source>
+        <translation>textFile n&apos;est pas un texte de cette entrée</translation>
+    </message>
+    <message>
+        <source>path is not an absolute, normalised path</source>
+        <translation>path n&apos;est pas un chemin absolu et normalisé</translation>
+    </message>
+    <message>
+        <source>lineSeparator is not a line break</source>
+        <translation>lineSeparator n&apos;est pas un saut de ligne</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>elle ne peut pas être lue : %1</translation>
+    </message>
+    <message>
+        <source>Usage: tallix [OPTION]... [FILE]</source>
+        <translation>Utilisation : tallix [OPTION]... [FICHIER]</translation>
+    </message>
+    <message>
+        <source>An adding machine whose paper tape is an editable text document.</source>
+        <translation>Une machine à additionner dont la bande de papier est un document texte modifiable.</translation>
+    </message>
+    <message>
+        <source>FILE is opened in a tab; when Tallix already runs, it is handed to the running window.</source>
+        <translation>FICHIER est ouvert dans un onglet ; si Tallix est déjà lancé, il est transmis à la fenêtre en cours.</translation>
+    </message>
+    <message>
+        <source>Options begin with &apos;-&apos; or &apos;/&apos; and may be written in any case:</source>
+        <translation>Les options commencent par « - » ou « / » et peuvent s&apos;écrire en majuscules ou minuscules :</translation>
+    </message>
+    <message>
+        <source>show the icon in the notification area</source>
+        <translation>afficher l&apos;icône dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>do not show the icon in the notification area</source>
+        <translation>ne pas afficher l&apos;icône dans la zone de notification</translation>
+    </message>
+    <message>
+        <source>close the running Tallix</source>
+        <translation>fermer le Tallix en cours</translation>
+    </message>
+    <message>
+        <source>offer the desktop calculator mode</source>
+        <translation>proposer le mode calculatrice de bureau</translation>
+    </message>
+    <message>
+        <source>forget the window layout and the workspace</source>
+        <translation>oublier la disposition des fenêtres et l&apos;espace de travail</translation>
+    </message>
+    <message>
+        <source>write TallixLog.txt in the temporary folder</source>
+        <translation>écrire TallixLog.txt dans le dossier temporaire</translation>
+    </message>
+    <message>
+        <source>write a crash report in the temporary folder when Tallix crashes</source>
+        <translation>écrire un rapport de plantage dans le dossier temporaire si Tallix plante</translation>
+    </message>
+    <message>
+        <source>register the file type, the launcher and the icons with the desktop
+(for everybody when run as root), then end</source>
+        <translation>enregistrer le type de fichier, le lanceur et les icônes auprès du bureau
+(pour tous si lancé en tant que root), puis terminer</translation>
+    </message>
+    <message>
+        <source>remove that registration, then end</source>
+        <translation>supprimer cet enregistrement, puis terminer</translation>
+    </message>
+    <message>
+        <source>end at once</source>
+        <translation>terminer immédiatement</translation>
+    </message>
+    <message>
+        <source>print this help and end</source>
+        <translation>afficher cette aide et terminer</translation>
+    </message>
+    <message>
+        <source>print the version and end</source>
+        <translation>afficher la version et terminer</translation>
+    </message>
+    <message>
+        <source>Environment: TALLIX_CONFIG_DIR names the folder of settings.reg instead of
+~/.config/velmonte Software GmbH.</source>
+        <translation>Environnement : TALLIX_CONFIG_DIR désigne le dossier de settings.reg au lieu de
+~/.config/velmonte Software GmbH.</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 n&apos;est pas un nombre</translation>
+    </message>
+</context>
+<context>
+    <name>TallixCli</name>
+    <message>
+        <source>decimal separator of the document (default &quot;.&quot;)</source>
+        <translation>séparateur décimal du document (par défaut « . »)</translation>
+    </message>
+    <message>
+        <source>thousands separator (default &quot;,&quot;); it must differ from the decimal separator, and neither may be a digit, a letter, an operator, a bracket or one of % = ; ? | (the decimal separator not a space either)</source>
+        <translation>séparateur des milliers (par défaut « , ») ; il doit différer du séparateur décimal, et aucun des deux ne peut être un chiffre, une lettre, un opérateur, une parenthèse ou l&apos;un de % = ; ? | (le séparateur décimal pas non plus une espace)</translation>
+    </message>
+    <message>
+        <source>decimals, 0 to 30 (default 2)</source>
+        <translation>décimales, de 0 à 30 (par défaut 2)</translation>
+    </message>
+    <message>
+        <source>width of the number column, 0 to 19 (default 10)</source>
+        <translation>largeur de la colonne des nombres, de 0 à 19 (par défaut 10)</translation>
+    </message>
+    <message>
+        <source>what is rounded to the decimals (default results)</source>
+        <translation>ce qui est arrondi aux décimales (par défaut results)</translation>
+    </message>
+    <message>
+        <source>digit grouping (default standard)</source>
+        <translation>groupement des chiffres (par défaut standard)</translation>
+    </message>
+    <message>
+        <source>show numbers without grouping</source>
+        <translation>afficher les nombres sans groupement</translation>
+    </message>
+    <message>
+        <source>angles in radians (default degrees)</source>
+        <translation>angles en radians (par défaut en degrés)</translation>
+    </message>
+    <message>
+        <source>mode of the new document (default calculator)</source>
+        <translation>mode du nouveau document (par défaut calculator)</translation>
+    </message>
+    <message>
+        <source>input style of the new document (default standard)</source>
+        <translation>style de saisie du nouveau document (par défaut standard)</translation>
+    </message>
+    <message>
+        <source>keys typed one by one (see below)</source>
+        <translation>touches tapées une à une (voir ci-dessous)</translation>
+    </message>
+    <message>
+        <source>what the clipboard holds at the start</source>
+        <translation>ce que contient le presse-papiers au départ</translation>
+    </message>
+    <message>
+        <source>print a JSON object instead of the tape</source>
+        <translation>afficher un objet JSON au lieu de la bande</translation>
+    </message>
+    <message>
+        <source>print the document as HTML instead of the tape</source>
+        <translation>afficher le document en HTML au lieu de la bande</translation>
+    </message>
+    <message>
+        <source>print the tape as comma-separated values: one row per line with its number, kind, operator, exact value, shown value, variable and comment</source>
+        <translation>afficher la bande en valeurs séparées par des virgules : une ligne par ligne avec son numéro, son type, son opérateur, sa valeur exacte, sa valeur affichée, sa variable et son commentaire</translation>
+    </message>
+    <message>
+        <source>with --csv, leave out the UTF-8 byte order mark in front</source>
+        <translation>avec --csv, omettre l&apos;indicateur d&apos;ordre des octets UTF-8 au début</translation>
+    </message>
+    <message>
+        <source>afterwards save the document to PATH as &quot;Save As&quot; does (kind and encoding from the extension, a new identifier; a text saved as &quot;.tlx&quot; is calculated from then on and saved laid out)</source>
+        <translation>ensuite enregistrer le document dans PATH comme le fait « Enregistrer sous » (type et encodage d&apos;après l&apos;extension, un nouvel identifiant ; un texte enregistré en « .tlx » est dès lors calculé et enregistré mis en forme)</translation>
+    </message>
+    <message>
+        <source>afterwards save the document back to FILE as &quot;Save&quot; does</source>
+        <translation>ensuite enregistrer le document dans FICHIER comme le fait « Enregistrer »</translation>
+    </message>
+    <message>
+        <source>save even over a file that had bytes which could not be read as text (shown as U+FFFD, which would replace them); refused without it</source>
+        <translation>enregistrer même par-dessus un fichier contenant des octets illisibles en tant que texte (affichés comme U+FFFD, qui les remplacerait) ; refusé sans cette option</translation>
+    </message>
+    <message>
+        <source>print the version and stop</source>
+        <translation>afficher la version et arrêter</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>afficher cette aide</translation>
+    </message>
+    <message>
+        <source>what follows is FILE, even when it begins with &quot;-&quot;</source>
+        <translation>ce qui suit est FICHIER, même s&apos;il commence par « - »</translation>
+    </message>
+    <message>
+        <source>{Enter} {Backspace} {Delete} {Tab} {Esc} {Left} {Right} {Up} {Down} {Home} {End} {PageUp} {PageDown} {F5}, each also with Ctrl+, Shift+ or Ctrl+Shift+ in front;</source>
+        <translation>{Enter} {Backspace} {Delete} {Tab} {Esc} {Left} {Right} {Up} {Down} {Home} {End} {PageUp} {PageDown} {F5}, chacune aussi précédée de Ctrl+, Shift+ ou Ctrl+Shift+ ;</translation>
+    </message>
+    <message>
+        <source>{Ctrl+1} .. {Ctrl+0} variable shortcuts, {Ctrl+B} memory clear, {Ctrl+M} memory recall, {Ctrl++} memory add, {Ctrl+-} memory subtract, {Ctrl+Z} undo, {Ctrl+Shift+Z} redo, {Ctrl+A} select all, {Ctrl+C} copy, {Ctrl+X} cut, {Ctrl+V} paste, {Ctrl+Shift+Backspace} clear all;</source>
+        <translation>{Ctrl+1} .. {Ctrl+0} raccourcis de variables, {Ctrl+B} effacer la mémoire, {Ctrl+M} rappeler la mémoire, {Ctrl++} ajouter à la mémoire, {Ctrl+-} soustraire de la mémoire, {Ctrl+Z} annuler, {Ctrl+Shift+Z} refaire, {Ctrl+A} tout sélectionner, {Ctrl+C} copier, {Ctrl+X} couper, {Ctrl+V} coller, {Ctrl+Shift+Backspace} tout effacer ;</translation>
+    </message>
+    <message>
+        <source>the numeric keypad {KP+} {KP-} {KP*} {KP/} {KP.} {KP0} .. {KP9};</source>
+        <translation>le pavé numérique {KP+} {KP-} {KP*} {KP/} {KP.} {KP0} .. {KP9} ;</translation>
+    </message>
+    <message>
+        <source>the keypad buttons {AC} {CE} {MR} {MC} {M+} {M-};</source>
+        <translation>les boutons du clavier {AC} {CE} {MR} {MC} {M+} {M-} ;</translation>
+    </message>
+    <message>
+        <source>{Click L,O} and {DoubleClick L,O} at line L, offset O (counted from 0);</source>
+        <translation>{Click L,O} et {DoubleClick L,O} à la ligne L, position O (comptées à partir de 0) ;</translation>
+    </message>
+    <message>
+        <source>{{} for a literal &apos;{&apos;. A page is 20 lines.</source>
+        <translation>{{} pour un « { » littéral. Une page fait 20 lignes.</translation>
+    </message>
+    <message>
+        <source>Usage: tallix-cli [OPTIONS] [--] [FILE]</source>
+        <translation>Utilisation : tallix-cli [OPTIONS] [--] [FICHIER]</translation>
+    </message>
+    <message>
+        <source>Creates a tape document as the application does (or opens FILE as the application opens a document: &quot;.tlx&quot; with its header, &quot;.nwd&quot;, &quot;.ant&quot;, any other file as plain text, in UTF-16, UTF-8 or Windows-1252), types the given keys into it through the same path as the tape view (each key with its undo step), and prints the tape, one line per line, as its file would hold it.</source>
+        <translation>Crée un document bande comme le fait l&apos;application (ou ouvre FICHIER comme l&apos;application ouvre un document : « .tlx » avec son en-tête, « .nwd », « .ant », tout autre fichier en texte brut, en UTF-16, UTF-8 ou Windows-1252), y tape les touches données par le même chemin que la vue de la bande (chaque touche avec son étape d&apos;annulation) et affiche la bande, ligne par ligne, telle que son fichier la contiendrait.</translation>
+    </message>
+    <message>
+        <source>FILE &quot;-&quot; reads standard input as a tape (&quot;.tlx&quot;): a header it begins with is applied, any other text is calculated as the lines of a tape. Standard input is read only when FILE is &quot;-&quot;. Files of more than 64 MiB or 4,000,000 lines are refused.</source>
+        <translation>FICHIER « - » lit l&apos;entrée standard comme une bande (« .tlx ») : un en-tête au début est appliqué, tout autre texte est calculé comme les lignes d&apos;une bande. L&apos;entrée standard n&apos;est lue que si FICHIER vaut « - ». Les fichiers de plus de 64 Mio ou 4 000 000 lignes sont refusés.</translation>
+    </message>
+    <message>
+        <source>Separators and decimals: the options below set those of the document (default &quot;.&quot; &quot;,&quot; and 2). A file&apos;s own header (or Numwise config line) is used only to read its numbers, which a calculated document then shows with the document&apos;s separators and decimals; a plain text file, which is not calculated, keeps its text as it is.</source>
+        <translation>Séparateurs et décimales : les options ci-dessous fixent ceux du document (par défaut « . » « , » et 2). L&apos;en-tête propre d&apos;un fichier (ou la ligne de configuration Numwise) sert seulement à lire ses nombres, qu&apos;un document calculé affiche ensuite avec les séparateurs et décimales du document ; un fichier texte brut, qui n&apos;est pas calculé, garde son texte tel quel.</translation>
+    </message>
+    <message>
+        <source>Options (a value follows as the next argument or after &quot;=&quot;: --decimals=3):</source>
+        <translation>Options (une valeur suit comme argument suivant ou après « = » : --decimals=3) :</translation>
+    </message>
+    <message>
+        <source>KEYS: every character is typed as that character, except names in braces:</source>
+        <translation>TOUCHES : chaque caractère est tapé tel quel, sauf les noms entre accolades :</translation>
+    </message>
+    <message>
+        <source>With --json the output is one object: lines (text, type, error, value), caret, selection, grandTotal, result, selectionSum, memory, modified, canUndo, canRedo, variables, clipboard. Otherwise every line with an error is also listed on standard error (&quot;line 2: Division by zero&quot;, lines counted from 1); the tape on standard output stays as the file would hold it.</source>
+        <translation>Avec --json, la sortie est un objet : lines (text, type, error, value), caret, selection, grandTotal, result, selectionSum, memory, modified, canUndo, canRedo, variables, clipboard. Sinon, chaque ligne en erreur est aussi listée sur la sortie d&apos;erreur standard (« line 2: Division by zero », lignes comptées à partir de 1) ; la bande sur la sortie standard reste telle que le fichier la contiendrait.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success (also when lines have errors), 1 when FILE cannot be opened, saving fails or the output cannot be written (the reason on standard error), 2 for bad options or keys (named on standard error).</source>
+        <translation>Code de retour : 0 en cas de succès (même si des lignes ont des erreurs), 1 si FICHIER ne peut pas être ouvert, si l&apos;enregistrement échoue ou si la sortie ne peut pas être écrite (la raison sur la sortie d&apos;erreur standard), 2 pour des options ou touches incorrectes (nommées sur la sortie d&apos;erreur standard).</translation>
+    </message>
+    <message>
+        <source>Try &apos;tallix-cli --help&apos; for more information.</source>
+        <translation>Saisissez « tallix-cli --help » pour plus d&apos;informations.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid UTF-8</source>
+        <translation>%1 n&apos;est pas de l&apos;UTF-8 valide</translation>
+    </message>
+    <message>
+        <source>%1 takes exactly one character, not &quot;%2&quot;</source>
+        <translation>%1 prend exactement un caractère, pas « %2 »</translation>
+    </message>
+    <message>
+        <source>%1 cannot be &quot;%2&quot;: digits, letters, operators (+ - * / ^), brackets, % = ; ? |, spaces and control characters have their own meaning on a tape</source>
+        <translation>%1 ne peut pas être « %2 » : chiffres, lettres, opérateurs (+ - * / ^), parenthèses, % = ; ? |, espaces et caractères de contrôle ont leur propre sens sur une bande</translation>
+    </message>
+    <message>
+        <source>%1 cannot be &quot;%2&quot;: digits, letters, operators (+ - * / ^), brackets, % = ; ? | and control characters have their own meaning on a tape</source>
+        <translation>%1 ne peut pas être « %2 » : chiffres, lettres, opérateurs (+ - * / ^), parenthèses, % = ; ? | et caractères de contrôle ont leur propre sens sur une bande</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not &quot;%3&quot;</source>
+        <translation>%1 prend %2, pas « %3 »</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 prend un nombre entier de %2 à %3, pas « %4 »</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>option inconnue %1</translation>
+    </message>
+    <message>
+        <source>give at most one FILE</source>
+        <translation>indiquez au plus un FICHIER</translation>
+    </message>
+    <message>
+        <source>the decimal and the thousands separator are both &quot;%1&quot;; give them different characters (for example --decimal-separator , --thousands-separator .)</source>
+        <translation>le séparateur décimal et celui des milliers sont tous deux « %1 » ; donnez-leur des caractères différents (par exemple --decimal-separator , --thousands-separator .)</translation>
+    </message>
+    <message>
+        <source>--save needs a path</source>
+        <translation>--save demande un chemin</translation>
+    </message>
+    <message>
+        <source>only one of --json, --html and --csv can be given</source>
+        <translation>un seul parmi --json, --html et --csv peut être donné</translation>
+    </message>
+    <message>
+        <source>--csv-no-bom needs --csv</source>
+        <translation>--csv-no-bom demande --csv</translation>
+    </message>
+    <message>
+        <source>--save and --in-place cannot be combined</source>
+        <translation>--save et --in-place ne peuvent pas être combinés</translation>
+    </message>
+    <message>
+        <source>--in-place needs a FILE to save back to</source>
+        <translation>--in-place demande un FICHIER dans lequel réenregistrer</translation>
+    </message>
 </context>
 </TS>

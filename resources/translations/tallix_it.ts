@@ -1908,5 +1908,396 @@ Sostituirlo?</translation>
         <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
         <translation>Ripristinare i colori predefiniti del tastierino, dei pulsanti personalizzati e delle variabili?</translation>
     </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permesso negato.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>È una cartella.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Il file non esiste.</translation>
+    </message>
+    <message>
+        <source>Input/output error.</source>
+        <translation>Errore di input/output.</translation>
+    </message>
+    <message>
+        <source>The file system is read-only.</source>
+        <translation>Il file system è in sola lettura.</translation>
+    </message>
+    <message>
+        <source>No space is left on the disk.</source>
+        <translation>Non è rimasto spazio sul disco.</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>errore sconosciuto</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged.</source>
+        <translation>Il file delle impostazioni %1 è danneggiato.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>Il file delle impostazioni %1 non può essere letto: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 has lines that cannot be read; they were left out.</source>
+        <translation>Il file delle impostazioni %1 contiene righe illeggibili, che sono state tralasciate.</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside either: %1</source>
+        <translation>Non è stato possibile nemmeno spostarlo da parte: %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not kept.</source>
+        <translation>Il file delle impostazioni %1 non può essere scritto: le modifiche alle impostazioni non vengono conservate.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>riga %1: %2</translation>
+    </message>
+    <message>
+        <source>Tallix crashed! MiniDump has been written to &quot;%1&quot;.</source>
+        <translation>Tallix si è bloccato! Il rapporto del crash è stato salvato in «%1».</translation>
+    </message>
+    <message>
+        <source>Your unsaved documents were saved beside it; &quot;%1&quot; lists them. Tallix offers to restore them when it starts again.</source>
+        <translation>I documenti non salvati sono stati salvati accanto; «%1» li elenca. Tallix proporrà di ripristinarli al prossimo avvio.</translation>
+    </message>
+    <message>
+        <source>%1 is not a text</source>
+        <translation>%1 non è un testo</translation>
+    </message>
+    <message>
+        <source>%1 is too long</source>
+        <translation>%1 è troppo lungo</translation>
+    </message>
+    <message>
+        <source>%1 holds a control character</source>
+        <translation>%1 contiene un carattere di controllo</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 non è un numero intero da %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 is not true or false</source>
+        <translation>%1 non è né vero né falso</translation>
+    </message>
+    <message>
+        <source>%1 cannot separate digits</source>
+        <translation>%1 non può separare le cifre</translation>
+    </message>
+    <message>
+        <source>id is not an identifier of Tallix</source>
+        <translation>id non è un identificativo di Tallix</translation>
+    </message>
+    <message>
+        <source>textFile is not a text of this entry</source>
+        <translation>textFile non è un testo di questa voce</translation>
+    </message>
+    <message>
+        <source>path is not an absolute, normalised path</source>
+        <translation>path non è un percorso assoluto e normalizzato</translation>
+    </message>
+    <message>
+        <source>lineSeparator is not a line break</source>
+        <translation>lineSeparator non è un a capo</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>non può essere letta: %1</translation>
+    </message>
+    <message>
+        <source>Usage: tallix [OPTION]... [FILE]</source>
+        <translation>Uso: tallix [OPZIONE]... [FILE]</translation>
+    </message>
+    <message>
+        <source>An adding machine whose paper tape is an editable text document.</source>
+        <translation>Una calcolatrice scrivente il cui rotolo di carta è un documento di testo modificabile.</translation>
+    </message>
+    <message>
+        <source>FILE is opened in a tab; when Tallix already runs, it is handed to the running window.</source>
+        <translation>FILE viene aperto in una scheda; se Tallix è già in esecuzione, viene passato alla finestra attiva.</translation>
+    </message>
+    <message>
+        <source>Options begin with &apos;-&apos; or &apos;/&apos; and may be written in any case:</source>
+        <translation>Le opzioni iniziano con «-» o «/» e possono essere scritte in maiuscolo o minuscolo:</translation>
+    </message>
+    <message>
+        <source>show the icon in the notification area</source>
+        <translation>mostra l&apos;icona nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>do not show the icon in the notification area</source>
+        <translation>non mostrare l&apos;icona nell&apos;area di notifica</translation>
+    </message>
+    <message>
+        <source>close the running Tallix</source>
+        <translation>chiudi il Tallix in esecuzione</translation>
+    </message>
+    <message>
+        <source>offer the desktop calculator mode</source>
+        <translation>offri la modalità calcolatrice da tavolo</translation>
+    </message>
+    <message>
+        <source>forget the window layout and the workspace</source>
+        <translation>dimentica la disposizione delle finestre e l&apos;area di lavoro</translation>
+    </message>
+    <message>
+        <source>write TallixLog.txt in the temporary folder</source>
+        <translation>scrivi TallixLog.txt nella cartella temporanea</translation>
+    </message>
+    <message>
+        <source>write a crash report in the temporary folder when Tallix crashes</source>
+        <translation>scrivi un rapporto del crash nella cartella temporanea se Tallix si blocca</translation>
+    </message>
+    <message>
+        <source>register the file type, the launcher and the icons with the desktop
+(for everybody when run as root), then end</source>
+        <translation>registra il tipo di file, il lanciatore e le icone presso il desktop
+(per tutti se eseguito come root), poi termina</translation>
+    </message>
+    <message>
+        <source>remove that registration, then end</source>
+        <translation>rimuovi quella registrazione, poi termina</translation>
+    </message>
+    <message>
+        <source>end at once</source>
+        <translation>termina subito</translation>
+    </message>
+    <message>
+        <source>print this help and end</source>
+        <translation>stampa questo aiuto e termina</translation>
+    </message>
+    <message>
+        <source>print the version and end</source>
+        <translation>stampa la versione e termina</translation>
+    </message>
+    <message>
+        <source>Environment: TALLIX_CONFIG_DIR names the folder of settings.reg instead of
+~/.config/velmonte Software GmbH.</source>
+        <translation>Ambiente: TALLIX_CONFIG_DIR indica la cartella di settings.reg al posto di
+~/.config/velmonte Software GmbH.</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 non è un numero</translation>
+    </message>
+</context>
+<context>
+    <name>TallixCli</name>
+    <message>
+        <source>decimal separator of the document (default &quot;.&quot;)</source>
+        <translation>separatore decimale del documento (predefinito «.»)</translation>
+    </message>
+    <message>
+        <source>thousands separator (default &quot;,&quot;); it must differ from the decimal separator, and neither may be a digit, a letter, an operator, a bracket or one of % = ; ? | (the decimal separator not a space either)</source>
+        <translation>separatore delle migliaia (predefinito «,»); deve essere diverso dal separatore decimale, e nessuno dei due può essere una cifra, una lettera, un operatore, una parentesi o uno tra % = ; ? | (il separatore decimale nemmeno uno spazio)</translation>
+    </message>
+    <message>
+        <source>decimals, 0 to 30 (default 2)</source>
+        <translation>decimali, da 0 a 30 (predefinito 2)</translation>
+    </message>
+    <message>
+        <source>width of the number column, 0 to 19 (default 10)</source>
+        <translation>larghezza della colonna dei numeri, da 0 a 19 (predefinito 10)</translation>
+    </message>
+    <message>
+        <source>what is rounded to the decimals (default results)</source>
+        <translation>cosa viene arrotondato ai decimali (predefinito results)</translation>
+    </message>
+    <message>
+        <source>digit grouping (default standard)</source>
+        <translation>raggruppamento delle cifre (predefinito standard)</translation>
+    </message>
+    <message>
+        <source>show numbers without grouping</source>
+        <translation>mostra i numeri senza raggruppamento</translation>
+    </message>
+    <message>
+        <source>angles in radians (default degrees)</source>
+        <translation>angoli in radianti (predefinito gradi)</translation>
+    </message>
+    <message>
+        <source>mode of the new document (default calculator)</source>
+        <translation>modalità del nuovo documento (predefinito calculator)</translation>
+    </message>
+    <message>
+        <source>input style of the new document (default standard)</source>
+        <translation>stile di immissione del nuovo documento (predefinito standard)</translation>
+    </message>
+    <message>
+        <source>keys typed one by one (see below)</source>
+        <translation>tasti digitati uno alla volta (vedi sotto)</translation>
+    </message>
+    <message>
+        <source>what the clipboard holds at the start</source>
+        <translation>cosa contengono gli appunti all&apos;inizio</translation>
+    </message>
+    <message>
+        <source>print a JSON object instead of the tape</source>
+        <translation>stampa un oggetto JSON invece del rotolo</translation>
+    </message>
+    <message>
+        <source>print the document as HTML instead of the tape</source>
+        <translation>stampa il documento come HTML invece del rotolo</translation>
+    </message>
+    <message>
+        <source>print the tape as comma-separated values: one row per line with its number, kind, operator, exact value, shown value, variable and comment</source>
+        <translation>stampa il rotolo come valori separati da virgole: una riga per ogni riga con numero, tipo, operatore, valore esatto, valore mostrato, variabile e commento</translation>
+    </message>
+    <message>
+        <source>with --csv, leave out the UTF-8 byte order mark in front</source>
+        <translation>con --csv, ometti il segno di ordine dei byte UTF-8 all&apos;inizio</translation>
+    </message>
+    <message>
+        <source>afterwards save the document to PATH as &quot;Save As&quot; does (kind and encoding from the extension, a new identifier; a text saved as &quot;.tlx&quot; is calculated from then on and saved laid out)</source>
+        <translation>poi salva il documento in PATH come fa «Salva come» (tipo e codifica dall&apos;estensione, un nuovo identificativo; un testo salvato come «.tlx» da quel momento viene calcolato e salvato impaginato)</translation>
+    </message>
+    <message>
+        <source>afterwards save the document back to FILE as &quot;Save&quot; does</source>
+        <translation>poi salva il documento di nuovo in FILE come fa «Salva»</translation>
+    </message>
+    <message>
+        <source>save even over a file that had bytes which could not be read as text (shown as U+FFFD, which would replace them); refused without it</source>
+        <translation>salva anche sopra un file con byte non leggibili come testo (mostrati come U+FFFD, che li sostituirebbe); rifiutato senza questa opzione</translation>
+    </message>
+    <message>
+        <source>print the version and stop</source>
+        <translation>stampa la versione e termina</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>mostra questo aiuto</translation>
+    </message>
+    <message>
+        <source>what follows is FILE, even when it begins with &quot;-&quot;</source>
+        <translation>ciò che segue è FILE, anche se inizia con «-»</translation>
+    </message>
+    <message>
+        <source>{Enter} {Backspace} {Delete} {Tab} {Esc} {Left} {Right} {Up} {Down} {Home} {End} {PageUp} {PageDown} {F5}, each also with Ctrl+, Shift+ or Ctrl+Shift+ in front;</source>
+        <translation>{Enter} {Backspace} {Delete} {Tab} {Esc} {Left} {Right} {Up} {Down} {Home} {End} {PageUp} {PageDown} {F5}, ognuno anche preceduto da Ctrl+, Shift+ o Ctrl+Shift+;</translation>
+    </message>
+    <message>
+        <source>{Ctrl+1} .. {Ctrl+0} variable shortcuts, {Ctrl+B} memory clear, {Ctrl+M} memory recall, {Ctrl++} memory add, {Ctrl+-} memory subtract, {Ctrl+Z} undo, {Ctrl+Shift+Z} redo, {Ctrl+A} select all, {Ctrl+C} copy, {Ctrl+X} cut, {Ctrl+V} paste, {Ctrl+Shift+Backspace} clear all;</source>
+        <translation>{Ctrl+1} .. {Ctrl+0} scorciatoie delle variabili, {Ctrl+B} azzera la memoria, {Ctrl+M} richiama la memoria, {Ctrl++} somma alla memoria, {Ctrl+-} sottrai dalla memoria, {Ctrl+Z} annulla, {Ctrl+Shift+Z} rifai, {Ctrl+A} seleziona tutto, {Ctrl+C} copia, {Ctrl+X} taglia, {Ctrl+V} incolla, {Ctrl+Shift+Backspace} cancella tutto;</translation>
+    </message>
+    <message>
+        <source>the numeric keypad {KP+} {KP-} {KP*} {KP/} {KP.} {KP0} .. {KP9};</source>
+        <translation>il tastierino numerico {KP+} {KP-} {KP*} {KP/} {KP.} {KP0} .. {KP9};</translation>
+    </message>
+    <message>
+        <source>the keypad buttons {AC} {CE} {MR} {MC} {M+} {M-};</source>
+        <translation>i pulsanti del tastierino {AC} {CE} {MR} {MC} {M+} {M-};</translation>
+    </message>
+    <message>
+        <source>{Click L,O} and {DoubleClick L,O} at line L, offset O (counted from 0);</source>
+        <translation>{Click L,O} e {DoubleClick L,O} alla riga L, posizione O (contate da 0);</translation>
+    </message>
+    <message>
+        <source>{{} for a literal &apos;{&apos;. A page is 20 lines.</source>
+        <translation>{{} per una «{» letterale. Una pagina è di 20 righe.</translation>
+    </message>
+    <message>
+        <source>Usage: tallix-cli [OPTIONS] [--] [FILE]</source>
+        <translation>Uso: tallix-cli [OPZIONI] [--] [FILE]</translation>
+    </message>
+    <message>
+        <source>Creates a tape document as the application does (or opens FILE as the application opens a document: &quot;.tlx&quot; with its header, &quot;.nwd&quot;, &quot;.ant&quot;, any other file as plain text, in UTF-16, UTF-8 or Windows-1252), types the given keys into it through the same path as the tape view (each key with its undo step), and prints the tape, one line per line, as its file would hold it.</source>
+        <translation>Crea un documento rotolo come fa l&apos;applicazione (o apre FILE come l&apos;applicazione apre un documento: «.tlx» con la sua intestazione, «.nwd», «.ant», qualsiasi altro file come testo semplice, in UTF-16, UTF-8 o Windows-1252), vi digita i tasti indicati attraverso lo stesso percorso della vista del rotolo (ogni tasto con il suo passo di annullamento) e stampa il rotolo, riga per riga, come lo conterrebbe il suo file.</translation>
+    </message>
+    <message>
+        <source>FILE &quot;-&quot; reads standard input as a tape (&quot;.tlx&quot;): a header it begins with is applied, any other text is calculated as the lines of a tape. Standard input is read only when FILE is &quot;-&quot;. Files of more than 64 MiB or 4,000,000 lines are refused.</source>
+        <translation>FILE «-» legge lo standard input come rotolo («.tlx»): un&apos;intestazione all&apos;inizio viene applicata, qualsiasi altro testo viene calcolato come righe di un rotolo. Lo standard input viene letto solo se FILE è «-». I file di oltre 64 MiB o 4.000.000 righe vengono rifiutati.</translation>
+    </message>
+    <message>
+        <source>Separators and decimals: the options below set those of the document (default &quot;.&quot; &quot;,&quot; and 2). A file&apos;s own header (or Numwise config line) is used only to read its numbers, which a calculated document then shows with the document&apos;s separators and decimals; a plain text file, which is not calculated, keeps its text as it is.</source>
+        <translation>Separatori e decimali: le opzioni sotto impostano quelli del documento (predefiniti «.» «,» e 2). L&apos;intestazione propria di un file (o la riga di configurazione di Numwise) serve solo a leggerne i numeri, che un documento calcolato mostra poi con i separatori e i decimali del documento; un file di testo semplice, che non viene calcolato, mantiene il suo testo così com&apos;è.</translation>
+    </message>
+    <message>
+        <source>Options (a value follows as the next argument or after &quot;=&quot;: --decimals=3):</source>
+        <translation>Opzioni (un valore segue come argomento successivo o dopo «=»: --decimals=3):</translation>
+    </message>
+    <message>
+        <source>KEYS: every character is typed as that character, except names in braces:</source>
+        <translation>TASTI: ogni carattere viene digitato così com&apos;è, tranne i nomi tra parentesi graffe:</translation>
+    </message>
+    <message>
+        <source>With --json the output is one object: lines (text, type, error, value), caret, selection, grandTotal, result, selectionSum, memory, modified, canUndo, canRedo, variables, clipboard. Otherwise every line with an error is also listed on standard error (&quot;line 2: Division by zero&quot;, lines counted from 1); the tape on standard output stays as the file would hold it.</source>
+        <translation>Con --json l&apos;output è un oggetto: lines (text, type, error, value), caret, selection, grandTotal, result, selectionSum, memory, modified, canUndo, canRedo, variables, clipboard. Altrimenti ogni riga con un errore è elencata anche sullo standard error («line 2: Division by zero», righe contate da 1); il rotolo sullo standard output resta come lo conterrebbe il file.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success (also when lines have errors), 1 when FILE cannot be opened, saving fails or the output cannot be written (the reason on standard error), 2 for bad options or keys (named on standard error).</source>
+        <translation>Stato di uscita: 0 in caso di successo (anche se delle righe hanno errori), 1 se FILE non può essere aperto, il salvataggio fallisce o l&apos;output non può essere scritto (il motivo sullo standard error), 2 per opzioni o tasti non validi (indicati sullo standard error).</translation>
+    </message>
+    <message>
+        <source>Try &apos;tallix-cli --help&apos; for more information.</source>
+        <translation>Usare «tallix-cli --help» per ulteriori informazioni.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid UTF-8</source>
+        <translation>%1 non è UTF-8 valido</translation>
+    </message>
+    <message>
+        <source>%1 takes exactly one character, not &quot;%2&quot;</source>
+        <translation>%1 accetta esattamente un carattere, non «%2»</translation>
+    </message>
+    <message>
+        <source>%1 cannot be &quot;%2&quot;: digits, letters, operators (+ - * / ^), brackets, % = ; ? |, spaces and control characters have their own meaning on a tape</source>
+        <translation>%1 non può essere «%2»: cifre, lettere, operatori (+ - * / ^), parentesi, % = ; ? |, spazi e caratteri di controllo hanno un significato proprio su un rotolo</translation>
+    </message>
+    <message>
+        <source>%1 cannot be &quot;%2&quot;: digits, letters, operators (+ - * / ^), brackets, % = ; ? | and control characters have their own meaning on a tape</source>
+        <translation>%1 non può essere «%2»: cifre, lettere, operatori (+ - * / ^), parentesi, % = ; ? | e caratteri di controllo hanno un significato proprio su un rotolo</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 o %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not &quot;%3&quot;</source>
+        <translation>%1 accetta %2, non «%3»</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 accetta un numero intero da %2 a %3, non «%4»</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opzione sconosciuta %1</translation>
+    </message>
+    <message>
+        <source>give at most one FILE</source>
+        <translation>indicare al massimo un FILE</translation>
+    </message>
+    <message>
+        <source>the decimal and the thousands separator are both &quot;%1&quot;; give them different characters (for example --decimal-separator , --thousands-separator .)</source>
+        <translation>il separatore decimale e quello delle migliaia sono entrambi «%1»; indicare caratteri diversi (per esempio --decimal-separator , --thousands-separator .)</translation>
+    </message>
+    <message>
+        <source>--save needs a path</source>
+        <translation>--save richiede un percorso</translation>
+    </message>
+    <message>
+        <source>only one of --json, --html and --csv can be given</source>
+        <translation>si può indicare solo uno tra --json, --html e --csv</translation>
+    </message>
+    <message>
+        <source>--csv-no-bom needs --csv</source>
+        <translation>--csv-no-bom richiede --csv</translation>
+    </message>
+    <message>
+        <source>--save and --in-place cannot be combined</source>
+        <translation>--save e --in-place non possono essere combinati</translation>
+    </message>
+    <message>
+        <source>--in-place needs a FILE to save back to</source>
+        <translation>--in-place richiede un FILE in cui salvare</translation>
+    </message>
 </context>
 </TS>

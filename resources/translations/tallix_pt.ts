@@ -1908,5 +1908,396 @@ Substituir?</translation>
         <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
         <translation>Restaurar as cores padrão do teclado, dos botões personalizados e das variáveis?</translation>
     </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Permissão negada.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>É uma pasta.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>O arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>Input/output error.</source>
+        <translation>Erro de entrada/saída.</translation>
+    </message>
+    <message>
+        <source>The file system is read-only.</source>
+        <translation>O sistema de arquivos é somente leitura.</translation>
+    </message>
+    <message>
+        <source>No space is left on the disk.</source>
+        <translation>Não há mais espaço livre no disco.</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>erro desconhecido</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged.</source>
+        <translation>O arquivo de configurações %1 está danificado.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>O arquivo de configurações %1 não pode ser lido: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 has lines that cannot be read; they were left out.</source>
+        <translation>O arquivo de configurações %1 tem linhas que não podem ser lidas; elas foram ignoradas.</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside either: %1</source>
+        <translation>Também não foi possível colocá-lo de lado: %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not kept.</source>
+        <translation>O arquivo de configurações %1 não pode ser gravado: as alterações nas configurações não são mantidas.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>linha %1: %2</translation>
+    </message>
+    <message>
+        <source>Tallix crashed! MiniDump has been written to &quot;%1&quot;.</source>
+        <translation>O Tallix travou! O relatório de falha foi salvo em &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>Your unsaved documents were saved beside it; &quot;%1&quot; lists them. Tallix offers to restore them when it starts again.</source>
+        <translation>Seus documentos não salvos foram salvos ao lado; &quot;%1&quot; os lista. O Tallix oferecerá restaurá-los quando for iniciado novamente.</translation>
+    </message>
+    <message>
+        <source>%1 is not a text</source>
+        <translation>%1 não é um texto</translation>
+    </message>
+    <message>
+        <source>%1 is too long</source>
+        <translation>%1 é longo demais</translation>
+    </message>
+    <message>
+        <source>%1 holds a control character</source>
+        <translation>%1 contém um caractere de controle</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 não é um número inteiro de %2 a %3</translation>
+    </message>
+    <message>
+        <source>%1 is not true or false</source>
+        <translation>%1 não é verdadeiro nem falso</translation>
+    </message>
+    <message>
+        <source>%1 cannot separate digits</source>
+        <translation>%1 não pode separar dígitos</translation>
+    </message>
+    <message>
+        <source>id is not an identifier of Tallix</source>
+        <translation>id não é um identificador do Tallix</translation>
+    </message>
+    <message>
+        <source>textFile is not a text of this entry</source>
+        <translation>textFile não é um texto desta entrada</translation>
+    </message>
+    <message>
+        <source>path is not an absolute, normalised path</source>
+        <translation>path não é um caminho absoluto e normalizado</translation>
+    </message>
+    <message>
+        <source>lineSeparator is not a line break</source>
+        <translation>lineSeparator não é uma quebra de linha</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>ela não pode ser lida: %1</translation>
+    </message>
+    <message>
+        <source>Usage: tallix [OPTION]... [FILE]</source>
+        <translation>Uso: tallix [OPÇÃO]... [ARQUIVO]</translation>
+    </message>
+    <message>
+        <source>An adding machine whose paper tape is an editable text document.</source>
+        <translation>Uma máquina de somar cuja fita de papel é um documento de texto editável.</translation>
+    </message>
+    <message>
+        <source>FILE is opened in a tab; when Tallix already runs, it is handed to the running window.</source>
+        <translation>ARQUIVO é aberto em uma aba; se o Tallix já estiver em execução, ele é entregue à janela aberta.</translation>
+    </message>
+    <message>
+        <source>Options begin with &apos;-&apos; or &apos;/&apos; and may be written in any case:</source>
+        <translation>As opções começam com &apos;-&apos; ou &apos;/&apos; e podem ser escritas em maiúsculas ou minúsculas:</translation>
+    </message>
+    <message>
+        <source>show the icon in the notification area</source>
+        <translation>mostrar o ícone na área de notificação</translation>
+    </message>
+    <message>
+        <source>do not show the icon in the notification area</source>
+        <translation>não mostrar o ícone na área de notificação</translation>
+    </message>
+    <message>
+        <source>close the running Tallix</source>
+        <translation>fechar o Tallix em execução</translation>
+    </message>
+    <message>
+        <source>offer the desktop calculator mode</source>
+        <translation>oferecer o modo de calculadora de mesa</translation>
+    </message>
+    <message>
+        <source>forget the window layout and the workspace</source>
+        <translation>esquecer o layout das janelas e a área de trabalho</translation>
+    </message>
+    <message>
+        <source>write TallixLog.txt in the temporary folder</source>
+        <translation>gravar TallixLog.txt na pasta temporária</translation>
+    </message>
+    <message>
+        <source>write a crash report in the temporary folder when Tallix crashes</source>
+        <translation>gravar um relatório de falha na pasta temporária quando o Tallix travar</translation>
+    </message>
+    <message>
+        <source>register the file type, the launcher and the icons with the desktop
+(for everybody when run as root), then end</source>
+        <translation>registrar o tipo de arquivo, o lançador e os ícones no ambiente de trabalho
+(para todos quando executado como root) e encerrar</translation>
+    </message>
+    <message>
+        <source>remove that registration, then end</source>
+        <translation>remover esse registro e encerrar</translation>
+    </message>
+    <message>
+        <source>end at once</source>
+        <translation>encerrar imediatamente</translation>
+    </message>
+    <message>
+        <source>print this help and end</source>
+        <translation>mostrar esta ajuda e encerrar</translation>
+    </message>
+    <message>
+        <source>print the version and end</source>
+        <translation>mostrar a versão e encerrar</translation>
+    </message>
+    <message>
+        <source>Environment: TALLIX_CONFIG_DIR names the folder of settings.reg instead of
+~/.config/velmonte Software GmbH.</source>
+        <translation>Ambiente: TALLIX_CONFIG_DIR indica a pasta de settings.reg em vez de
+~/.config/velmonte Software GmbH.</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 não é um número</translation>
+    </message>
+</context>
+<context>
+    <name>TallixCli</name>
+    <message>
+        <source>decimal separator of the document (default &quot;.&quot;)</source>
+        <translation>separador decimal do documento (padrão &quot;.&quot;)</translation>
+    </message>
+    <message>
+        <source>thousands separator (default &quot;,&quot;); it must differ from the decimal separator, and neither may be a digit, a letter, an operator, a bracket or one of % = ; ? | (the decimal separator not a space either)</source>
+        <translation>separador de milhares (padrão &quot;,&quot;); deve ser diferente do separador decimal, e nenhum dos dois pode ser um dígito, uma letra, um operador, um parêntese ou um de % = ; ? | (o separador decimal também não um espaço)</translation>
+    </message>
+    <message>
+        <source>decimals, 0 to 30 (default 2)</source>
+        <translation>casas decimais, de 0 a 30 (padrão 2)</translation>
+    </message>
+    <message>
+        <source>width of the number column, 0 to 19 (default 10)</source>
+        <translation>largura da coluna de números, de 0 a 19 (padrão 10)</translation>
+    </message>
+    <message>
+        <source>what is rounded to the decimals (default results)</source>
+        <translation>o que é arredondado para as casas decimais (padrão results)</translation>
+    </message>
+    <message>
+        <source>digit grouping (default standard)</source>
+        <translation>agrupamento de dígitos (padrão standard)</translation>
+    </message>
+    <message>
+        <source>show numbers without grouping</source>
+        <translation>mostrar os números sem agrupamento</translation>
+    </message>
+    <message>
+        <source>angles in radians (default degrees)</source>
+        <translation>ângulos em radianos (padrão graus)</translation>
+    </message>
+    <message>
+        <source>mode of the new document (default calculator)</source>
+        <translation>modo do novo documento (padrão calculator)</translation>
+    </message>
+    <message>
+        <source>input style of the new document (default standard)</source>
+        <translation>estilo de entrada do novo documento (padrão standard)</translation>
+    </message>
+    <message>
+        <source>keys typed one by one (see below)</source>
+        <translation>teclas digitadas uma a uma (veja abaixo)</translation>
+    </message>
+    <message>
+        <source>what the clipboard holds at the start</source>
+        <translation>o que a área de transferência contém no início</translation>
+    </message>
+    <message>
+        <source>print a JSON object instead of the tape</source>
+        <translation>mostrar um objeto JSON em vez da fita</translation>
+    </message>
+    <message>
+        <source>print the document as HTML instead of the tape</source>
+        <translation>mostrar o documento como HTML em vez da fita</translation>
+    </message>
+    <message>
+        <source>print the tape as comma-separated values: one row per line with its number, kind, operator, exact value, shown value, variable and comment</source>
+        <translation>mostrar a fita como valores separados por vírgulas: uma linha por linha com seu número, tipo, operador, valor exato, valor exibido, variável e comentário</translation>
+    </message>
+    <message>
+        <source>with --csv, leave out the UTF-8 byte order mark in front</source>
+        <translation>com --csv, omitir a marca de ordem de bytes UTF-8 no início</translation>
+    </message>
+    <message>
+        <source>afterwards save the document to PATH as &quot;Save As&quot; does (kind and encoding from the extension, a new identifier; a text saved as &quot;.tlx&quot; is calculated from then on and saved laid out)</source>
+        <translation>depois salvar o documento em PATH como faz &quot;Salvar como&quot; (tipo e codificação pela extensão, um novo identificador; um texto salvo como &quot;.tlx&quot; passa a ser calculado e é salvo formatado)</translation>
+    </message>
+    <message>
+        <source>afterwards save the document back to FILE as &quot;Save&quot; does</source>
+        <translation>depois salvar o documento de volta em ARQUIVO como faz &quot;Salvar&quot;</translation>
+    </message>
+    <message>
+        <source>save even over a file that had bytes which could not be read as text (shown as U+FFFD, which would replace them); refused without it</source>
+        <translation>salvar mesmo sobre um arquivo com bytes que não puderam ser lidos como texto (mostrados como U+FFFD, que os substituiria); recusado sem esta opção</translation>
+    </message>
+    <message>
+        <source>print the version and stop</source>
+        <translation>mostrar a versão e parar</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>mostrar esta ajuda</translation>
+    </message>
+    <message>
+        <source>what follows is FILE, even when it begins with &quot;-&quot;</source>
+        <translation>o que segue é ARQUIVO, mesmo que comece com &quot;-&quot;</translation>
+    </message>
+    <message>
+        <source>{Enter} {Backspace} {Delete} {Tab} {Esc} {Left} {Right} {Up} {Down} {Home} {End} {PageUp} {PageDown} {F5}, each also with Ctrl+, Shift+ or Ctrl+Shift+ in front;</source>
+        <translation>{Enter} {Backspace} {Delete} {Tab} {Esc} {Left} {Right} {Up} {Down} {Home} {End} {PageUp} {PageDown} {F5}, cada uma também precedida de Ctrl+, Shift+ ou Ctrl+Shift+;</translation>
+    </message>
+    <message>
+        <source>{Ctrl+1} .. {Ctrl+0} variable shortcuts, {Ctrl+B} memory clear, {Ctrl+M} memory recall, {Ctrl++} memory add, {Ctrl+-} memory subtract, {Ctrl+Z} undo, {Ctrl+Shift+Z} redo, {Ctrl+A} select all, {Ctrl+C} copy, {Ctrl+X} cut, {Ctrl+V} paste, {Ctrl+Shift+Backspace} clear all;</source>
+        <translation>{Ctrl+1} .. {Ctrl+0} atalhos de variáveis, {Ctrl+B} limpar a memória, {Ctrl+M} recuperar a memória, {Ctrl++} somar à memória, {Ctrl+-} subtrair da memória, {Ctrl+Z} desfazer, {Ctrl+Shift+Z} refazer, {Ctrl+A} selecionar tudo, {Ctrl+C} copiar, {Ctrl+X} recortar, {Ctrl+V} colar, {Ctrl+Shift+Backspace} limpar tudo;</translation>
+    </message>
+    <message>
+        <source>the numeric keypad {KP+} {KP-} {KP*} {KP/} {KP.} {KP0} .. {KP9};</source>
+        <translation>o teclado numérico {KP+} {KP-} {KP*} {KP/} {KP.} {KP0} .. {KP9};</translation>
+    </message>
+    <message>
+        <source>the keypad buttons {AC} {CE} {MR} {MC} {M+} {M-};</source>
+        <translation>os botões do teclado {AC} {CE} {MR} {MC} {M+} {M-};</translation>
+    </message>
+    <message>
+        <source>{Click L,O} and {DoubleClick L,O} at line L, offset O (counted from 0);</source>
+        <translation>{Click L,O} e {DoubleClick L,O} na linha L, posição O (contadas a partir de 0);</translation>
+    </message>
+    <message>
+        <source>{{} for a literal &apos;{&apos;. A page is 20 lines.</source>
+        <translation>{{} para um &apos;{&apos; literal. Uma página tem 20 linhas.</translation>
+    </message>
+    <message>
+        <source>Usage: tallix-cli [OPTIONS] [--] [FILE]</source>
+        <translation>Uso: tallix-cli [OPÇÕES] [--] [ARQUIVO]</translation>
+    </message>
+    <message>
+        <source>Creates a tape document as the application does (or opens FILE as the application opens a document: &quot;.tlx&quot; with its header, &quot;.nwd&quot;, &quot;.ant&quot;, any other file as plain text, in UTF-16, UTF-8 or Windows-1252), types the given keys into it through the same path as the tape view (each key with its undo step), and prints the tape, one line per line, as its file would hold it.</source>
+        <translation>Cria um documento de fita como o aplicativo faz (ou abre ARQUIVO como o aplicativo abre um documento: &quot;.tlx&quot; com seu cabeçalho, &quot;.nwd&quot;, &quot;.ant&quot;, qualquer outro arquivo como texto simples, em UTF-16, UTF-8 ou Windows-1252), digita nele as teclas indicadas pelo mesmo caminho que a visão da fita (cada tecla com seu passo de desfazer) e mostra a fita, linha por linha, como seu arquivo a guardaria.</translation>
+    </message>
+    <message>
+        <source>FILE &quot;-&quot; reads standard input as a tape (&quot;.tlx&quot;): a header it begins with is applied, any other text is calculated as the lines of a tape. Standard input is read only when FILE is &quot;-&quot;. Files of more than 64 MiB or 4,000,000 lines are refused.</source>
+        <translation>ARQUIVO &quot;-&quot; lê a entrada padrão como uma fita (&quot;.tlx&quot;): um cabeçalho no início é aplicado, qualquer outro texto é calculado como as linhas de uma fita. A entrada padrão só é lida quando ARQUIVO é &quot;-&quot;. Arquivos com mais de 64 MiB ou 4.000.000 de linhas são recusados.</translation>
+    </message>
+    <message>
+        <source>Separators and decimals: the options below set those of the document (default &quot;.&quot; &quot;,&quot; and 2). A file&apos;s own header (or Numwise config line) is used only to read its numbers, which a calculated document then shows with the document&apos;s separators and decimals; a plain text file, which is not calculated, keeps its text as it is.</source>
+        <translation>Separadores e casas decimais: as opções abaixo definem os do documento (padrão &quot;.&quot; &quot;,&quot; e 2). O cabeçalho próprio de um arquivo (ou a linha de configuração do Numwise) só é usado para ler seus números, que um documento calculado então mostra com os separadores e casas decimais do documento; um arquivo de texto simples, que não é calculado, mantém seu texto como está.</translation>
+    </message>
+    <message>
+        <source>Options (a value follows as the next argument or after &quot;=&quot;: --decimals=3):</source>
+        <translation>Opções (um valor segue como o próximo argumento ou após &quot;=&quot;: --decimals=3):</translation>
+    </message>
+    <message>
+        <source>KEYS: every character is typed as that character, except names in braces:</source>
+        <translation>TECLAS: cada caractere é digitado como ele mesmo, exceto os nomes entre chaves:</translation>
+    </message>
+    <message>
+        <source>With --json the output is one object: lines (text, type, error, value), caret, selection, grandTotal, result, selectionSum, memory, modified, canUndo, canRedo, variables, clipboard. Otherwise every line with an error is also listed on standard error (&quot;line 2: Division by zero&quot;, lines counted from 1); the tape on standard output stays as the file would hold it.</source>
+        <translation>Com --json a saída é um objeto: lines (text, type, error, value), caret, selection, grandTotal, result, selectionSum, memory, modified, canUndo, canRedo, variables, clipboard. Caso contrário, cada linha com erro também é listada na saída de erro padrão (&quot;line 2: Division by zero&quot;, linhas contadas a partir de 1); a fita na saída padrão fica como o arquivo a guardaria.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success (also when lines have errors), 1 when FILE cannot be opened, saving fails or the output cannot be written (the reason on standard error), 2 for bad options or keys (named on standard error).</source>
+        <translation>Código de saída: 0 em caso de sucesso (também quando há linhas com erros), 1 quando ARQUIVO não pode ser aberto, o salvamento falha ou a saída não pode ser gravada (o motivo na saída de erro padrão), 2 para opções ou teclas inválidas (indicadas na saída de erro padrão).</translation>
+    </message>
+    <message>
+        <source>Try &apos;tallix-cli --help&apos; for more information.</source>
+        <translation>Tente &apos;tallix-cli --help&apos; para mais informações.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid UTF-8</source>
+        <translation>%1 não é UTF-8 válido</translation>
+    </message>
+    <message>
+        <source>%1 takes exactly one character, not &quot;%2&quot;</source>
+        <translation>%1 aceita exatamente um caractere, não &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>%1 cannot be &quot;%2&quot;: digits, letters, operators (+ - * / ^), brackets, % = ; ? |, spaces and control characters have their own meaning on a tape</source>
+        <translation>%1 não pode ser &quot;%2&quot;: dígitos, letras, operadores (+ - * / ^), parênteses, % = ; ? |, espaços e caracteres de controle têm significado próprio em uma fita</translation>
+    </message>
+    <message>
+        <source>%1 cannot be &quot;%2&quot;: digits, letters, operators (+ - * / ^), brackets, % = ; ? | and control characters have their own meaning on a tape</source>
+        <translation>%1 não pode ser &quot;%2&quot;: dígitos, letras, operadores (+ - * / ^), parênteses, % = ; ? | e caracteres de controle têm significado próprio em uma fita</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 ou %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not &quot;%3&quot;</source>
+        <translation>%1 aceita %2, não &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 aceita um número inteiro de %2 a %3, não &quot;%4&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>opção desconhecida %1</translation>
+    </message>
+    <message>
+        <source>give at most one FILE</source>
+        <translation>informe no máximo um ARQUIVO</translation>
+    </message>
+    <message>
+        <source>the decimal and the thousands separator are both &quot;%1&quot;; give them different characters (for example --decimal-separator , --thousands-separator .)</source>
+        <translation>o separador decimal e o de milhares são ambos &quot;%1&quot;; informe caracteres diferentes (por exemplo --decimal-separator , --thousands-separator .)</translation>
+    </message>
+    <message>
+        <source>--save needs a path</source>
+        <translation>--save precisa de um caminho</translation>
+    </message>
+    <message>
+        <source>only one of --json, --html and --csv can be given</source>
+        <translation>só um de --json, --html e --csv pode ser informado</translation>
+    </message>
+    <message>
+        <source>--csv-no-bom needs --csv</source>
+        <translation>--csv-no-bom precisa de --csv</translation>
+    </message>
+    <message>
+        <source>--save and --in-place cannot be combined</source>
+        <translation>--save e --in-place não podem ser combinados</translation>
+    </message>
+    <message>
+        <source>--in-place needs a FILE to save back to</source>
+        <translation>--in-place precisa de um ARQUIVO no qual salvar de volta</translation>
+    </message>
 </context>
 </TS>

@@ -1908,5 +1908,396 @@ Replace it?</source>
         <source>Reset the colors of the keypad, the custom buttons and the variables to their defaults?</source>
         <translation>Сбросить цвета клавиатуры, своих кнопок и переменных к значениям по умолчанию?</translation>
     </message>
+    <message>
+        <source>Permission denied.</source>
+        <translation>Отказано в доступе.</translation>
+    </message>
+    <message>
+        <source>It is a folder.</source>
+        <translation>Это папка.</translation>
+    </message>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>Файл не существует.</translation>
+    </message>
+    <message>
+        <source>Input/output error.</source>
+        <translation>Ошибка ввода/вывода.</translation>
+    </message>
+    <message>
+        <source>The file system is read-only.</source>
+        <translation>Файловая система доступна только для чтения.</translation>
+    </message>
+    <message>
+        <source>No space is left on the disk.</source>
+        <translation>На диске не осталось свободного места.</translation>
+    </message>
+    <message>
+        <source>unknown error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message>
+        <source>The settings file %1 is damaged.</source>
+        <translation>Файл настроек %1 повреждён.</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be read: %2</source>
+        <translation>Не удаётся прочитать файл настроек %1: %2</translation>
+    </message>
+    <message>
+        <source>The settings file %1 has lines that cannot be read; they were left out.</source>
+        <translation>В файле настроек %1 есть строки, которые не удаётся прочитать; они пропущены.</translation>
+    </message>
+    <message>
+        <source>It could not be moved aside either: %1</source>
+        <translation>Отложить его в сторону тоже не удалось: %1</translation>
+    </message>
+    <message>
+        <source>The settings file %1 cannot be written: changes to the settings are not kept.</source>
+        <translation>Не удаётся записать файл настроек %1: изменения настроек не сохраняются.</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>строка %1: %2</translation>
+    </message>
+    <message>
+        <source>Tallix crashed! MiniDump has been written to &quot;%1&quot;.</source>
+        <translation>Tallix аварийно завершил работу! Отчёт о сбое записан в «%1».</translation>
+    </message>
+    <message>
+        <source>Your unsaved documents were saved beside it; &quot;%1&quot; lists them. Tallix offers to restore them when it starts again.</source>
+        <translation>Несохранённые документы сохранены рядом с ним; их список — в «%1». При следующем запуске Tallix предложит их восстановить.</translation>
+    </message>
+    <message>
+        <source>%1 is not a text</source>
+        <translation>%1 не является текстом</translation>
+    </message>
+    <message>
+        <source>%1 is too long</source>
+        <translation>%1 слишком длинное</translation>
+    </message>
+    <message>
+        <source>%1 holds a control character</source>
+        <translation>%1 содержит управляющий символ</translation>
+    </message>
+    <message>
+        <source>%1 is not a whole number from %2 to %3</source>
+        <translation>%1 не является целым числом от %2 до %3</translation>
+    </message>
+    <message>
+        <source>%1 is not true or false</source>
+        <translation>%1 не является значением «истина» или «ложь»</translation>
+    </message>
+    <message>
+        <source>%1 cannot separate digits</source>
+        <translation>%1 не может разделять цифры</translation>
+    </message>
+    <message>
+        <source>id is not an identifier of Tallix</source>
+        <translation>id не является идентификатором Tallix</translation>
+    </message>
+    <message>
+        <source>textFile is not a text of this entry</source>
+        <translation>textFile не является текстом этой записи</translation>
+    </message>
+    <message>
+        <source>path is not an absolute, normalised path</source>
+        <translation>path не является абсолютным нормализованным путём</translation>
+    </message>
+    <message>
+        <source>lineSeparator is not a line break</source>
+        <translation>lineSeparator не является разрывом строки</translation>
+    </message>
+    <message>
+        <source>it cannot be read: %1</source>
+        <translation>её не удаётся прочитать: %1</translation>
+    </message>
+    <message>
+        <source>Usage: tallix [OPTION]... [FILE]</source>
+        <translation>Использование: tallix [ПАРАМЕТР]... [ФАЙЛ]</translation>
+    </message>
+    <message>
+        <source>An adding machine whose paper tape is an editable text document.</source>
+        <translation>Суммирующая машина, чья бумажная лента — редактируемый текстовый документ.</translation>
+    </message>
+    <message>
+        <source>FILE is opened in a tab; when Tallix already runs, it is handed to the running window.</source>
+        <translation>ФАЙЛ открывается во вкладке; если Tallix уже запущен, он передаётся запущенному окну.</translation>
+    </message>
+    <message>
+        <source>Options begin with &apos;-&apos; or &apos;/&apos; and may be written in any case:</source>
+        <translation>Параметры начинаются с «-» или «/» и могут быть написаны в любом регистре:</translation>
+    </message>
+    <message>
+        <source>show the icon in the notification area</source>
+        <translation>показывать значок в области уведомлений</translation>
+    </message>
+    <message>
+        <source>do not show the icon in the notification area</source>
+        <translation>не показывать значок в области уведомлений</translation>
+    </message>
+    <message>
+        <source>close the running Tallix</source>
+        <translation>закрыть запущенный Tallix</translation>
+    </message>
+    <message>
+        <source>offer the desktop calculator mode</source>
+        <translation>предлагать режим настольного калькулятора</translation>
+    </message>
+    <message>
+        <source>forget the window layout and the workspace</source>
+        <translation>забыть расположение окон и рабочую область</translation>
+    </message>
+    <message>
+        <source>write TallixLog.txt in the temporary folder</source>
+        <translation>записывать TallixLog.txt во временную папку</translation>
+    </message>
+    <message>
+        <source>write a crash report in the temporary folder when Tallix crashes</source>
+        <translation>записывать отчёт о сбое во временную папку при аварийном завершении Tallix</translation>
+    </message>
+    <message>
+        <source>register the file type, the launcher and the icons with the desktop
+(for everybody when run as root), then end</source>
+        <translation>зарегистрировать тип файла, ярлык запуска и значки в рабочей среде
+(для всех при запуске от root), затем завершить работу</translation>
+    </message>
+    <message>
+        <source>remove that registration, then end</source>
+        <translation>удалить эту регистрацию, затем завершить работу</translation>
+    </message>
+    <message>
+        <source>end at once</source>
+        <translation>сразу завершить работу</translation>
+    </message>
+    <message>
+        <source>print this help and end</source>
+        <translation>вывести эту справку и завершить работу</translation>
+    </message>
+    <message>
+        <source>print the version and end</source>
+        <translation>вывести версию и завершить работу</translation>
+    </message>
+    <message>
+        <source>Environment: TALLIX_CONFIG_DIR names the folder of settings.reg instead of
+~/.config/velmonte Software GmbH.</source>
+        <translation>Окружение: TALLIX_CONFIG_DIR задаёт папку settings.reg вместо
+~/.config/velmonte Software GmbH.</translation>
+    </message>
+    <message>
+        <source>%1 is not a number</source>
+        <translation>%1 не является числом</translation>
+    </message>
+</context>
+<context>
+    <name>TallixCli</name>
+    <message>
+        <source>decimal separator of the document (default &quot;.&quot;)</source>
+        <translation>десятичный разделитель документа (по умолчанию «.»)</translation>
+    </message>
+    <message>
+        <source>thousands separator (default &quot;,&quot;); it must differ from the decimal separator, and neither may be a digit, a letter, an operator, a bracket or one of % = ; ? | (the decimal separator not a space either)</source>
+        <translation>разделитель тысяч (по умолчанию «,»); он должен отличаться от десятичного разделителя, и ни один из них не может быть цифрой, буквой, оператором, скобкой или одним из % = ; ? | (десятичный разделитель также не пробелом)</translation>
+    </message>
+    <message>
+        <source>decimals, 0 to 30 (default 2)</source>
+        <translation>знаков после запятой, от 0 до 30 (по умолчанию 2)</translation>
+    </message>
+    <message>
+        <source>width of the number column, 0 to 19 (default 10)</source>
+        <translation>ширина столбца чисел, от 0 до 19 (по умолчанию 10)</translation>
+    </message>
+    <message>
+        <source>what is rounded to the decimals (default results)</source>
+        <translation>что округляется до заданного числа знаков (по умолчанию results)</translation>
+    </message>
+    <message>
+        <source>digit grouping (default standard)</source>
+        <translation>группировка цифр (по умолчанию standard)</translation>
+    </message>
+    <message>
+        <source>show numbers without grouping</source>
+        <translation>показывать числа без группировки</translation>
+    </message>
+    <message>
+        <source>angles in radians (default degrees)</source>
+        <translation>углы в радианах (по умолчанию в градусах)</translation>
+    </message>
+    <message>
+        <source>mode of the new document (default calculator)</source>
+        <translation>режим нового документа (по умолчанию calculator)</translation>
+    </message>
+    <message>
+        <source>input style of the new document (default standard)</source>
+        <translation>стиль ввода нового документа (по умолчанию standard)</translation>
+    </message>
+    <message>
+        <source>keys typed one by one (see below)</source>
+        <translation>клавиши, нажимаемые по одной (см. ниже)</translation>
+    </message>
+    <message>
+        <source>what the clipboard holds at the start</source>
+        <translation>содержимое буфера обмена в начале</translation>
+    </message>
+    <message>
+        <source>print a JSON object instead of the tape</source>
+        <translation>вывести объект JSON вместо ленты</translation>
+    </message>
+    <message>
+        <source>print the document as HTML instead of the tape</source>
+        <translation>вывести документ в HTML вместо ленты</translation>
+    </message>
+    <message>
+        <source>print the tape as comma-separated values: one row per line with its number, kind, operator, exact value, shown value, variable and comment</source>
+        <translation>вывести ленту как значения, разделённые запятыми: по строке на каждую строку с её номером, видом, оператором, точным значением, показанным значением, переменной и комментарием</translation>
+    </message>
+    <message>
+        <source>with --csv, leave out the UTF-8 byte order mark in front</source>
+        <translation>с --csv не записывать метку порядка байтов UTF-8 в начале</translation>
+    </message>
+    <message>
+        <source>afterwards save the document to PATH as &quot;Save As&quot; does (kind and encoding from the extension, a new identifier; a text saved as &quot;.tlx&quot; is calculated from then on and saved laid out)</source>
+        <translation>затем сохранить документ в PATH, как это делает «Сохранить как» (вид и кодировка по расширению, новый идентификатор; текст, сохранённый как «.tlx», с этого момента вычисляется и сохраняется размеченным)</translation>
+    </message>
+    <message>
+        <source>afterwards save the document back to FILE as &quot;Save&quot; does</source>
+        <translation>затем сохранить документ обратно в ФАЙЛ, как это делает «Сохранить»</translation>
+    </message>
+    <message>
+        <source>save even over a file that had bytes which could not be read as text (shown as U+FFFD, which would replace them); refused without it</source>
+        <translation>сохранять даже поверх файла, байты которого не удалось прочитать как текст (показаны как U+FFFD, который их заменит); без этого параметра отклоняется</translation>
+    </message>
+    <message>
+        <source>print the version and stop</source>
+        <translation>вывести версию и завершить работу</translation>
+    </message>
+    <message>
+        <source>show this help</source>
+        <translation>показать эту справку</translation>
+    </message>
+    <message>
+        <source>what follows is FILE, even when it begins with &quot;-&quot;</source>
+        <translation>то, что следует далее, — ФАЙЛ, даже если начинается с «-»</translation>
+    </message>
+    <message>
+        <source>{Enter} {Backspace} {Delete} {Tab} {Esc} {Left} {Right} {Up} {Down} {Home} {End} {PageUp} {PageDown} {F5}, each also with Ctrl+, Shift+ or Ctrl+Shift+ in front;</source>
+        <translation>{Enter} {Backspace} {Delete} {Tab} {Esc} {Left} {Right} {Up} {Down} {Home} {End} {PageUp} {PageDown} {F5}, каждая также с Ctrl+, Shift+ или Ctrl+Shift+ впереди;</translation>
+    </message>
+    <message>
+        <source>{Ctrl+1} .. {Ctrl+0} variable shortcuts, {Ctrl+B} memory clear, {Ctrl+M} memory recall, {Ctrl++} memory add, {Ctrl+-} memory subtract, {Ctrl+Z} undo, {Ctrl+Shift+Z} redo, {Ctrl+A} select all, {Ctrl+C} copy, {Ctrl+X} cut, {Ctrl+V} paste, {Ctrl+Shift+Backspace} clear all;</source>
+        <translation>{Ctrl+1} .. {Ctrl+0} быстрый доступ к переменным, {Ctrl+B} очистить память, {Ctrl+M} вызвать из памяти, {Ctrl++} прибавить к памяти, {Ctrl+-} вычесть из памяти, {Ctrl+Z} отменить, {Ctrl+Shift+Z} повторить, {Ctrl+A} выделить всё, {Ctrl+C} копировать, {Ctrl+X} вырезать, {Ctrl+V} вставить, {Ctrl+Shift+Backspace} очистить всё;</translation>
+    </message>
+    <message>
+        <source>the numeric keypad {KP+} {KP-} {KP*} {KP/} {KP.} {KP0} .. {KP9};</source>
+        <translation>цифровая клавиатура {KP+} {KP-} {KP*} {KP/} {KP.} {KP0} .. {KP9};</translation>
+    </message>
+    <message>
+        <source>the keypad buttons {AC} {CE} {MR} {MC} {M+} {M-};</source>
+        <translation>кнопки клавиатуры {AC} {CE} {MR} {MC} {M+} {M-};</translation>
+    </message>
+    <message>
+        <source>{Click L,O} and {DoubleClick L,O} at line L, offset O (counted from 0);</source>
+        <translation>{Click L,O} и {DoubleClick L,O} в строке L, позиции O (считая от 0);</translation>
+    </message>
+    <message>
+        <source>{{} for a literal &apos;{&apos;. A page is 20 lines.</source>
+        <translation>{{} — буквальная «{». Страница — 20 строк.</translation>
+    </message>
+    <message>
+        <source>Usage: tallix-cli [OPTIONS] [--] [FILE]</source>
+        <translation>Использование: tallix-cli [ПАРАМЕТРЫ] [--] [ФАЙЛ]</translation>
+    </message>
+    <message>
+        <source>Creates a tape document as the application does (or opens FILE as the application opens a document: &quot;.tlx&quot; with its header, &quot;.nwd&quot;, &quot;.ant&quot;, any other file as plain text, in UTF-16, UTF-8 or Windows-1252), types the given keys into it through the same path as the tape view (each key with its undo step), and prints the tape, one line per line, as its file would hold it.</source>
+        <translation>Создаёт документ-ленту так же, как приложение (или открывает ФАЙЛ так, как приложение открывает документ: «.tlx» с его заголовком, «.nwd», «.ant», любой другой файл как простой текст, в UTF-16, UTF-8 или Windows-1252), вводит в него заданные клавиши тем же путём, что и представление ленты (каждую клавишу со своим шагом отмены), и выводит ленту построчно так, как её содержал бы файл.</translation>
+    </message>
+    <message>
+        <source>FILE &quot;-&quot; reads standard input as a tape (&quot;.tlx&quot;): a header it begins with is applied, any other text is calculated as the lines of a tape. Standard input is read only when FILE is &quot;-&quot;. Files of more than 64 MiB or 4,000,000 lines are refused.</source>
+        <translation>ФАЙЛ «-» читает стандартный ввод как ленту («.tlx»): заголовок в начале применяется, любой другой текст вычисляется как строки ленты. Стандартный ввод читается, только если ФАЙЛ — «-». Файлы больше 64 МиБ или 4 000 000 строк отклоняются.</translation>
+    </message>
+    <message>
+        <source>Separators and decimals: the options below set those of the document (default &quot;.&quot; &quot;,&quot; and 2). A file&apos;s own header (or Numwise config line) is used only to read its numbers, which a calculated document then shows with the document&apos;s separators and decimals; a plain text file, which is not calculated, keeps its text as it is.</source>
+        <translation>Разделители и знаки после запятой: параметры ниже задают их для документа (по умолчанию «.» «,» и 2). Собственный заголовок файла (или строка настроек Numwise) служит только для чтения его чисел, которые вычисляемый документ затем показывает с разделителями и числом знаков документа; простой текстовый файл, который не вычисляется, сохраняет свой текст как есть.</translation>
+    </message>
+    <message>
+        <source>Options (a value follows as the next argument or after &quot;=&quot;: --decimals=3):</source>
+        <translation>Параметры (значение следует отдельным аргументом или после «=»: --decimals=3):</translation>
+    </message>
+    <message>
+        <source>KEYS: every character is typed as that character, except names in braces:</source>
+        <translation>КЛАВИШИ: каждый символ вводится как есть, кроме имён в фигурных скобках:</translation>
+    </message>
+    <message>
+        <source>With --json the output is one object: lines (text, type, error, value), caret, selection, grandTotal, result, selectionSum, memory, modified, canUndo, canRedo, variables, clipboard. Otherwise every line with an error is also listed on standard error (&quot;line 2: Division by zero&quot;, lines counted from 1); the tape on standard output stays as the file would hold it.</source>
+        <translation>С --json выводится один объект: lines (text, type, error, value), caret, selection, grandTotal, result, selectionSum, memory, modified, canUndo, canRedo, variables, clipboard. Иначе каждая строка с ошибкой также указывается в стандартном потоке ошибок («line 2: Division by zero», строки считаются от 1); лента в стандартном выводе остаётся такой, какой её содержал бы файл.</translation>
+    </message>
+    <message>
+        <source>Exit status: 0 on success (also when lines have errors), 1 when FILE cannot be opened, saving fails or the output cannot be written (the reason on standard error), 2 for bad options or keys (named on standard error).</source>
+        <translation>Код возврата: 0 при успехе (также если в строках есть ошибки), 1, если ФАЙЛ не удаётся открыть, сохранение не удаётся или вывод не удаётся записать (причина — в стандартном потоке ошибок), 2 при неверных параметрах или клавишах (указываются в стандартном потоке ошибок).</translation>
+    </message>
+    <message>
+        <source>Try &apos;tallix-cli --help&apos; for more information.</source>
+        <translation>Попробуйте «tallix-cli --help» для получения более подробного описания.</translation>
+    </message>
+    <message>
+        <source>%1 is not valid UTF-8</source>
+        <translation>%1 — недопустимый UTF-8</translation>
+    </message>
+    <message>
+        <source>%1 takes exactly one character, not &quot;%2&quot;</source>
+        <translation>%1 принимает ровно один символ, а не «%2»</translation>
+    </message>
+    <message>
+        <source>%1 cannot be &quot;%2&quot;: digits, letters, operators (+ - * / ^), brackets, % = ; ? |, spaces and control characters have their own meaning on a tape</source>
+        <translation>%1 не может быть «%2»: цифры, буквы, операторы (+ - * / ^), скобки, % = ; ? |, пробелы и управляющие символы имеют на ленте своё значение</translation>
+    </message>
+    <message>
+        <source>%1 cannot be &quot;%2&quot;: digits, letters, operators (+ - * / ^), brackets, % = ; ? | and control characters have their own meaning on a tape</source>
+        <translation>%1 не может быть «%2»: цифры, буквы, операторы (+ - * / ^), скобки, % = ; ? | и управляющие символы имеют на ленте своё значение</translation>
+    </message>
+    <message>
+        <source>%1 or %2</source>
+        <translation>%1 или %2</translation>
+    </message>
+    <message>
+        <source>%1 takes %2, not &quot;%3&quot;</source>
+        <translation>%1 принимает %2, а не «%3»</translation>
+    </message>
+    <message>
+        <source>%1 takes a whole number from %2 to %3, not &quot;%4&quot;</source>
+        <translation>%1 принимает целое число от %2 до %3, а не «%4»</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>неизвестный параметр %1</translation>
+    </message>
+    <message>
+        <source>give at most one FILE</source>
+        <translation>укажите не более одного ФАЙЛА</translation>
+    </message>
+    <message>
+        <source>the decimal and the thousands separator are both &quot;%1&quot;; give them different characters (for example --decimal-separator , --thousands-separator .)</source>
+        <translation>десятичный разделитель и разделитель тысяч оба равны «%1»; задайте разные символы (например --decimal-separator , --thousands-separator .)</translation>
+    </message>
+    <message>
+        <source>--save needs a path</source>
+        <translation>--save требует путь</translation>
+    </message>
+    <message>
+        <source>only one of --json, --html and --csv can be given</source>
+        <translation>можно указать только один из --json, --html и --csv</translation>
+    </message>
+    <message>
+        <source>--csv-no-bom needs --csv</source>
+        <translation>--csv-no-bom требует --csv</translation>
+    </message>
+    <message>
+        <source>--save and --in-place cannot be combined</source>
+        <translation>--save и --in-place нельзя использовать вместе</translation>
+    </message>
+    <message>
+        <source>--in-place needs a FILE to save back to</source>
+        <translation>--in-place требует ФАЙЛ, в который сохранить</translation>
+    </message>
 </context>
 </TS>

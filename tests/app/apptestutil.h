@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -34,6 +36,18 @@ QString homeFolder();
 inline bool eventually(const std::function<bool()> &condition, int ms = 30000)
 {
     return QTest::qWaitFor(condition, ms);
+}
+
+/// Lets the window run until `actual()` equals `expected`, for at most `ms` milliseconds; a failure
+/// names the value seen last.
+template <typename Actual, typename Expected>
+::testing::AssertionResult eventuallyEquals(const Actual &actual, const Expected &expected, int ms = 30000)
+{
+    if (eventually([&] { return actual() == expected; }, ms)) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "still " << ::testing::PrintToString(actual()) << " instead of "
+                                         << ::testing::PrintToString(expected);
 }
 
 /// Writes bytes to a file, creating its folder.

@@ -2,7 +2,9 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 // Crash reports of a child process that crashes on purpose: the report, its signal and stack, and the
 // unsaved document recovered beside it.
+#include "platform/settingsstore.h"
 #include "services/recoveryjournal.h"
+#include "session/config.h"
 #include "tests/app/apptestutil.h"
 
 #include <QProcess>
@@ -42,6 +44,7 @@ public:
     QString tmp() const { return m_folder.path() + QStringLiteral("/tmp"); }
     QString settings() const { return m_folder.path() + QStringLiteral("/settings"); }
     QString noticeLog() const { return m_folder.path() + QStringLiteral("/notice.log"); }
+    QString noticeText() const { return m_folder.path() + QStringLiteral("/notice.txt"); }
 
     QString work() const { return m_folder.path() + QStringLiteral("/work"); }
 
@@ -55,6 +58,7 @@ public:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("TMPDIR"), tmpdir.isEmpty() ? tmp() : tmpdir);
         env.insert(QStringLiteral("CRASH_NOTICE_LOG"), noticeLog());
+        env.insert(QStringLiteral("CRASH_NOTICE_TEXT"), noticeText());
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         child.setProcessEnvironment(env);
         child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -157,6 +161,45 @@ INSTANTIATE_TEST_SUITE_P(
                       // The handler itself crashes after the documents are safe: the process ends at
                       // once, without a stack trace and without starting over.
                       CrashCase{"nested", "11 SIGSEGV", false}));
+
+// The notice after a crash is a program of its own that reads no settings: it speaks the language the
+// crashed program spoke.
+TEST(CrashReport, TheNoticeSpeaksTheLanguageOfTheCrashedProgram)
+{
+    const struct {
+        int language;
+        const char *crashed;
+        const char *unsaved;
+    } cases[] = {
+        {7, "Tallix ist abgestürzt! Der Absturzbericht wurde in „%1“ gespeichert.",
+         "Ihre nicht gespeicherten Dokumente wurden daneben gesichert; „%1“ führt sie auf."},
+        {25, "Tallix аварийно завершил работу! Отчёт о сбое записан в «%1».",
+         "Несохранённые документы сохранены рядом с ним; их список — в «%1»."},
+        {12, "Tallix a planté ! Le rapport de plantage a été enregistré dans « %1 ».",
+         "Vos documents non enregistrés ont été sauvegardés à côté ; « %1 » les énumère."},
+        {9, "Tallix crashed! MiniDump has been written to \"%1\".",
+         "Your unsaved documents were saved beside it; \"%1\" lists them."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.language);
+        CrashRun run;
+        {
+            SettingsStore settings(run.settings());
+            settings.setDword(SettingsKeys::Settings, QStringLiteral("Language"),
+                              static_cast<std::uint32_t>(c.language));
+            ASSERT_TRUE(settings.sync());
+        }
+        ASSERT_TRUE(run.run("segv", true)) << "the crashed process did not end";
+        const QStringList reports = run.reports();
+        ASSERT_EQ(reports.size(), 1);
+        const QString path = run.tmp() + u'/' + reports[0];
+        ASSERT_TRUE(test::eventually([&] { return !test::readFile(run.noticeText()).isEmpty(); }));
+        const QString notice = QString::fromUtf8(test::readFile(run.noticeText()));
+        EXPECT_TRUE(notice.startsWith(QString::fromUtf8(c.crashed).arg(path))) << notice.toStdString();
+        const QString manifest = QFileInfo(path).completeBaseName() + QStringLiteral("-recovery.txt");
+        EXPECT_TRUE(notice.contains(QString::fromUtf8(c.unsaved).arg(manifest))) << notice.toStdString();
+    }
+}
 
 TEST(CrashReport, WithoutTheOptionACrashLeavesNoReport)
 {

@@ -5,15 +5,18 @@
 //   tallix-crash-child MODE SETTINGS-FOLDER [minidump]
 // It opens a document with unsaved text, switches crash reports on (with "minidump"), then crashes the
 // way MODE says inside crashOnPurpose. Started as "tallix-crash-child --crash-notice REPORT" (as a
-// crashed process starts its notice program) it writes the report's path to $CRASH_NOTICE_LOG.
+// crashed process starts its notice program) it writes the report's path to $CRASH_NOTICE_LOG and the
+// notice's text, in the language named after the report, to $CRASH_NOTICE_TEXT.
 #include "platform/crashhandler.h"
 #include "platform/textconvert.h"
+#include "resources/languages.h"
 #include "services/crashreport.h"
 #include "services/recoveryjournal.h"
 #include "session/config.h"
 #include "session/tallixdoc.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 
 #include <csignal>
@@ -71,10 +74,18 @@ void faultInHandler()
 
 int main(int argc, char **argv)
 {
-    if (argc == 3 && std::strcmp(argv[1], "--crash-notice") == 0) {
+    if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--crash-notice") == 0) {
         QFile log(qEnvironmentVariable("CRASH_NOTICE_LOG"));
         if (log.open(QIODevice::WriteOnly | QIODevice::Append)) {
             log.write(QByteArray(argv[2]) + '\n');
+        }
+        if (qEnvironmentVariableIsSet("CRASH_NOTICE_TEXT")) {
+            QCoreApplication core(argc, argv);
+            tallix::loadCrashNoticeLanguage(argc == 4 ? QString::fromLatin1(argv[3]) : QString());
+            QFile text(qEnvironmentVariable("CRASH_NOTICE_TEXT"));
+            if (text.open(QIODevice::WriteOnly)) {
+                text.write(tallix::crashNoticeText(QString::fromLocal8Bit(argv[2])).toUtf8());
+            }
         }
         return 0;
     }
@@ -86,6 +97,10 @@ int main(int argc, char **argv)
     tallix::CConfig settings;
     settings.load(false, false, QString::fromLocal8Bit(argv[2]));
     tallix::setConfig(&settings);
+    // The interface language of the settings, loaded as the program loads it.
+    if (settings.effectiveLanguage != 9) {
+        tallix::loadInterfaceLanguage(settings.effectiveLanguage);
+    }
 
     tallix::CTallixDoc unsaved;
     unsaved.tape().setText(u"+ 12.50 unsaved rent\n+ 7.25 water");

@@ -542,15 +542,7 @@ TEST_F(MainFrameTest, AStoredWindowStateThatCannotBeUsedLeavesTheDefaults)
     EXPECT_TRUE(next.ribbon().isMinimized());
 }
 
-// The window system plays the one a test asks for, for as long as the test runs.
-class WindowSystemAs
-{
-public:
-    explicit WindowSystemAs(WindowSystem facts) { WindowSystem::setForTesting(facts); }
-    ~WindowSystemAs() { WindowSystem::setForTesting(std::nullopt); }
-    WindowSystemAs(const WindowSystemAs &) = delete;
-    WindowSystemAs &operator=(const WindowSystemAs &) = delete;
-};
+using test::WindowSystemAs;
 
 // Wayland: no window keeps itself above the others or comes forward on its own; on many of its
 // desktops no notification area either.

@@ -5,19 +5,34 @@
 #include "app/backstage.h"
 #include "app/commands.h"
 #include "app/mainframe.h"
+#include "app/tallixapp.h"
+#include "app/windowsystem.h"
 #include "document/clipboard.h"
 #include "session/docmanager.h"
 #include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
+#include "tests/support/testprofile.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace tallix::test {
+
+/// The window system plays the one a test asks for (Wayland, a desktop without a notification area),
+/// for as long as this lives.
+class WindowSystemAs
+{
+public:
+    explicit WindowSystemAs(WindowSystem facts) { WindowSystem::setForTesting(facts); }
+    ~WindowSystemAs() { WindowSystem::setForTesting(std::nullopt); }
+    WindowSystemAs(const WindowSystemAs &) = delete;
+    WindowSystemAs &operator=(const WindowSystemAs &) = delete;
+};
 
 /// Whether a main-window test starts with its window on the screen.
 enum class StartWindow {
@@ -95,6 +110,41 @@ protected:
 
     CTallixDoc *pad = nullptr; // the scratchpad
     CTallixDoc *doc = nullptr; // the new document
+};
+
+/// The whole application started as the user starts it (`CTallixApp::initInstance`, its own main window
+/// and documents), on a settings folder of its own that starts empty, as on a first start: each test
+/// writes there what its user had. Message boxes are answered with OK and recorded.
+class ApplicationFixture : public ::testing::Test
+{
+protected:
+    ApplicationFixture()
+    {
+        QFile::remove(CUtil::scratchpadFilename());
+        CMsgBox::setResponder([this](const CMsgBox::Shown &shown) {
+            boxes.push_back(shown);
+            return static_cast<int>(CMsgBox::IdOk);
+        });
+    }
+    ~ApplicationFixture() override
+    {
+        CMsgBox::setResponder({});
+        QFile::remove(CUtil::scratchpadFilename());
+    }
+
+    /// Ends an application as the user's close of its window and the end of the program do.
+    static void closeApp(CTallixApp &app)
+    {
+        app.mainFrame()->close();
+        // The close's posted work (deferred deletions) is done before the application ends.
+        QCoreApplication::processEvents();
+        app.exitInstance();
+    }
+
+    QTemporaryDir folder{homeFolder() + QStringLiteral("/application-XXXXXX")};
+    // The application reads its settings from this test's folder, and the next test from its own.
+    ScopedEnvironment settingsFolder{"TALLIX_CONFIG_DIR", QFile::encodeName(folder.path()).toStdString()};
+    std::vector<CMsgBox::Shown> boxes;
 };
 
 } // namespace tallix::test

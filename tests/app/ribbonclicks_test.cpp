@@ -7,22 +7,25 @@
 #include "app/backstagepageprint.h"
 #include "app/childframe.h"
 #include "app/ribbon.h"
+#include "app/systemclipboard.h"
 #include "app/tabgroups.h"
 #include "platform/textconvert.h"
 #include "services/mailsender.h"
 #include "tests/app/mainwindowfixture.h"
 #include "tests/app/userpath.h"
 
+#include <QClipboard>
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMimeData>
 #include <QPrinterInfo>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QUrl>
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -288,23 +291,6 @@ protected:
                 }
             }
         }
-    }
-
-    // Checks what a row shows. A row marked with a known fault of the program expects its check to fail
-    // (so that the fix is noticed and the mark taken off); the fault is named in the row.
-    static void check(const std::function<void()> &shows, const char *knownFault)
-    {
-        if (!knownFault) {
-            shows();
-            return;
-        }
-        testing::TestPartResultArray failures;
-        {
-            testing::ScopedFakeTestPartResultReporter reporter(
-                testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
-            shows();
-        }
-        EXPECT_GT(failures.size(), 0) << "fixed: " << knownFault << " (take the mark off the row)";
     }
 
     // The item of the command shows as chosen in its menu.
@@ -760,7 +746,6 @@ TEST_F(RibbonClicksTest, EveryQuickAccessButtonRunsItsCommandOnce)
         int command;
         std::function<void()> prepare;
         std::function<void()> shows;
-        const char *knownFault = nullptr; // a fault of the program that makes the row fail today
     } rows[] = {
         {"New", Cmd::New, [&] { open = documents.documents().size(); },
          [&] {
@@ -809,7 +794,7 @@ TEST_F(RibbonClicksTest, EveryQuickAccessButtonRunsItsCommandOnce)
             row.prepare();
         }
         click(labelled(quick(), QString::fromUtf8(row.label)), row.command);
-        check(row.shows, row.knownFault);
+        row.shows();
     }
 }
 
@@ -826,9 +811,6 @@ TEST_F(RibbonClicksTest, EveryEntryOfTheApplicationMenuRunsItsCommandOnce)
         int command; // 0: the entry shows a page of the menu
         std::function<void()> prepare;
         std::function<void()> shows;
-        // A fault of the program that makes the row fail today; the row then expects its check to
-        // fail, so that the fix is noticed.
-        const char *knownFault = nullptr;
     } rows[] = {
         {"Recent",
          0,
@@ -947,8 +929,98 @@ TEST_F(RibbonClicksTest, EveryEntryOfTheApplicationMenuRunsItsCommandOnce)
         }
         openApplicationMenu();
         click(labelled(applicationMenuEntries(), QString::fromUtf8(row.label)), row.command);
-        check(row.shows, row.knownFault);
+        row.shows();
     }
+}
+
+TEST_F(RibbonClicksTest, ANewUnchangedTapeIsMailedAsItIs)
+{
+    const struct {
+        const char *label;
+        int command;
+        qsizetype attachments;
+    } rows[] = {
+        {"Send Tallix-document as email", Cmd::SendMail, 1},
+        {"Send document and HTML as email", Cmd::SendMailWithHtml, 2},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.label);
+        settle();
+        // A tape just made with New: nothing typed, no file yet.
+        CTallixDoc *fresh = documents.newDocument();
+        ASSERT_EQ(frame.activeDocument(), fresh);
+        ASSERT_FALSE(fresh->isModified());
+        ASSERT_FALSE(QFileInfo::exists(fresh->pathName()));
+        QFile::remove(mail.log);
+        const std::size_t boxesBefore = profile.boxes.size();
+        openApplicationMenu();
+        click(labelled(applicationMenuEntries(), QString::fromUtf8(row.label)), row.command);
+        // Saved as mailing saves, under the name its tab shows, and handed to the mail program.
+        EXPECT_TRUE(QFileInfo(fresh->pathName()).isFile());
+        EXPECT_FALSE(fresh->isModified());
+        EXPECT_EQ(frame.windowTitle(), fresh->displayTitle() + QStringLiteral(" - Tallix"));
+        const QStringList attached = frame.mail().lastAttachments();
+        ASSERT_EQ(attached.size(), row.attachments);
+        EXPECT_EQ(attached[0], fresh->pathName());
+        EXPECT_TRUE(
+            test::eventually([&] { return test::readFile(mail.log).contains(QFile::encodeName(attached[0])); }));
+        EXPECT_EQ(profile.boxes.size(), boxesBefore) << "no message: the mail went out";
+        // The file holds the tape as it was: an empty one.
+        CTallixDoc reread;
+        ASSERT_TRUE(reread.onOpenDocument(fresh->pathName()));
+        EXPECT_TRUE(reread.tape().isEmpty());
+    }
+}
+
+TEST_F(RibbonClicksTest, ThePasteButtonFollowsTheClipboard)
+{
+    // The desktop's clipboard, as the program uses it, in place of the fixture's one in memory, for a
+    // tape made now (it outlives the test: the tape keeps it until the window closes).
+    static SystemClipboard system;
+    CTallixDoc::setClipboard(&system);
+    const auto restore = qScopeGuard([this] { CTallixDoc::setClipboard(&clipboard); });
+    QClipboard *desktop = QGuiApplication::clipboard();
+    desktop->clear();
+    settle();
+    doc = documents.newDocument();
+    ASSERT_EQ(frame.activeDocument(), doc);
+    showCategory(0);
+    RibbonPanel *p = panel(0, QStringLiteral("Clipboard"));
+    ASSERT_NE(p, nullptr);
+    QToolButton *paste = labelled(shownButtons(*p), QStringLiteral("Paste"));
+    ASSERT_NE(paste, nullptr);
+
+    // What other programs put on the clipboard, one after the other; nothing in the window changes
+    // meanwhile, so the button follows the clipboard alone.
+    const struct {
+        const char *what;
+        std::function<void()> put;
+        bool enabled;
+    } rows[] = {
+        {"text", [desktop] { desktop->setText(QStringLiteral("12")); }, true},
+        {"emptied", [desktop] { desktop->clear(); }, false},
+        {"text again", [desktop] { desktop->setText(QStringLiteral("3.5")); }, true},
+        {"a picture without text",
+         [desktop] {
+             auto *data = new QMimeData;
+             data->setImageData(QImage(4, 4, QImage::Format_RGB32));
+             desktop->setMimeData(data);
+         },
+         false},
+        {"an empty text", [desktop] { desktop->setText(QString()); }, false},
+        {"text at last", [desktop] { desktop->setText(QStringLiteral("42")); }, true},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.what);
+        row.put();
+        EXPECT_TRUE(test::eventuallyEquals([paste] { return paste->isEnabled(); }, row.enabled));
+        EXPECT_EQ(frame.commands().action(Cmd::Paste)->isEnabled(), row.enabled);
+    }
+    // The enabled button pastes what is there.
+    doc->core().allClear();
+    frame.activeView()->setFocus();
+    click(paste, Cmd::Paste);
+    EXPECT_EQ(tapeText(*doc), QStringLiteral("42"));
 }
 
 TEST_F(RibbonClicksTest, TheRecentPageOpensADocumentAndBackReturnsToTheTape)

@@ -15,6 +15,7 @@
 #include "session/docmanager.h"
 #include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
+#include "tests/app/mainwindowfixture.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
@@ -27,11 +28,13 @@
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTest>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace tallix {
 
@@ -104,36 +107,31 @@ private:
     QTimer m_timer;
 };
 
-class TabsTest : public ::testing::Test
+class TabsTest : public test::MainWindowWithTapesFixture
 {
 protected:
-    TabsTest()
+    // The scratchpad, a and b, all made before the window shows.
+    TabsTest() : MainWindowWithTapesFixture(test::StartWindow::Hidden)
     {
-        QFile::remove(CUtil::scratchpadFilename());
-        CTallixDoc::setClipboard(&clipboard);
-        documents.setHost(&frame);
-        pad = documents.openScratchpad(true);
-        a = documents.newDocument();
+        a = doc;
         b = documents.newDocument();
-        frame.show();
-        frame.activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&frame));
-    }
-    ~TabsTest() override
-    {
-        documents.closeAllDocuments();
-        CTallixDoc::setClipboard(nullptr);
+        show();
     }
     TabGroups &tabs() { return frame.tabGroups(); }
-    CTallixView *viewOf(const CTallixDoc *doc) { return frame.frameOf(doc)->view(); }
+    CTallixView *viewOf(const CTallixDoc *document) { return frame.frameOf(document)->view(); }
     // The middle of a document's tab in its row.
-    void clickTab(const CTallixDoc *doc, Qt::MouseButton button = Qt::LeftButton)
+    void clickTab(const CTallixDoc *document, Qt::MouseButton button = Qt::LeftButton)
     {
-        CChildFrame *child = frame.frameOf(doc);
+        CChildFrame *child = frame.frameOf(document);
         const int group = tabs().groupOf(child);
         QTabBar *bar = tabs().tabBarOf(group);
         const int index = static_cast<int>(tabs().framesOf(group).indexOf(child));
-        // A row too narrow for its tabs scrolls: the user brings the tab into view with the row's arrows.
+        scrollIntoView(bar, index);
+        click(bar, bar->tabRect(index).center(), button);
+    }
+    // A row too narrow for its tabs scrolls: the user brings the tab into view with the row's arrows.
+    static void scrollIntoView(QTabBar *bar, int index)
+    {
         for (int step = 0; step < 20 && !bar->rect().contains(bar->tabRect(index)); ++step) {
             const Qt::ArrowType towards = bar->tabRect(index).left() < 0 ? Qt::LeftArrow : Qt::RightArrow;
             for (auto *arrow : bar->findChildren<QToolButton *>()) {
@@ -142,18 +140,19 @@ protected:
                 }
             }
         }
-        click(bar, bar->tabRect(index).center(), button);
     }
-    void clickInTape(const CTallixDoc *doc)
+    void clickInTape(const CTallixDoc *document)
     {
-        QWidget *viewport = viewOf(doc)->viewport();
+        QWidget *viewport = viewOf(document)->viewport();
         click(viewport, QPoint(viewport->width() / 2, viewport->height() / 2));
     }
-    QMenu *openTabMenu(const CTallixDoc *doc)
+    QMenu *openTabMenu(const CTallixDoc *document)
     {
-        clickTab(doc, Qt::RightButton);
+        clickTab(document, Qt::RightButton);
         QMenu *menu = nullptr;
-        [&] { QTRY_VERIFY((menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr); }();
+        EXPECT_TRUE(test::eventually([&menu] {
+            return (menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) != nullptr;
+        })) << "the tab's menu did not open";
         return menu;
     }
     static QAction *itemOf(QMenu *menu, const QString &text)
@@ -174,11 +173,6 @@ protected:
         QCoreApplication::processEvents();
     }
 
-    test::ProfileFixture profile;
-    MemoryClipboard clipboard;
-    CDocManagerEx documents{nullptr};
-    CMainFrame frame{documents};
-    CTallixDoc *pad = nullptr;
     CTallixDoc *a = nullptr;
     CTallixDoc *b = nullptr;
 };
@@ -248,7 +242,11 @@ TEST_F(TabsTest, AfterTextNotFoundTheKeysStayInTheSearchBox)
         pressKey(Qt::Key_Return);
         ASSERT_EQ(answerer.texts, QStringList{QStringLiteral("Text not found.")});
     }
-    QTRY_COMPARE(keyboard(), search);
+    // The box closed: the window manager gives the window back its activation, and the keyboard is
+    // where it was before the box.
+    frame.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+    ASSERT_TRUE(test::eventuallyEquals([&] { return keyboard(); }, search));
     // What the user types next is meant for the search box, Ctrl+A included.
     pressKey(Qt::Key_A, Qt::ControlModifier);
     typeKeys(QStringLiteral("15"));
@@ -260,8 +258,8 @@ TEST_F(TabsTest, CtrlTabGoesThroughTheTabsInTheOrderTheyWereUsed)
 {
     CTallixDoc *c = documents.newDocument();
     // Used in this order: the scratchpad, a, c, b; b is in front.
-    for (const CTallixDoc *doc : {pad, a, c, b}) {
-        clickTab(doc);
+    for (const CTallixDoc *used : {pad, a, c, b}) {
+        clickTab(used);
     }
     ASSERT_EQ(frame.activeDocument(), b);
 
@@ -290,8 +288,8 @@ TEST_F(TabsTest, CtrlTabGoesThroughTheTabsInTheOrderTheyWereUsed)
     EXPECT_EQ(frame.activeDocument(), c);
 
     // No tape got a tab character.
-    for (const CTallixDoc *doc : {pad, a, b, c}) {
-        EXPECT_FALSE(textOf(doc).contains(u'\t')) << textOf(doc).toStdString();
+    for (const CTallixDoc *tape : {pad, a, b, c}) {
+        EXPECT_FALSE(textOf(tape).contains(u'\t')) << textOf(tape).toStdString();
     }
     EXPECT_EQ(keyboard(), viewOf(c));
 }
@@ -401,6 +399,11 @@ TEST_F(TabsTest, ATabDraggedOntoTheOtherGroupsRowMovesThere)
     // a, from the first group, dropped on b's tab in the second.
     QTabBar *from = tabs().tabBarOf(0);
     QTabBar *to = tabs().tabBarOf(1);
+    // Both tabs where the user sees them: the second row shows c, its current tab, and scrolls back to b.
+    scrollIntoView(from, 1);
+    scrollIntoView(to, 0);
+    ASSERT_TRUE(from->rect().contains(from->tabRect(1).center()));
+    ASSERT_TRUE(to->rect().contains(to->tabRect(0).center()));
     QWindow *window = frame.windowHandle();
     const QPoint start = inWindow(from, from->tabRect(1).center());
     const QPoint target = inWindow(to, to->tabRect(0).center());
@@ -409,7 +412,7 @@ TEST_F(TabsTest, ATabDraggedOntoTheOtherGroupsRowMovesThere)
         QTest::mouseMove(window, start + (target - start) * step / 8);
     }
     QTest::mouseRelease(window, Qt::LeftButton, {}, target);
-    QTRY_COMPARE(tabs().groupOf(frame.frameOf(a)), 1);
+    ASSERT_TRUE(test::eventuallyEquals([&] { return tabs().groupOf(frame.frameOf(a)); }, 1));
     EXPECT_EQ(tabs().framesOf(1), (QList<CChildFrame *>{frame.frameOf(a), frame.frameOf(b), frame.frameOf(c)}));
     EXPECT_EQ(tabs().framesOf(0), QList<CChildFrame *>{frame.frameOf(pad)});
     EXPECT_EQ(frame.activeDocument(), a);
@@ -419,8 +422,7 @@ TEST_F(TabsTest, ATabDraggedOntoTheOtherGroupsRowMovesThere)
 
 TEST_F(TabsTest, WithoutANotificationAreaTheWindowStaysAndClosingItEndsTallix)
 {
-    CMainFrame::setTrayAvailability([] { return false; });
-    const auto restore = qScopeGuard([] { CMainFrame::setTrayAvailability({}); });
+    test::WindowSystemAs desktop(WindowSystem{true, true, false});
     config().showInTray = true;
     frame.updateTrayIcon();
     EXPECT_FALSE(frame.hasTrayIcon());
@@ -432,13 +434,11 @@ TEST_F(TabsTest, WithoutANotificationAreaTheWindowStaysAndClosingItEndsTallix)
 
 TEST_F(TabsTest, ANotificationAreaThatWentAwayNoLongerHidesTheWindow)
 {
-    bool available = true;
-    CMainFrame::setTrayAvailability([&available] { return available; });
-    const auto restore = qScopeGuard([] { CMainFrame::setTrayAvailability({}); });
+    std::optional<test::WindowSystemAs> desktop(std::in_place, WindowSystem{true, true, true});
     config().showInTray = true;
     frame.updateTrayIcon();
     ASSERT_TRUE(frame.hasTrayIcon());
-    available = false; // the panel that held it ended
+    desktop.emplace(WindowSystem{true, true, false}); // the panel that held it ended
     QSignalSpy ending(&frame, &CMainFrame::closingDown);
     frame.close();
     EXPECT_EQ(ending.count(), 1);

@@ -12,6 +12,7 @@
 #include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
 #include "tests/app/fitcheck.h"
+#include "tests/app/mainwindowfixture.h"
 #include "view/caret.h"
 #include "view/tallixview.h"
 
@@ -24,30 +25,10 @@
 namespace tallix {
 namespace {
 
-class WelcomeTest : public ::testing::Test
+class WelcomeTest : public test::ApplicationFixture
 {
 protected:
-    WelcomeTest()
-    {
-        ::setenv("TALLIX_CONFIG_DIR", QFile::encodeName(folder.path()).constData(), 1);
-        QFile::remove(CUtil::scratchpadFilename());
-        CMsgBox::setResponder([](const CMsgBox::Shown &) { return static_cast<int>(CMsgBox::IdOk); });
-    }
-    ~WelcomeTest() override
-    {
-        CMsgBox::setResponder({});
-        ::setenv("TALLIX_CONFIG_DIR", QFile::encodeName(test::homeFolder() + QStringLiteral("/config")).constData(), 1);
-        QFile::remove(CUtil::scratchpadFilename());
-    }
-    static void closeApp(CTallixApp &app)
-    {
-        app.mainFrame()->close();
-        QCoreApplication::processEvents();
-        app.exitInstance();
-    }
     static QString line(CTallixDoc *doc, int i) { return toQString(doc->tape().lineAt(i)->text()); }
-
-    QTemporaryDir folder{test::homeFolder() + QStringLiteral("/welcome-XXXXXX")};
 };
 
 TEST_F(WelcomeTest, TheFirstStartGreetsOnceAndTheCaretWaitsBelowTheGreeting)
@@ -55,14 +36,14 @@ TEST_F(WelcomeTest, TheFirstStartGreetsOnceAndTheCaretWaitsBelowTheGreeting)
     {
         CTallixApp app;
         ASSERT_TRUE(app.initInstance({}));
-        QTRY_VERIFY(app.welcomeDialog() && app.welcomeDialog()->isVisible());
+        ASSERT_TRUE(test::eventually([&app] { return app.welcomeDialog() && app.welcomeDialog()->isVisible(); }));
         auto *welcome = qobject_cast<WelcomeDialog *>(app.welcomeDialog());
         ASSERT_NE(welcome, nullptr);
         EXPECT_TRUE(welcome->isModal());
         EXPECT_EQ(test::cutTexts(welcome).join(u'\n').toStdString(), "");
         EXPECT_TRUE(welcome->tutorialButton()->isVisible());
         QTest::mouseClick(welcome->closeButton(), Qt::LeftButton);
-        QTRY_VERIFY(!app.welcomeDialog());
+        ASSERT_TRUE(test::eventually([&app] { return !app.welcomeDialog(); }));
 
         // The scratchpad: the greeting on top, the caret on an empty line below it, in sight.
         CTallixDoc *pad = app.documents()->scratchpad();
@@ -77,7 +58,11 @@ TEST_F(WelcomeTest, TheFirstStartGreetsOnceAndTheCaretWaitsBelowTheGreeting)
         EXPECT_FALSE(line(pad, caret - 2).isEmpty());
         CTallixView *view = app.mainFrame()->activeView();
         ASSERT_NE(view, nullptr);
-        QTRY_VERIFY(view->hasFocus());
+        // The greeting closed: the window manager gives the main window back its activation, and the
+        // keyboard is in the tape.
+        app.mainFrame()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(app.mainFrame()));
+        EXPECT_TRUE(test::eventually([view] { return view->hasFocus(); }));
         EXPECT_TRUE(view->viewport()->rect().contains(view->caret().position() + QPoint(1, 2)));
 
         // The first digits typed go into a calculation of their own, not into the greeting.
@@ -92,7 +77,7 @@ TEST_F(WelcomeTest, TheFirstStartGreetsOnceAndTheCaretWaitsBelowTheGreeting)
     ASSERT_TRUE(next.initInstance({}));
     bool shown = false;
     QObject::connect(next.mainFrame(), &CMainFrame::firstShown, [&shown] { shown = true; });
-    QTRY_VERIFY(shown);
+    ASSERT_TRUE(test::eventually([&shown] { return shown; }));
     QCoreApplication::processEvents();
     EXPECT_EQ(next.welcomeDialog(), nullptr);
     closeApp(next);
@@ -102,11 +87,11 @@ TEST_F(WelcomeTest, TheGreetingLeadsToTheTutorial)
 {
     CTallixApp app;
     ASSERT_TRUE(app.initInstance({}));
-    QTRY_VERIFY(app.welcomeDialog() && app.welcomeDialog()->isVisible());
+    ASSERT_TRUE(test::eventually([&app] { return app.welcomeDialog() && app.welcomeDialog()->isVisible(); }));
     auto *welcome = qobject_cast<WelcomeDialog *>(app.welcomeDialog());
     ASSERT_NE(welcome, nullptr);
     QTest::mouseClick(welcome->tutorialButton(), Qt::LeftButton);
-    QTRY_VERIFY(!app.welcomeDialog());
+    ASSERT_TRUE(test::eventually([&app] { return !app.welcomeDialog(); }));
     ASSERT_NE(app.documents()->tutorial(), nullptr);
     EXPECT_EQ(app.mainFrame()->activeDocument(), app.documents()->tutorial());
     closeApp(app);

@@ -18,6 +18,7 @@
 #include "session/tallixdoc.h"
 #include "tests/app/apptestutil.h"
 #include "tests/app/fitcheck.h"
+#include "tests/app/mainwindowfixture.h"
 #include "view/tallixview.h"
 
 #include <QApplication>
@@ -39,25 +40,9 @@ void type(CTallixDoc &doc, const QString &text)
     }
 }
 
-class WindowTest : public ::testing::Test
+class WindowTest : public test::MainWindowWithTapesFixture
 {
 protected:
-    WindowTest()
-    {
-        QFile::remove(CUtil::scratchpadFilename());
-        CTallixDoc::setClipboard(&clipboard);
-        documents.setHost(&frame);
-        pad = documents.openScratchpad(true);
-        doc = documents.newDocument();
-        frame.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&frame));
-    }
-    ~WindowTest() override
-    {
-        documents.closeAllDocuments();
-        CTallixDoc::setClipboard(nullptr);
-    }
-    bool run(int command) { return frame.commands().run(command); }
     void clickTab(int index)
     {
         QTabBar *tabs = frame.ribbon().tabBar();
@@ -74,13 +59,6 @@ protected:
         }
         return nullptr;
     }
-
-    test::ProfileFixture profile;
-    MemoryClipboard clipboard;
-    CDocManagerEx documents{nullptr};
-    CMainFrame frame{documents};
-    CTallixDoc *pad = nullptr;
-    CTallixDoc *doc = nullptr;
 };
 
 TEST_F(WindowTest, OnlyTheChosenArrangementShowsItsCheckMark)
@@ -231,13 +209,13 @@ TEST_F(WindowTest, ATapeLaidOutNarrowShowsItsLeftColumnsOnceTheWindowIsWide)
     QScrollBar *sideways = view->horizontalScrollBar();
     // Narrow, the caret needs the tape scrolled sideways.
     frame.resize(420, 600);
-    QTRY_COMPARE(frame.width(), 420);
+    ASSERT_TRUE(test::eventuallyEquals([&] { return frame.width(); }, 420));
     view->ensureCaretVisible();
     QCoreApplication::processEvents();
     ASSERT_GT(sideways->value(), 0);
     // Wide, the caret is in sight from the first column on: nothing is hidden on the left.
     frame.resize(1100, 760);
-    QTRY_COMPARE(frame.width(), 1100);
+    ASSERT_TRUE(test::eventuallyEquals([&] { return frame.width(); }, 1100));
     QCoreApplication::processEvents();
     EXPECT_EQ(sideways->value(), 0);
     // A caret far to the right keeps the tape scrolled as far as it needs, no further.
@@ -246,7 +224,7 @@ TEST_F(WindowTest, ATapeLaidOutNarrowShowsItsLeftColumnsOnceTheWindowIsWide)
     const int needed = sideways->value();
     ASSERT_GT(needed, 0);
     frame.resize(1200, 760);
-    QTRY_COMPARE(frame.width(), 1200);
+    ASSERT_TRUE(test::eventuallyEquals([&] { return frame.width(); }, 1200));
     QCoreApplication::processEvents();
     EXPECT_LE(sideways->value(), needed);
     EXPECT_GT(sideways->value(), 0);
@@ -346,15 +324,15 @@ TEST_F(WindowTest, TheDocumentListFollowsItsFolderAndTheOpenDocuments)
         return names;
     };
     const QString folder = config().documentsFolderPath();
-    QTRY_COMPARE(list->watchedFolder(), folder);
+    ASSERT_TRUE(test::eventuallyEquals([&] { return list->watchedFolder(); }, folder));
     // A file saved into the folder while Tallix runs is listed without being asked for.
     test::writeFile(folder + QStringLiteral("/Budget.tlx"), "+ 1\n");
-    QTRY_VERIFY(localNames().contains(QStringLiteral("Budget.tlx")));
+    ASSERT_TRUE(test::eventually([&] { return localNames().contains(QStringLiteral("Budget.tlx")); }));
     // Tallix's own save into the folder too.
     ASSERT_TRUE(doc->saveDocument(folder + QStringLiteral("/Saved here.tlx"), true));
-    QTRY_VERIFY(localNames().contains(QStringLiteral("Saved here.tlx")));
+    ASSERT_TRUE(test::eventually([&] { return localNames().contains(QStringLiteral("Saved here.tlx")); }));
     QFile::remove(folder + QStringLiteral("/Budget.tlx"));
-    QTRY_VERIFY(!localNames().contains(QStringLiteral("Budget.tlx")));
+    ASSERT_TRUE(test::eventually([&] { return !localNames().contains(QStringLiteral("Budget.tlx")); }));
 
     // Another documents folder: it is shown and watched instead.
     const QString other = profile.path(QStringLiteral("other documents"));
@@ -362,29 +340,33 @@ TEST_F(WindowTest, TheDocumentListFollowsItsFolderAndTheOpenDocuments)
     test::writeFile(other + QStringLiteral("/Travel.tlx"), "+ 2\n");
     frame.setDocumentsFolderPicker([other](const QString &) { return other; });
     ASSERT_TRUE(run(Cmd::DocumentsFolder));
-    QTRY_COMPARE(localNames(), QStringList{QStringLiteral("Travel.tlx")});
-    QTRY_COMPARE(list->watchedFolder(), QDir(other).absolutePath());
+    ASSERT_TRUE(test::eventuallyEquals([&] { return localNames(); }, QStringList{QStringLiteral("Travel.tlx")}));
+    ASSERT_TRUE(test::eventuallyEquals([&] { return list->watchedFolder(); }, QDir(other).absolutePath()));
     test::writeFile(other + QStringLiteral("/Car.tlx"), "+ 3\n");
-    QTRY_VERIFY(localNames().contains(QStringLiteral("Car.tlx")));
+    ASSERT_TRUE(test::eventually([&] { return localNames().contains(QStringLiteral("Car.tlx")); }));
 
     // EXTERNAL follows the open documents: one whose file is renamed or gone stays listed.
     const QString elsewhere = profile.path(QStringLiteral("elsewhere"));
     test::writeFile(elsewhere + QStringLiteral("/Receipts.tlx"), "+ 4\n");
     CTallixDoc *outside = documents.openDocumentFile(elsewhere + QStringLiteral("/Receipts.tlx"));
     ASSERT_NE(outside, nullptr);
-    QTRY_COMPARE(externalNames(), QStringList{QStringLiteral("Receipts.tlx")});
+    // Saved here.tlx is open and no longer in the documents folder: it is listed there too.
+    ASSERT_TRUE(test::eventuallyEquals([&] { return externalNames(); },
+                                       QStringList{QStringLiteral("Saved here.tlx"), QStringLiteral("Receipts.tlx")}));
     ASSERT_TRUE(
         QFile::rename(elsewhere + QStringLiteral("/Receipts.tlx"), elsewhere + QStringLiteral("/Receipts 2025.tlx")));
     frame.handleShellChange({ShellChange::RenameItem, elsewhere + QStringLiteral("/Receipts.tlx"),
                              elsewhere + QStringLiteral("/Receipts 2025.tlx")});
-    QTRY_COMPARE(externalNames(), QStringList{QStringLiteral("Receipts 2025.tlx")});
+    ASSERT_TRUE(
+        test::eventuallyEquals([&] { return externalNames(); },
+                               QStringList{QStringLiteral("Saved here.tlx"), QStringLiteral("Receipts 2025.tlx")}));
     QFile::remove(elsewhere + QStringLiteral("/Receipts 2025.tlx"));
     frame.handleShellChange({ShellChange::Delete, elsewhere + QStringLiteral("/Receipts 2025.tlx"), {}});
     QCoreApplication::processEvents();
-    EXPECT_EQ(externalNames(), QStringList{QStringLiteral("Receipts 2025.tlx")});
+    EXPECT_EQ(externalNames(), (QStringList{QStringLiteral("Saved here.tlx"), QStringLiteral("Receipts 2025.tlx")}));
     // Closed, it leaves the list.
     documents.closeDocument(outside);
-    QTRY_VERIFY(externalNames().isEmpty());
+    ASSERT_TRUE(test::eventuallyEquals([&] { return externalNames(); }, QStringList{QStringLiteral("Saved here.tlx")}));
 }
 
 TEST_F(WindowTest, EachResetQuestionNamesTheColoursItResets)

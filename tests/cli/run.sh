@@ -11,6 +11,9 @@
 # must succeed with the output NAME.then.out.
 set -u
 cli="$(cd "$(dirname "$1")" && pwd)/$(basename "$1")"
+# The cases hold the English messages: the tool speaks the locale's language otherwise.
+export LANG=C.UTF-8
+unset LC_ALL LC_MESSAGES LANGUAGE
 here="$(cd "$(dirname "$0")" && pwd)"
 cases="$here/cases"
 work=$(mktemp -d)

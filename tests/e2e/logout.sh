@@ -26,13 +26,19 @@ b_on_disk=$(cat "$docs/b.tlx")
 app=$!
 win=$(window_of "b - Tallix")
 [ -n "$win" ] || { fail "no window"; finish; }
+# The window resized first: the X server hands Tallix the new size before the keys typed after it.
+xdotool windowsize --sync "$win" 1000 700 2>/dev/null || xdotool windowsize "$win" 1000 700
+wait_for "xdotool getwindowgeometry '$win' | grep -q 'Geometry: 1000x700'" 600 || fail "the window was not resized"
 focus_window "$win" || fail "the window did not get the keyboard"
 xdotool key --delay 40 ctrl+End
 xdotool type --delay 40 '300 kept'
 xdotool key --delay 40 F4
+wait_for_title "$win" "Scratchpad - Tallix" || fail "F4 did not bring the scratchpad forward"
 xdotool type --delay 40 'scratch 5'
-xdotool windowsize --sync "$win" 1000 700 2>/dev/null || xdotool windowsize "$win" 1000 700
-sleep 0.5
+# Every key has reached the tapes once their journals (written a moment after each change) hold it.
+recovery=$XDG_DATA_HOME/"velmonte Software GmbH"/Tallix/Recovery
+wait_for "grep -rqF -- '300 kept' '$recovery' && grep -rqF -- 'scratch 5' '$recovery'" 600 ||
+    fail "the typing did not reach the tapes"
 
 kill -TERM "$app"
 wait_for "! kill -0 $app 2>/dev/null" 600 || fail "Tallix did not end on SIGTERM"
