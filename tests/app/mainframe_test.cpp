@@ -723,6 +723,11 @@ protected:
                                watched->objectName());
             }
         } else if (event->type() == QEvent::Timer) {
+            // Qt's pixmap cache looks at its entries some seconds after they were cached and stops
+            // once nothing is left to let go: a wake-up of the toolkit's own that ends by itself.
+            if (qstrcmp(watched->metaObject()->className(), "QPMCache") == 0) {
+                return false;
+            }
             ++timers;
             if (timed.size() < 10) {
                 timed.append(QString::fromLatin1(watched->metaObject()->className()) + QLatin1Char(' ') +

@@ -43,6 +43,8 @@ ends() {
 
 shot() {
     [ -n "$shots" ] || return 0
+    # Only the picture waits for the window's last paints: nothing the test checks depends on it.
+    sleep 0.5
     mkdir -p "$shots"
     import -window root "$shots/$1"
 }
@@ -55,7 +57,6 @@ win=$(titled "Notizblock - Tallix")
 if [ -z "$win" ]; then
     fail "no German window: $(titles)"
 else
-    sleep 0.5
     shot main-window-de.png
 fi
 ends $app
@@ -74,7 +75,7 @@ LANG=de_DE.UTF-8 "$tallix" &
 app=$!
 win=$(titled "Черновик - Tallix")
 [ -n "$win" ] || fail "no Russian window: $(titles)"
-[ -n "$win" ] && sleep 0.5 && shot main-window-ru.png
+[ -n "$win" ] && shot main-window-ru.png
 ends $app
 
 echo "a language the menu does not offer is taken as System Default"
@@ -95,14 +96,10 @@ if [ -z "$win" ]; then
     fail "no English window: $(titles)"
 else
     xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-    sleep 0.5
-    # The Settings category and its Language menu by their key tips (Alt, T, L), Deutsch the third item.
-    xdotool key --clearmodifiers alt
-    sleep 0.3
-    xdotool key t
-    sleep 0.3
-    xdotool key l
-    sleep 0.3
+    wait_for "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = '$win' ]" 600 || fail "the window did not get the keyboard"
+    # The Settings category and its Language menu by their key tips (Alt, T, L), Deutsch the third item,
+    # typed at a person's pace: each key tip opens what the next key is for.
+    xdotool key --clearmodifiers --delay 300 alt t l
     xdotool key --delay 100 Down Down Down Return
     # The restart question: Restart is the default button.
     question=$(titled "Tallix")
