@@ -20,7 +20,7 @@ source scripts/packages.sh
 tallix_install_bench_packages
 cmake --preset release >/dev/null
 cmake --build --preset release --target tallix-cli >/dev/null
-cli=build/release/cli/tallix-cli
+cli=${TALLIX_CLI:-build/release/cli/tallix-cli} # another build of the tool to compare with
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

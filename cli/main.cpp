@@ -400,6 +400,24 @@ void listLineErrors(const TapeCalculator &tape)
     std::fputs(out.c_str(), stderr);
 }
 
+// The tape as its file holds it, one line a line. The lines go out through a buffer of a fixed size,
+// so that printing a large tape needs no second copy of it in memory.
+void printTape(const TapeCalculator &tape)
+{
+    constexpr std::size_t Flush = std::size_t{1} << 20;
+    std::string out;
+    out.reserve(Flush + 4096);
+    for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
+        appendUtf8(out, tape.lineAt(i)->text());
+        out.push_back('\n');
+        if (out.size() >= Flush) {
+            std::fwrite(out.data(), 1, out.size(), stdout);
+            out.clear();
+        }
+    }
+    std::fwrite(out.data(), 1, out.size(), stdout);
+}
+
 class CliHost final : public KeyHost
 {
 public:
@@ -477,25 +495,16 @@ int main(int argc, char **argv)
     if (options.json) {
         printJson(document, clipboard);
     } else {
-        std::string out;
         if (options.html) {
-            out = encodeUtf8(documentHtml(document.tape()));
+            std::string out = encodeUtf8(documentHtml(document.tape()));
             out.push_back('\n');
+            std::fwrite(out.data(), 1, out.size(), stdout);
         } else if (options.csv) {
-            out = tapeCsv(document.tape(), !options.csvNoBom);
+            const std::string out = tapeCsv(document.tape(), !options.csvNoBom);
+            std::fwrite(out.data(), 1, out.size(), stdout);
         } else {
-            const TapeCalculator &tape = document.tape();
-            std::size_t size = 0;
-            for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
-                size += tape.lineAt(i)->text().size() + 1;
-            }
-            out.reserve(size);
-            for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
-                appendUtf8(out, tape.lineAt(i)->text());
-                out.push_back('\n');
-            }
+            printTape(document.tape());
         }
-        std::fwrite(out.data(), 1, out.size(), stdout);
         listLineErrors(document.tape());
     }
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {

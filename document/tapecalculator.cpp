@@ -86,33 +86,37 @@ void TapeCalculator::relayoutLater()
     m_caretOffset = std::clamp(m_caretOffset + lengthAfter - lengthBefore, 0, lengthAfter);
 }
 
+void TapeCalculator::swapNumberSeparators(TapeLine &line, char16_t oldDecimal, char16_t oldThousands,
+                                          char16_t newDecimal, char16_t newThousands)
+{
+    for (std::int32_t i = 0; i < line.tokenCount(); ++i) {
+        const TokenKind kind = line.tokenKind(i);
+        if (kind != TokenKind::Number && kind != TokenKind::PercentHint) {
+            continue;
+        }
+        const std::u16string_view was = line.tokenText(i);
+        if (std::none_of(was.begin(), was.end(), [&](char16_t c) { return c == oldDecimal || c == oldThousands; })) {
+            continue;
+        }
+        std::u16string text(was);
+        for (char16_t &c : text) {
+            if (c == oldDecimal) {
+                c = newDecimal;
+            } else if (c == oldThousands) {
+                c = newThousands;
+            }
+        }
+        line.setTokenText(i, text);
+    }
+}
+
 void TapeCalculator::replaceSeparators(char16_t newDecimal, char16_t newThousands)
 {
     newThousands = mapThousandsSeparator(newThousands);
     const char16_t oldDecimal = m_settings.decimalSeparator;
     const char16_t oldThousands = m_settings.thousandsSeparator;
     for (std::int32_t k = 0; k < lineCount(); ++k) {
-        TapeLine &line = *lineAt(k);
-        for (std::int32_t i = 0; i < line.tokenCount(); ++i) {
-            const TokenKind kind = line.tokenKind(i);
-            if (kind != TokenKind::Number && kind != TokenKind::PercentHint) {
-                continue;
-            }
-            std::u16string text(line.tokenText(i));
-            bool changed = false;
-            for (char16_t &c : text) {
-                if (c == oldDecimal) {
-                    c = newDecimal;
-                    changed = true;
-                } else if (c == oldThousands) {
-                    c = newThousands;
-                    changed = true;
-                }
-            }
-            if (changed) {
-                line.setTokenText(i, text);
-            }
-        }
+        swapNumberSeparators(*lineAt(k), oldDecimal, oldThousands, newDecimal, newThousands);
     }
     m_settings.decimalSeparator = newDecimal;
     m_settings.thousandsSeparator = newThousands;
@@ -144,7 +148,19 @@ void TapeCalculator::reparseAll()
         }
     }
     m_settings.calculating = calculating;
-    if (calculating) {
+    if (calculating && m_parsedDecimalBecomes != 0) {
+        // Each line is read with the separators it was written with and then written with the
+        // others, before the next line is read: the lines above a line are always in one form.
+        const char16_t decimal = m_settings.decimalSeparator;
+        const char16_t thousands = m_settings.thousandsSeparator;
+        for (std::int32_t k = 0; k < lineCount(); ++k) {
+            TapeLine &line = *lineAt(k);
+            line.parse();
+            swapNumberSeparators(line, decimal, thousands, m_parsedDecimalBecomes, m_parsedThousandsBecomes);
+        }
+        m_settings.decimalSeparator = m_parsedDecimalBecomes;
+        m_settings.thousandsSeparator = m_parsedThousandsBecomes;
+    } else if (calculating) {
         for (std::int32_t k = 0; k < lineCount(); ++k) {
             lineAt(k)->parse();
         }
@@ -423,12 +439,13 @@ void TapeCalculator::insertTextLines(std::u16string_view text, bool roomForLayou
         } else {
             // A line that will be calculated and looks like an entry gets room for its layout, which
             // then happens in place. One that already fills the column (a tape we wrote, laid out)
-            // seldom grows: it keeps the room a line of its length needs and no more.
+            // seldom grows: it keeps the room a line of its length needs and no more. A laid-out entry
+            // is a space, its operator, and its number right-aligned in feed + decimals + 2 columns.
             std::size_t capacity = 0;
             if (roomForLayout) {
                 const auto lead =
                     std::find_if(joined.begin(), joined.end(), [](char16_t c) { return !isWhitespace(c); });
-                const auto layout = static_cast<std::size_t>(std::max(0, m_settings.feed + m_settings.decimals + 6));
+                const auto layout = static_cast<std::size_t>(std::max(0, m_settings.feed + m_settings.decimals + 4));
                 if (lead != joined.end() && (isDigit(*lead) || isOperatorCharacter(*lead)) && joined.size() < layout) {
                     capacity = joined.size() + std::max<std::size_t>(8, layout - joined.size());
                 }

@@ -214,12 +214,19 @@ private:
     void applyVariableInfo();
     void calculateForKind();
     bool loadText(std::u16string text, const TapeSettings &before);
+    // Writes the numbers of one parsed line with other separators (its tokens' texts only).
+    static void swapNumberSeparators(TapeLine &line, char16_t oldDecimal, char16_t oldThousands, char16_t newDecimal,
+                                     char16_t newThousands);
 
     TextImage m_image;
     UndoStack m_undo{*this};
     TapeFile m_file{*this};
     std::int32_t m_caretOffset = 0;
     std::uint64_t m_layoutPasses = 0;
+    // While a file is read with the document's two separators the other way round: the separators
+    // each line is written with once reparseAll has parsed it (0 when lines are parsed as they are).
+    char16_t m_parsedDecimalBecomes = 0;
+    char16_t m_parsedThousandsBecomes = 0;
     TapePosition m_anchor;
     TapePosition m_selectionEnd;
     mutable std::u16string m_selectedText; // the last text handed out by selectedText

@@ -47,17 +47,32 @@ bool TapeCalculator::loadText(std::u16string text, const TapeSettings &before)
     }
     const bool convert = m_settings.decimalSeparator != decimalSeparator ||
                          m_settings.thousandsSeparator != thousandsSeparator || m_settings.decimals != decimals;
-    if (m_settings.calculating && !convert) {
+    // The most common conversion, a file written with the two separators the other way round (a decimal
+    // comma read by a document with a decimal point), changes no boundary between tokens: every number
+    // is read once with the file's separators and written straight away with the document's.
+    const bool swap = convert && m_settings.decimals == decimals && m_settings.decimalSeparator == thousandsSeparator &&
+                      m_settings.thousandsSeparator == decimalSeparator;
+    if (m_settings.calculating && (!convert || swap)) {
         // Every line is parsed and calculated once, below; until then the lines are text.
         m_settings.calculating = false;
         insertTextLines(text, true);
         m_settings.calculating = true;
+        // The lines hold their text now: the file's whole text (two bytes a character) goes before the
+        // lines are parsed, so that it and their tokens are never in memory at the same time.
+        std::u16string().swap(text);
     } else if (m_settings.calculating) {
         insertRawText(text); // parsed, so that its numbers can be converted below
     } else {
         input(text, false, true);
     }
-    if (m_settings.calculating) {
+    if (m_settings.calculating && swap) {
+        m_parsedDecimalBecomes = decimalSeparator;
+        m_parsedThousandsBecomes = thousandsSeparator;
+        reformatAll();
+        m_parsedDecimalBecomes = 0;
+        m_parsedThousandsBecomes = 0;
+        applyVariableInfo();
+    } else if (m_settings.calculating) {
         if (m_settings.decimalSeparator != decimalSeparator || m_settings.thousandsSeparator != thousandsSeparator) {
             replaceSeparators(decimalSeparator, thousandsSeparator);
         }
@@ -99,26 +114,27 @@ void TapeCalculator::applyVariableInfo()
     if (entry == m_file.header().end()) {
         return;
     }
-    const std::u16string &info = entry->second;
+    // Read in place: a tape of 200,000 variables has as many entries here.
+    const std::u16string_view info = entry->second;
     std::size_t pos = 0;
     while (pos < info.size()) {
         const auto open = info.find(u'(', pos);
-        if (open == std::u16string::npos) {
+        if (open == std::u16string_view::npos) {
             break;
         }
         const auto close = info.find(u')', open);
-        const std::u16string name = info.substr(pos, open - pos);
-        const std::u16string values =
-            info.substr(open + 1, (close == std::u16string::npos ? info.size() : close) - open - 1);
+        const std::u16string_view name = info.substr(pos, open - pos);
+        const std::u16string_view values =
+            info.substr(open + 1, (close == std::u16string_view::npos ? info.size() : close) - open - 1);
         const auto comma = values.find(u',');
         if (Variable *variable = findVariable(name)) {
             const std::int32_t slot = TapeFile::integerValue(values.substr(0, comma));
             variable->shortcutSlot = slot >= 0 && slot <= 10 ? slot : 0;
-            if (comma != std::u16string::npos) {
-                variable->setOperatorText(std::u16string_view(values).substr(comma + 1));
+            if (comma != std::u16string_view::npos) {
+                variable->setOperatorText(values.substr(comma + 1));
             }
         }
-        if (close == std::u16string::npos) {
+        if (close == std::u16string_view::npos) {
             break;
         }
         pos = close + 1;

@@ -425,6 +425,8 @@ void CTallixDoc::loadScratchpad()
             text += QStringLiteral("\n\n");
             m_core->typeText(toU16(text), false);
             tape.setCaret(tape.lineCount() - 1, 0);
+            // The greeting is where the scratchpad starts, not an edit of the user's to take back.
+            tape.undoStack().clearAll();
         }
         tape.save(newFileIdentifier(), toFilePath(path));
     }

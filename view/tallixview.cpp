@@ -223,7 +223,8 @@ void CTallixView::applyScrollRanges()
     QScrollBar *vertical = verticalScrollBar();
     vertical->setPageStep(page);
     vertical->setSingleStep(m_fonts.lineHeight());
-    vertical->setRange(0, std::max(0, m_lastTotal.height() - page));
+    // The end of the range is a line's top too: scrolled to the end, the first line shown is whole.
+    vertical->setRange(0, lineTopAtOrBelow(m_lastTotal.height() - page));
     QScrollBar *horizontal = horizontalScrollBar();
     const int width = std::max(1, viewport()->width());
     horizontal->setPageStep(width);
@@ -242,8 +243,9 @@ void CTallixView::scrollRectIntoView(const QRect &rect)
     if (top < vertical->value()) {
         vertical->setValue(std::max(top, 0));
     } else if (bottom > vertical->value() + page) {
-        // Scroll a line and a half further than needed, so that the line below the caret shows too.
-        vertical->setValue(std::clamp(top + lineHeight * 3 / 2 - page, 0, vertical->maximum()));
+        // Scroll a line and a half further than needed, so that the line below the caret shows too,
+        // and on to the next line's top, so that the first line shown is not cut in half.
+        vertical->setValue(std::min(lineTopAtOrBelow(top + lineHeight * 3 / 2 - page), vertical->maximum()));
     }
     QScrollBar *horizontal = horizontalScrollBar();
     const int left = rect.x();
@@ -316,8 +318,26 @@ void CTallixView::scrollContentsBy(int dx, int dy)
 void CTallixView::scrollByLines(std::int32_t lines)
 {
     QScrollBar *vertical = verticalScrollBar();
-    vertical->setValue(std::clamp(vertical->value() + lines * m_fonts.lineHeight(), 0, vertical->maximum()));
+    const int value = vertical->value();
+    const std::int32_t first = value <= 0 ? 0 : (value - m_topMargin) / m_fonts.lineHeight();
+    const std::int64_t line = std::max<std::int64_t>(0, static_cast<std::int64_t>(first) + lines);
+    const int target = line == 0 ? 0
+                                 : lineTopAtOrBelow(static_cast<int>(std::min<std::int64_t>(
+                                       line * m_fonts.lineHeight() + m_topMargin, INT32_MAX / 2)));
+    vertical->setValue(std::min(target, vertical->maximum()));
     updateCaret();
+}
+
+int CTallixView::lineTopAtOrBelow(int y) const
+{
+    // Line 0 begins at the very top, with the margin above it; every other line at the margin plus
+    // its lines above.
+    if (y <= 0) {
+        return 0;
+    }
+    const int lineHeight = m_fonts.lineHeight();
+    const int lines = (std::max(0, y - m_topMargin) + lineHeight - 1) / lineHeight;
+    return lines * lineHeight + m_topMargin;
 }
 
 void CTallixView::scrollToLine(std::int32_t firstVisible)

@@ -193,6 +193,8 @@ private:
     void layoutTopPanel();
     void scrollToLine(std::int32_t firstVisible);
     void scrollByLines(std::int32_t lines);
+    /// The scroll position at y or just below it where a line begins, so that no line is cut at the top.
+    int lineTopAtOrBelow(int y) const;
     int pageHeight() const;
     void reportCurrentResult();
     bool showFound(bool found);

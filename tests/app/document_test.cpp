@@ -146,6 +146,7 @@ TEST_F(DocumentTest, TheScratchpadStartsWithTheWelcomeTextInTheLocalesSeparators
     EXPECT_EQ(pad->tape().caret(), (TapePosition{pad->tape().lineCount() - 1, 0}));
     EXPECT_TRUE(pad->tape().currentLine()->text().empty());
     EXPECT_FALSE(pad->isModified());
+    EXPECT_FALSE(pad->core().canUndo()); // nothing of the user's to take back yet
 
     pad->core().allClear();
     type(*pad, QStringLiteral("42"));

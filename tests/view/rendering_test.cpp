@@ -330,6 +330,49 @@ private slots:
         QCOMPARE(shown->verticalScrollBar()->value(), 0);
     }
 
+    // However the caret takes the tape down (to its end, a page at a time, typing past the bottom), the
+    // first line shown is whole: the view stops on a line's top, also at the very end of the tape.
+    void noLineIsCutAtTheTopWhenTheCaretScrollsTheTape_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QString>("keys");
+        for (int height : {300, 307, 333}) {
+            const QByteArray h = QByteArray::number(height);
+            QTest::newRow("to the end " + h) << height << QStringLiteral("end");
+            QTest::newRow("a page down " + h) << height << QStringLiteral("page");
+            QTest::newRow("typing below the bottom " + h) << height << QStringLiteral("type");
+        }
+    }
+    void noLineIsCutAtTheTopWhenTheCaretScrollsTheTape()
+    {
+        QFETCH(int, height);
+        QFETCH(QString, keys);
+        QStringList lines;
+        for (int i = 0; i < 60; ++i) {
+            lines << QStringLiteral("+ %1").arg(i);
+        }
+        ShownTape shown = showTape(lines, QSize(400, height));
+        focus(*shown);
+        if (keys == QLatin1String("end")) {
+            QTest::keyClick(shown.view.get(), Qt::Key_End, Qt::ControlModifier);
+        } else if (keys == QLatin1String("page")) {
+            QTest::keyClick(shown.view.get(), Qt::Key_PageDown);
+            QTest::keyClick(shown.view.get(), Qt::Key_PageDown);
+        } else {
+            for (int i = 0; i < 30; ++i) {
+                QTest::keyClick(shown.view.get(), Qt::Key_Down);
+            }
+            QTest::keyClick(shown.view.get(), Qt::Key_End);
+            QTest::keyClicks(shown.view.get(), QStringLiteral("5"));
+        }
+        QVERIFY(shown->verticalScrollBar()->value() > 0);
+        const std::int32_t first = shown->lineAtY(0);
+        QVERIFY2(lineTop(*shown, first) >= 0,
+                 qPrintable(QStringLiteral("line %1 starts at %2").arg(first).arg(lineTop(*shown, first))));
+        const std::int32_t caretLine = shown.tape().caretLine();
+        QVERIFY(lineTop(*shown, caretLine) + shown->fonts().lineHeight() <= shown->viewport()->height());
+    }
+
     // After each edit the view repaints only from the first changed line down; the window must still
     // show exactly what a full repaint draws.
     void repaintingOnlyTheChangedLinesLeavesTheWindowRight_data()
@@ -355,6 +398,7 @@ private slots:
         QApplication::processEvents();
         PaintRecorder recorder;
         shown->viewport()->installEventFilter(&recorder);
+        const QImage first = grabTape(*shown);
         for (const QChar key : keys) {
             const QImage before = grabTape(*shown);
             const Qt::Key code = key == u'\r' ? Qt::Key_Return : key == u'\b' ? Qt::Key_Backspace : Qt::Key_A;
@@ -364,7 +408,6 @@ private slots:
             QApplication::processEvents();
             recorder.recording = false;
             const QImage after = grabTape(*shown);
-            QVERIFY(before != after);
             // Every pixel that changed was repainted.
             for (int y = 0; y < after.height(); ++y) {
                 for (int x = 0; x < after.width(); ++x) {
@@ -374,6 +417,9 @@ private slots:
                 }
             }
         }
+        // A single key shows something new; in a sequence a step may not (an Enter that opens an empty
+        // line in view), but the keys as a whole do.
+        QVERIFY(grabTape(*shown) != first);
         QVERIFY(recorder.painted.boundingRect().height() < shown->viewport()->height() || keys.size() > 1);
     }
 
