@@ -416,6 +416,9 @@ void Tape::deferRelayout()
     m_relayoutPending = lineCount() > 0;
     m_relayoutNext = 0;
     m_relayoutDone.assign(static_cast<std::size_t>(lineCount()), false);
+    // The line being typed in keeps its layout, as a recalculation now would leave it; the caret may
+    // have moved on by the time the line is laid out.
+    m_relayoutTypedIn = m_reformatCaretLine ? -1 : m_caretLine;
 }
 
 void Tape::relayoutLine(std::int32_t k)
@@ -433,7 +436,7 @@ void Tape::relayoutLine(std::int32_t k)
     auto entry = [&](std::int32_t i) { return isNumberLineAt(i); };
     const bool receiving =
         isDividerAt(k - 1) && entry(k - 2) && (entry(k - 3) || isResultAssignmentAt(k - 3) || isResultAssignmentAt(k));
-    const bool typedIn = k == m_caretLine && !m_reformatCaretLine;
+    const bool typedIn = k == m_relayoutTypedIn;
     if (line.type() == LineType::NumberLine) {
         const bool inCalculation = entry(k - 1) || entry(k + 1) || isResultAssignmentAt(k - 1) ||
                                    (isDividerAt(k + 1) && isResultAssignmentAt(k + 2));
