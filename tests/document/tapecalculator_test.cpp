@@ -581,5 +581,32 @@ TEST(LaterLayout, NoLineIsReadInTheOldGrouping)
     }
 }
 
+// The caret moved before the waiting lines are laid out (Ctrl+Home, select all): the line it lands
+// on is laid out in the new grouping like every other, and the line that was being typed in when the
+// grouping changed keeps its layout, as laying the whole tape out at that moment leaves them.
+TEST(LaterLayout, TheCaretMovedMeanwhileChangesNoLinesLayout)
+{
+    const std::u16string text = u"+ 1.234,56\n+ 2.000\n----------\n+ 3.234,56\n\n+ 1.234,56\n+ 5";
+    const struct {
+        std::int32_t from, to; // the caret's line at the toggle and after it
+    } moves[] = {{6, 0}, {6, 3}, {0, 6}, {5, 1}};
+    for (const auto &move : moves) {
+        SCOPED_TRACE(testing::Message() << "caret from line " << move.from << " to " << move.to);
+        TapeCalculator whole(u',', u'.', true, false);
+        TapeCalculator later(u',', u'.', true, false);
+        for (TapeCalculator *tape : {&whole, &later}) {
+            tape->setText(text);
+            tape->setCaret(move.from, 0);
+            tape->setShowThousandsSeparator(false);
+        }
+        whole.reformatAll();
+        later.relayoutLater();
+        later.setCaret(move.to, 0);
+        whole.setCaret(move.to, 0);
+        EXPECT_EQ(narrow(whole.text(u"\n")), narrow(later.text(u"\n")));
+        EXPECT_EQ(narrow(later.lineAt(move.to)->text()).find("1.234"), std::string::npos) << "line " << move.to;
+    }
+}
+
 } // namespace
 } // namespace tallix
