@@ -75,6 +75,17 @@ void TapeCalculator::reformatAll()
     m_caretOffset = std::clamp(m_caretOffset + lengthAfter - lengthBefore, 0, lengthAfter);
 }
 
+void TapeCalculator::relayoutLater()
+{
+    ++m_layoutPasses;
+    const std::int32_t lengthBefore = currentLine() ? currentLine()->length() : 0;
+    deferRelayout();
+    relayoutLines(m_caretLine, m_caretLine);
+    const PeekScope peek(*this);
+    const std::int32_t lengthAfter = currentLine() ? currentLine()->length() : 0;
+    m_caretOffset = std::clamp(m_caretOffset + lengthAfter - lengthBefore, 0, lengthAfter);
+}
+
 void TapeCalculator::swapNumberSeparators(TapeLine &line, char16_t oldDecimal, char16_t oldThousands,
                                           char16_t newDecimal, char16_t newThousands)
 {

@@ -45,6 +45,9 @@ public:
     /// Parses every line again and, when calculating, recalculates and refreshes the dividers;
     /// the caret keeps its place relative to the end of its line.
     void reformatAll();
+    /// After a change of the grouping alone: the caret line laid out at once, every other line when
+    /// it is first read or shown (Tape::deferRelayout). Counts as a whole layout.
+    void relayoutLater();
     /// How often the whole tape has been laid out anew (reformatAll) since it was made.
     std::uint64_t layoutPasses() const { return m_layoutPasses; }
     /// Writes new separators into every number and percent hint, then stores them.

@@ -41,6 +41,7 @@ TapeDocument::TapeDocument(const DocumentSettings &settings, Clipboard *clipboar
 
 void TapeDocument::applySettings(const DocumentSettings &settings)
 {
+    const TapeSettings before = m_tape.settings();
     if (settings.decimals >= 0) {
         m_tape.setDecimals(settings.decimals);
     }
@@ -56,7 +57,17 @@ void TapeDocument::applySettings(const DocumentSettings &settings)
         m_tape.setAngleInDegrees(settings.angleInDegrees);
         m_tape.recalculateAll();
     }
-    m_tape.reformatAll();
+    const TapeSettings &now = m_tape.settings();
+    if (now.calculating && now.decimals == before.decimals && now.feed == before.feed &&
+        now.roundLines == before.roundLines && now.roundResults == before.roundResults &&
+        now.angleInDegrees == before.angleInDegrees &&
+        (now.groupingCharacter() != before.groupingCharacter() || now.indianGrouping != before.indianGrouping)) {
+        // Only the grouping changed: no value changes, each line is laid out again when it is first
+        // read.
+        m_tape.relayoutLater();
+    } else {
+        m_tape.reformatAll();
+    }
     m_tape.setModified(wasModified);
     m_observer->grandTotalChanged(m_tape.grandTotalText());
 }

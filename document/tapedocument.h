@@ -28,7 +28,13 @@ inline constexpr std::u16string_view TooLargeToInsert =
 inline constexpr std::u16string_view ClipboardLineBreak = u"\n";
 
 /// View update hints.
-enum class UpdateHint : std::int32_t { TapeChanged = 0x1000, CaretChanged = 0x1001, SettingsApplied = 0x1003 };
+/// LayoutCompleted: every line laid out for the settings last applied (the scroll extent can follow).
+enum class UpdateHint : std::int32_t {
+    TapeChanged = 0x1000,
+    CaretChanged = 0x1001,
+    SettingsApplied = 0x1003,
+    LayoutCompleted = 0x1004
+};
 
 /// What the document tells the world around it (the window, or nothing when headless).
 class DocumentObserver

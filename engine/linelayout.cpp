@@ -7,6 +7,7 @@
 #include "engine/chars.h"
 
 #include <algorithm>
+#include <limits>
 #include <vector>
 
 namespace tallix {
@@ -407,6 +408,95 @@ void Tape::normalizeDivider(TapeLine &line)
     }
     if (divider) {
         line.m_laidOut = stamp;
+    }
+}
+
+void Tape::deferRelayout()
+{
+    m_relayoutPending = lineCount() > 0;
+    m_relayoutNext = 0;
+    m_relayoutDone.assign(static_cast<std::size_t>(lineCount()), false);
+    // The line being typed in keeps its layout, as a recalculation now would leave it; the caret may
+    // have moved on by the time the line is laid out.
+    m_relayoutTypedIn = m_reformatCaretLine ? -1 : m_caretLine;
+}
+
+void Tape::relayoutLine(std::int32_t k)
+{
+    // What recalculating the whole tape lays out: dividers, the line receiving a calculation's result,
+    // and every line of a calculation but the one being typed in, unless asked to. A calculation is
+    // two entries or more in a row (with a definition just below a divider that starts them), or one
+    // entry under a result assignment or above a divider and a result assignment (a named result is
+    // worked out from the lines above it).
+    TapeLine &line = *m_lines[static_cast<std::size_t>(k)];
+    if (line.type() == LineType::Divider) {
+        normalizeDivider(line);
+        return;
+    }
+    auto entry = [&](std::int32_t i) { return isNumberLineAt(i); };
+    const bool receiving =
+        isDividerAt(k - 1) && entry(k - 2) && (entry(k - 3) || isResultAssignmentAt(k - 3) || isResultAssignmentAt(k));
+    const bool typedIn = k == m_relayoutTypedIn;
+    if (line.type() == LineType::NumberLine) {
+        const bool inCalculation = entry(k - 1) || entry(k + 1) || isResultAssignmentAt(k - 1) ||
+                                   (isDividerAt(k + 1) && isResultAssignmentAt(k + 2));
+        if (receiving || (!typedIn && inCalculation)) {
+            reformatLine(line, isResultLine(k));
+        }
+    } else if (receiving && isResultAssignmentAt(k)) {
+        reformatLine(line, true);
+    } else if (!typedIn && line.type() == LineType::Definition && isDividerAt(k - 1) && entry(k + 1) && entry(k + 2)) {
+        reformatLine(line, true);
+    }
+}
+
+void Tape::relayoutLines(std::int32_t first, std::int32_t last)
+{
+    if (!m_relayoutPending) {
+        return;
+    }
+    first = std::max(first, m_relayoutNext);
+    last = std::min(last, lineCount() - 1);
+    const PeekScope peek(*this);
+    const bool wasModified = m_modified; // a new format is no edit
+    for (std::int32_t k = first; k <= last; ++k) {
+        const auto at = static_cast<std::size_t>(k);
+        if (!m_relayoutDone[at]) {
+            m_relayoutDone[at] = true;
+            relayoutLine(k);
+        }
+    }
+    m_modified = wasModified;
+}
+
+bool Tape::relayoutSlice(std::int32_t count)
+{
+    if (!m_relayoutPending) {
+        return true;
+    }
+    const PeekScope peek(*this);
+    const bool wasModified = m_modified;
+    const std::int32_t end = lineCount();
+    for (; m_relayoutNext < end && count > 0; ++m_relayoutNext) {
+        if (!m_relayoutDone[static_cast<std::size_t>(m_relayoutNext)]) {
+            relayoutLine(m_relayoutNext);
+            --count;
+        }
+    }
+    m_modified = wasModified;
+    if (m_relayoutNext < end) {
+        return false;
+    }
+    m_relayoutPending = false;
+    m_relayoutDone.clear();
+    m_relayoutDone.shrink_to_fit();
+    return true;
+}
+
+void Tape::finishRelayout() const
+{
+    auto &self = const_cast<Tape &>(*this);
+    while (!self.relayoutSlice(std::numeric_limits<std::int32_t>::max())) {
     }
 }
 

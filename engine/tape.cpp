@@ -218,6 +218,9 @@ TapeLine *Tape::appendLine()
 
 TapeLine *Tape::insertLine(std::int32_t i, std::unique_ptr<TapeLine> line)
 {
+    if (m_relayoutPending) {
+        finishRelayout(); // the waiting lines are known by their places
+    }
     i = std::clamp(i, 0, lineCount());
     TapeLine *raw = line.get();
     raw->m_owner = this;
@@ -234,6 +237,9 @@ TapeLine *Tape::insertLine(std::int32_t i, std::unique_ptr<TapeLine> line)
 
 void Tape::insertLines(std::int32_t i, std::vector<std::unique_ptr<TapeLine>> lines)
 {
+    if (m_relayoutPending) {
+        finishRelayout();
+    }
     if (lines.empty()) {
         return;
     }
@@ -272,6 +278,9 @@ TapeLine *Tape::insertDividerLine(std::int32_t i)
 
 void Tape::removeLine(std::int32_t i)
 {
+    if (m_relayoutPending) {
+        finishRelayout();
+    }
     TapeLine *line = lineAt(i);
     if (!line) {
         return;
@@ -302,6 +311,9 @@ void Tape::removeLine(std::int32_t i)
 
 void Tape::removeLines(std::int32_t i, std::int32_t count)
 {
+    if (m_relayoutPending) {
+        finishRelayout();
+    }
     i = std::clamp(i, 0, lineCount());
     count = std::min(count, lineCount() - i);
     if (count <= 0) {
@@ -355,6 +367,8 @@ void Tape::destroyAllVariables()
 
 void Tape::destroyAllLines()
 {
+    m_relayoutPending = false; // nothing is left to lay out
+    m_relayoutDone.clear();
     noteGeneration(0);
     const bool wasTearingDown = m_tearingDown;
     m_tearingDown = true;

@@ -67,10 +67,44 @@ public:
     // Lines.
     std::int32_t lineCount() const { return static_cast<std::int32_t>(m_lines.size()); }
     /// The line at i, null outside 0..lineCount()-1.
+    /// Lines still waiting for a new grouping (see deferRelayout) are laid out first, unless a
+    /// PeekScope is open.
     TapeLine *lineAt(std::int32_t i) const
     {
+        if (m_relayoutPending && m_peeking == 0) [[unlikely]] {
+            finishRelayout();
+        }
         return i < 0 || i >= lineCount() ? nullptr : m_lines[static_cast<std::size_t>(i)].get();
     }
+
+    // A new grouping (thousands separator shown or not, Indian grouping) changes how numbers are
+    // written and no value, so each line can be laid out again on its own: the lines a window shows
+    // at once, the others in slices between frames. Until every line is done, whatever reads the tape
+    // through lineAt (saving, copying, searching, printing, typing, the undo store) has the rest laid
+    // out first, so no line is ever read in the old grouping.
+    /// Marks every line to be laid out again for the grouping now set.
+    void deferRelayout();
+    bool relayoutPending() const { return m_relayoutPending; }
+    /// Lays out the waiting lines among first..last (clamped to the tape).
+    void relayoutLines(std::int32_t first, std::int32_t last);
+    /// Lays out up to `count` waiting lines from the top; true once no line waits.
+    bool relayoutSlice(std::int32_t count);
+    /// Lays out every waiting line.
+    void finishRelayout() const;
+    /// While one lives, lineAt hands out lines without laying out the waiting ones: for a reader that
+    /// lays out what it reads itself (relayoutLines) and otherwise reads only types and values, which
+    /// a new grouping leaves as they are (painting the visible lines).
+    class PeekScope
+    {
+    public:
+        explicit PeekScope(const Tape &tape) : m_tape(tape) { ++m_tape.m_peeking; }
+        ~PeekScope() { --m_tape.m_peeking; }
+        PeekScope(const PeekScope &) = delete;
+        PeekScope &operator=(const PeekScope &) = delete;
+
+    private:
+        const Tape &m_tape;
+    };
     TapeLine *appendLine();
     /// Makes room for this many lines in all (loading a text of known size).
     void reserveLines(std::int32_t count);
@@ -145,6 +179,9 @@ public:
     bool changesRebuildAll() const { return m_rebuild; }
     template <typename OnChange, typename OnText> void takeChanges(OnChange onChange, OnText onText)
     {
+        if (m_relayoutPending) {
+            finishRelayout(); // the lines still waiting change their texts first
+        }
         if (m_rebuild) {
             // After the tape was emptied nothing was recorded: it is handed over line by line.
             m_rebuild = false;
@@ -405,6 +442,14 @@ private:
     bool m_modified = false;
     bool m_keepText = false;
     bool m_tearingDown = false;
+
+    /// Lays the line at k out for the grouping now set, as a recalculation of the whole tape would.
+    void relayoutLine(std::int32_t k);
+    mutable bool m_relayoutPending = false;
+    mutable std::int32_t m_peeking = 0;
+    std::int32_t m_relayoutNext = 0;  // every waiting line lies at or below
+    std::vector<bool> m_relayoutDone; // lines at and below m_relayoutNext laid out ahead
+    std::int32_t m_relayoutTypedIn = -1; // the line being typed in when the grouping changed, or -1
 };
 
 } // namespace tallix

@@ -670,6 +670,8 @@ std::int32_t Tape::currentResultLine() const
 
 std::u16string Tape::resultTextAtCaret()
 {
+    // Only types and values are read, never a text: lines still waiting for a new grouping can wait.
+    const PeekScope peek(*this);
     const std::int32_t r = currentResultLine();
     if (r < 0) {
         return {};

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QSet>
 
+#include <chrono>
 #include <utility>
 
 namespace tallix {
@@ -62,11 +63,13 @@ CTallixDoc::CTallixDoc(QObject *parent)
                                                              static_cast<DocumentObserver *>(this)))
 {
     openDocuments().insert(this);
+    startRelayoutTimer();
 }
 
 CTallixDoc::CTallixDoc(LoadedTape loaded, QObject *parent) : QObject(parent), m_core(std::move(loaded.core))
 {
     openDocuments().insert(this);
+    startRelayoutTimer();
     m_core->setObserver(this);
     m_core->setClipboard(g_clipboard ? g_clipboard : &g_fallbackClipboard);
     m_openedLossy = loaded.lossy;
@@ -704,6 +707,30 @@ void CTallixDoc::applySettings(bool updateViews)
     m_core->applySettings(settings);
     if (updateViews) {
         emit viewUpdate(static_cast<int>(UpdateHint::SettingsApplied));
+    }
+    if (m_core->tape().relayoutPending()) {
+        m_relayoutTimer.start(16); // a frame later: the windows paint the lines they show first
+    }
+}
+
+void CTallixDoc::startRelayoutTimer()
+{
+    m_relayoutTimer.setSingleShot(true);
+    connect(&m_relayoutTimer, &QTimer::timeout, this, &CTallixDoc::relayoutSlice);
+}
+
+void CTallixDoc::relayoutSlice()
+{
+    // A new grouping: the lines not yet shown are laid out in slices of a few milliseconds between
+    // frames, top down. Anything that reads the tape meanwhile has the rest laid out first.
+    TapeCalculator &tape = m_core->tape();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::milliseconds(4);
+    while (!tape.relayoutSlice(1024) && std::chrono::steady_clock::now() < until) {
+    }
+    if (tape.relayoutPending()) {
+        m_relayoutTimer.start(0);
+    } else {
+        emit viewUpdate(static_cast<int>(UpdateHint::LayoutCompleted));
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 
@@ -169,6 +170,8 @@ private:
 
     void updateTitle();
     void markSaved();
+    void startRelayoutTimer();
+    void relayoutSlice();
     void finishOpening(const QString &path);
     void startWatching(const QString &path);
     void stopWatching();
@@ -178,6 +181,7 @@ private:
 
     // Replaced only when a file read in the background arrives (coreReplaced): views keep references.
     std::unique_ptr<TapeDocument> m_core;
+    QTimer m_relayoutTimer; // the next slice of lines laid out for a new grouping
     bool m_loading = false;
     QString m_pathName;
     QString m_title;
@@ -188,8 +192,8 @@ private:
     bool m_lastModified = false;
     bool m_onDisk = false;
     bool m_discardOnClose = false; // "Don't Save" was answered for the close under way
-    QString m_watchedPath; // the path whose folder this document counts in the folder watcher
-    FileStamp m_fileStamp; // the file as this document last read or wrote it
+    QString m_watchedPath;         // the path whose folder this document counts in the folder watcher
+    FileStamp m_fileStamp;         // the file as this document last read or wrote it
     DocumentMessage m_lastMessage;
 };
 

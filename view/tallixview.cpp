@@ -59,6 +59,7 @@ CTallixView::CTallixView(CTallixDoc *document, ViewServices *services, QWidget *
     viewport()->setMouseTracking(true);
     viewport()->setCursor(Qt::ArrowCursor);
     viewport()->setAcceptDrops(true);
+    horizontalScrollBar()->installEventFilter(this);
     setAcceptDrops(true);
     connect(document, &CTallixDoc::viewUpdate, this, &CTallixView::onUpdate);
     connect(document, &CTallixDoc::coreReplaced, this, &CTallixView::takeNewCore);
@@ -198,8 +199,12 @@ int CTallixView::pageHeight() const
 void CTallixView::updateScrollSizes()
 {
     TapeCalculator &tape = m_document->tape();
-    const QSize total(tape.longestWidth() * m_fonts.charWidth() + m_rightMargin + m_leftMargin,
-                      tape.lineCount() * m_fonts.lineHeight() + m_bottomMargin + m_topMargin);
+    // While lines wait for a new grouping the width stays until they are laid out (LayoutCompleted,
+    // or at once when the horizontal scroll bar is touched): the height is the line count's.
+    const int width = tape.relayoutPending() && m_lastTotal.width() >= 0
+                          ? m_lastTotal.width()
+                          : tape.longestWidth() * m_fonts.charWidth() + m_rightMargin + m_leftMargin;
+    const QSize total(width, tape.lineCount() * m_fonts.lineHeight() + m_bottomMargin + m_topMargin);
     if (total == m_lastTotal) {
         return;
     }
@@ -400,6 +405,19 @@ void CTallixView::layoutTopPanel()
 
 bool CTallixView::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == horizontalScrollBar() && m_document && m_document->tape().relayoutPending()) {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::Wheel:
+        case QEvent::KeyPress:
+            // The range must hold the widest line in its new layout before the bar moves.
+            m_document->tape().finishRelayout();
+            updateScrollSizes();
+            break;
+        default:
+            break;
+        }
+    }
     if (watched == m_topPanel) {
         switch (event->type()) {
         case QEvent::Show:
@@ -448,6 +466,9 @@ void CTallixView::onUpdate(int hint)
     case UpdateHint::CaretChanged:
         updateCaret();
         viewport()->update();
+        break;
+    case UpdateHint::LayoutCompleted:
+        updateScrollSizes(); // the widths of the lines laid out since
         break;
     default:
         // New settings may have changed the colours, the font, the paper and every line's length.

@@ -92,6 +92,10 @@ void CTallixView::drawTape(QPainter &painter, const QRect &clip)
     }
     m_iconHover = false;
     TapeCalculator &tape = m_document->tape();
+    // After a new grouping the lines are laid out as they are first shown: the visible ones below,
+    // the rest in slices between frames (CTallixDoc). What is drawn besides their texts reads only
+    // types and values, which the grouping leaves as they are.
+    const Tape::PeekScope peek(tape);
     const int lineHeight = m_fonts.lineHeight();
     const int charWidth = m_fonts.charWidth();
     const QPoint scroll = scrollPosition();
@@ -106,6 +110,7 @@ void CTallixView::drawTape(QPainter &painter, const QRect &clip)
         visibleHeight -= m_topMargin - top;
     }
     const std::int32_t last = std::min(first + std::max(visibleHeight, 0) / lineHeight + 2, tape.lineCount() - 1);
+    tape.relayoutLines(first, last);
 
     const TapePosition caret = tape.caret();
     const TapePosition anchor = tape.selectionAnchor();

@@ -6,7 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <random>
+#include <span>
+#include <vector>
 
 namespace tallix {
 namespace {
@@ -363,6 +367,245 @@ TEST(MemoryRegister, SharedAndStartsAtZero)
     memoryValue() = Decimal::fromInt(5);
     EXPECT_EQ(memoryValue().toScientificString(), "5");
     memoryValue() = Decimal();
+}
+
+// A new grouping lays each line out when it is first read. Whatever is read first (a window's lines,
+// a slice from the top, the whole text), the tape must end as laying out the whole tape at once
+// leaves it: texts, tokens, errors and caret, and the same values (a value read again from its
+// laid-out text may carry more trailing zeros, which nothing shows).
+std::string describeTape(TapeCalculator &tape)
+{
+    std::string out = "caret " + std::to_string(tape.caret().line) + ":" + std::to_string(tape.caret().offset) + "\n";
+    for (std::int32_t i = 0; i < tape.lineCount(); ++i) {
+        const TapeLine &line = *tape.lineAt(i);
+        out += narrow(line.text()) + " |";
+        for (std::int32_t t = 0; t < line.tokenCount(); ++t) {
+            if (!line.tokenText(t).empty()) { // an empty padding token or none: the same
+                out +=
+                    ' ' + std::string(1, test::kindLetter(line.tokenKind(t))) + "'" + narrow(line.tokenText(t)) + "'";
+            }
+        }
+        out += " e" + std::to_string(static_cast<int>(line.error())) + "\n";
+    }
+    return out;
+}
+
+std::string differentValues(TapeCalculator &one, TapeCalculator &two)
+{
+    for (std::int32_t i = 0; i < one.lineCount() && i < two.lineCount(); ++i) {
+        const TapeLine &a = *one.lineAt(i);
+        const TapeLine &b = *two.lineAt(i);
+        const bool bothUndefined = a.value().isNaN() && b.value().isNaN();
+        if (!bothUndefined && a.value() != b.value()) {
+            return "line " + std::to_string(i) + ": " + a.value().toScientificString() + " against " +
+                   b.value().toScientificString();
+        }
+        // The numbers in order (their places are compared with the texts).
+        std::vector<Decimal> numbers[2];
+        for (int side = 0; side < 2; ++side) {
+            const TapeLine &line = side == 0 ? a : b;
+            for (std::int32_t t = 0; t < line.tokenCount(); ++t) {
+                if (line.tokenKind(t) == TokenKind::Number) {
+                    // A result's number may hold its sign or leave it to the operator (both are read
+                    // back alike): the text shows which.
+                    numbers[side].push_back(line.token(t).value.abs());
+                }
+            }
+        }
+        for (std::size_t t = 0; t < numbers[0].size() && t < numbers[1].size(); ++t) {
+            const Decimal x = numbers[0][t];
+            const Decimal y = numbers[1][t];
+            if (!(x.isNaN() && y.isNaN()) && x != y) {
+                return "line " + std::to_string(i) + " token " + std::to_string(t) + ": " + x.toScientificString() +
+                       " against " + y.toScientificString();
+            }
+        }
+    }
+    return {};
+}
+
+// Two tapes of the same text, both given a new grouping.
+struct RegroupedPair {
+    TapeCalculator whole{u',', u'.', true, false};
+    TapeCalculator later{u',', u'.', true, false};
+
+    RegroupedPair(const std::u16string &text, std::mt19937 &random)
+    {
+        const bool indian = random() % 5 == 0;
+        const bool shown = random() % 3 != 0;
+        const bool toIndian = random() % 4 == 0 ? !indian : indian;
+        const bool toShown = toIndian == indian || random() % 2 ? !shown : shown;
+        const bool reformatCaretLine = random() % 3 == 0;
+        for (TapeCalculator *tape : {&whole, &later}) {
+            tape->setIndianGrouping(indian);
+            tape->setShowThousandsSeparator(shown);
+            tape->setText(text);
+            tape->reformatAll(); // every line as reading its text gives it
+        }
+        const auto caretLine = static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(whole.lineCount()));
+        const auto caretOffset = static_cast<std::int32_t>(random() % 12);
+        for (TapeCalculator *tape : {&whole, &later}) {
+            tape->setReformatCaretLine(reformatCaretLine);
+            tape->setCaret(caretLine, caretOffset);
+            tape->setShowThousandsSeparator(toShown);
+            tape->setIndianGrouping(toIndian);
+        }
+    }
+
+    /// The later tape read first in a few of its lines and a slice from the top, as a window would.
+    void readLaterAsAWindowWould(std::mt19937 &random)
+    {
+        later.relayoutLater();
+        const auto first = static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(later.lineCount()));
+        later.relayoutLines(first, first + static_cast<std::int32_t>(random() % 8));
+        later.relayoutSlice(static_cast<std::int32_t>(random() % 10));
+    }
+};
+
+std::u16string randomText(std::mt19937 &random, std::span<const char16_t *const> pieces, int most)
+{
+    std::u16string text;
+    const int lines = 1 + static_cast<int>(random() % static_cast<std::uint32_t>(most));
+    for (int k = 0; k < lines; ++k) {
+        text += (k ? u"\n" : u"") + std::u16string(pieces[random() % pieces.size()]);
+    }
+    return text;
+}
+
+// Calculations as a tape holds them (entries, percentages, references, a divider, the result line,
+// a named result, comments between): laid out later, line by line, they end exactly as laying the
+// whole tape out at once leaves them.
+TEST(LaterLayout, EndsAsTheWholeTapeLaidOutAtOnce)
+{
+    std::mt19937 random(28);
+    const char16_t *const entries[] = {u"+ 1.234,56",    u"- 12.345.678,9", u"+ 99,5 rent", u"* 19%",
+                                       u"- 5% discount", u"+ Rate",         u"/ 4",         u"+ 0,001",
+                                       u"-1.000.000",    u"+ 12345,678",    u"  +   77  ",  u"+ 2.000.000"};
+    const char16_t *const between[] = {u"", u"Notes 1.000", u"Rate = 19", u"Rate = 1.234,5"};
+    for (int round = 0; round < 400; ++round) {
+        std::u16string text = u"Rate = 2.500\n";
+        const int blocks = 1 + static_cast<int>(random() % 6);
+        for (int b = 0; b < blocks; ++b) {
+            text += randomText(random, between, 2) + u"\n";
+            text += randomText(random, entries, 6);
+            text += u"\n+ 3"; // at least two entries
+            text += random() % 4 == 0 ? std::u16string(u"\n+ 7") : std::u16string(u"\n+ 1.000");
+            text += u"\n---------------\n+ 0";
+            if (random() % 3 == 0) {
+                text += u" = Total" + std::u16string(1, static_cast<char16_t>(u'0' + b));
+            }
+            text += u"\n";
+        }
+        RegroupedPair pair(text, random);
+        pair.whole.reformatAll();
+        pair.readLaterAsAWindowWould(random);
+        ASSERT_EQ(describeTape(pair.whole), describeTape(pair.later)) << narrow(text);
+        ASSERT_EQ(differentValues(pair.whole, pair.later), "") << narrow(text);
+        ASSERT_EQ(checkInvariants(pair.later), "") << narrow(text);
+    }
+}
+
+// Any text at all: whichever lines are read first, the tape ends as laying every line out at once
+// for the new grouping leaves it, so no line is ever shown in a form it will not keep.
+TEST(LaterLayout, EndsTheSameWhicheverLinesAreReadFirst)
+{
+    std::mt19937 random(29);
+    const char16_t *const pieces[] = {u"+ 1.234,56",
+                                      u"- 12.345.678,9",
+                                      u"1234567",
+                                      u"+ 99,5 rent",
+                                      u"* 19%",
+                                      u"- 5% discount",
+                                      u"----------",
+                                      u"---",
+                                      u"",
+                                      u"Rate = 19",
+                                      u"+ Rate",
+                                      u"= Total",
+                                      u"Total * 2",
+                                      u"Notes 1.000",
+                                      u"/ 4",
+                                      u"+ 0,001",
+                                      u"-1.000.000",
+                                      u"+ 12345,678",
+                                      u"x = 1.500",
+                                      u"+ x * 3",
+                                      u"  +   77  ",
+                                      u"+ (1.000 + 2)",
+                                      u"+ 1,5 | 3",
+                                      u"round(1.234,5)",
+                                      u"+ 1.000 = Sum",
+                                      u"= Sum",
+                                      u"Sum * 1.000"};
+    for (int round = 0; round < 600; ++round) {
+        const std::u16string text = randomText(random, pieces, 30);
+        RegroupedPair pair(text, random);
+        pair.whole.relayoutLater();
+        pair.whole.finishRelayout();
+        pair.readLaterAsAWindowWould(random);
+        ASSERT_EQ(describeTape(pair.whole), describeTape(pair.later)) << narrow(text);
+        ASSERT_EQ(differentValues(pair.whole, pair.later), "") << narrow(text);
+        ASSERT_EQ(checkInvariants(pair.later), "") << narrow(text);
+    }
+}
+
+TEST(LaterLayout, NoLineIsReadInTheOldGrouping)
+{
+    // Every way of reading the tape sees the new grouping, even of lines not yet laid out.
+    TapeCalculator tape(u',', u'.', true, false);
+    std::u16string text;
+    for (int k = 0; k < 50; ++k) {
+        text += u"+ 1.234,56\n+ 2.000\n----------\n+ 3.234,56\n\n";
+    }
+    tape.setText(text);
+    tape.setCaret(tape.lineCount() - 1, 0); // the caret's line is laid out once it is left
+    tape.setShowThousandsSeparator(false);
+    const struct {
+        const char *what;
+        std::function<std::u16string(TapeCalculator &)> read;
+    } readers[] = {
+        {"text", [](TapeCalculator &t) { return t.text(u"\n"); }},
+        {"image", [](TapeCalculator &t) { return t.image().text(u"\n"); }},
+        {"line", [](TapeCalculator &t) { return std::u16string(t.lineAt(200)->text()); }},
+    };
+    for (const auto &reader : readers) {
+        tape.setShowThousandsSeparator(!tape.settings().showThousandsSeparator);
+        tape.relayoutLater();
+        tape.relayoutLines(0, 3);
+        ASSERT_TRUE(tape.relayoutPending());
+        const std::u16string seen = reader.read(tape);
+        EXPECT_FALSE(tape.relayoutPending()) << reader.what;
+        const bool grouped = tape.settings().showThousandsSeparator;
+        EXPECT_EQ(seen.find(grouped ? u"1234,56" : u"1.234,56"), std::u16string::npos) << reader.what;
+        EXPECT_NE(seen.find(grouped ? u"1.234,56" : u"1234,56"), std::u16string::npos) << reader.what;
+    }
+}
+
+// The caret moved before the waiting lines are laid out (Ctrl+Home, select all): the line it lands
+// on is laid out in the new grouping like every other, and the line that was being typed in when the
+// grouping changed keeps its layout, as laying the whole tape out at that moment leaves them.
+TEST(LaterLayout, TheCaretMovedMeanwhileChangesNoLinesLayout)
+{
+    const std::u16string text = u"+ 1.234,56\n+ 2.000\n----------\n+ 3.234,56\n\n+ 1.234,56\n+ 5";
+    const struct {
+        std::int32_t from, to; // the caret's line at the toggle and after it
+    } moves[] = {{6, 0}, {6, 3}, {0, 6}, {5, 1}};
+    for (const auto &move : moves) {
+        SCOPED_TRACE(testing::Message() << "caret from line " << move.from << " to " << move.to);
+        TapeCalculator whole(u',', u'.', true, false);
+        TapeCalculator later(u',', u'.', true, false);
+        for (TapeCalculator *tape : {&whole, &later}) {
+            tape->setText(text);
+            tape->setCaret(move.from, 0);
+            tape->setShowThousandsSeparator(false);
+        }
+        whole.reformatAll();
+        later.relayoutLater();
+        later.setCaret(move.to, 0);
+        whole.setCaret(move.to, 0);
+        EXPECT_EQ(narrow(whole.text(u"\n")), narrow(later.text(u"\n")));
+        EXPECT_EQ(narrow(later.lineAt(move.to)->text()).find("1.234"), std::string::npos) << "line " << move.to;
+    }
 }
 
 } // namespace
