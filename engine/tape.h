@@ -447,8 +447,8 @@ private:
     void relayoutLine(std::int32_t k);
     mutable bool m_relayoutPending = false;
     mutable std::int32_t m_peeking = 0;
-    std::int32_t m_relayoutNext = 0;  // every waiting line lies at or below
-    std::vector<bool> m_relayoutDone; // lines at and below m_relayoutNext laid out ahead
+    std::int32_t m_relayoutNext = 0;     // every waiting line lies at or below
+    std::vector<bool> m_relayoutDone;    // lines at and below m_relayoutNext laid out ahead
     std::int32_t m_relayoutTypedIn = -1; // the line being typed in when the grouping changed, or -1
 };
 
