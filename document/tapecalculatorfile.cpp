@@ -4,6 +4,8 @@
 // A tape read from its file and written back.
 #include "document/tapecalculator.h"
 
+#include "engine/lineblocks.h"
+
 namespace tallix {
 
 bool TapeCalculator::load(const std::string &path)
@@ -40,6 +42,9 @@ bool TapeCalculator::loadText(std::u16string text, const TapeSettings &before)
         return m_file.setError(FileError::NewerVersion, path + " was written by a newer version of Tallix (format " +
                                                             version + "); this version reads format 1");
     }
+    // The lines, their texts and tokens made from here on come from large blocks, not one by one from
+    // the heap; what later edits make or grow comes from the heap again.
+    const LineBlocks blocks;
     clear(true);
     m_undo.clearAll();
     if (header.count(u"TXTMODE") == 0) {

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "engine/sharedtext.h"
 
+#include "engine/lineblocks.h"
+
 #include <algorithm>
 #include <cstring>
 #include <new>
@@ -24,9 +26,13 @@ SharedText::Block *SharedText::allocate(std::size_t capacity)
     if (capacity > 0x7FFFFFFFu) {
         throw std::length_error("line text too long");
     }
-    void *memory = ::operator new(sizeof(Block) + capacity * sizeof(char16_t));
-    Block *block = new (memory) Block{1, 0, static_cast<std::uint32_t>(capacity)};
-    return block;
+    const std::size_t bytes = sizeof(Block) + capacity * sizeof(char16_t);
+    void *memory = LineBlocks::allocate(bytes);
+    const bool inSlab = memory != nullptr;
+    if (!inSlab) {
+        memory = ::operator new(bytes);
+    }
+    return new (memory) Block{1, 0, static_cast<std::uint32_t>(capacity) & 0x7FFFFFFFU, inSlab ? 1U : 0U};
 }
 
 SharedText::SharedText(std::u16string_view text, std::size_t capacity)
@@ -44,8 +50,13 @@ SharedText::SharedText(std::u16string_view text, std::size_t capacity)
 void SharedText::release()
 {
     if (m_block && --m_block->references == 0) {
+        const bool inSlab = m_block->inSlab != 0;
         m_block->~Block();
-        ::operator delete(m_block);
+        if (inSlab) {
+            LineBlocks::free(m_block);
+        } else {
+            ::operator delete(m_block);
+        }
     }
     m_block = nullptr;
 }

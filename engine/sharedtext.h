@@ -44,7 +44,8 @@ private:
     struct Block {
         std::uint32_t references;
         std::uint32_t size;
-        std::uint32_t capacity;
+        std::uint32_t capacity : 31;
+        std::uint32_t inSlab : 1; // a piece of LineBlocks, not a heap block of its own
     };
     static char16_t *chars(Block *block);
     static const char16_t *chars(const Block *block);

@@ -4,6 +4,7 @@
 
 #include "engine/chars.h"
 #include "engine/itemnumbering.h"
+#include "engine/lineblocks.h"
 #include "engine/tape.h"
 #include "engine/variable.h"
 
@@ -55,6 +56,46 @@ std::u16string_view lineErrorMessage(LineError error)
                u"It is kept as text; split it into several lines to calculate it.";
     }
     return u"";
+}
+
+namespace {
+// What TapeLine's operator new last handed out on this thread when it was a piece of a slab, else
+// null: the line constructed next on the thread is made there (lines are made only by new or on the
+// stack), and a constructor that throws gives it back.
+thread_local const void *t_linePiece = nullptr;
+} // namespace
+
+void *TapeLine::operator new(std::size_t size)
+{
+    void *piece = LineBlocks::allocate(size);
+    t_linePiece = piece;
+    return piece ? piece : ::operator new(size);
+}
+
+bool TapeLine::madeInSlab(const TapeLine *line)
+{
+    return line == t_linePiece;
+}
+
+void TapeLine::operator delete(TapeLine *line, std::destroying_delete_t)
+{
+    const bool inSlab = line->m_inSlab;
+    line->~TapeLine();
+    if (inSlab) {
+        LineBlocks::free(line);
+    } else {
+        ::operator delete(static_cast<void *>(line), sizeof(TapeLine));
+    }
+}
+
+void TapeLine::operator delete(void *memory, std::size_t size) noexcept
+{
+    if (t_linePiece == memory) {
+        t_linePiece = nullptr;
+        LineBlocks::free(memory);
+    } else {
+        ::operator delete(memory, size);
+    }
 }
 
 TapeLine::TapeLine(Tape *owner, std::u16string_view text, bool parseNow) : m_owner(owner), m_text(text)

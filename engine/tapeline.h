@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -80,6 +81,10 @@ public:
     TapeLine(Tape *owner, std::u16string_view text, std::size_t capacity);
     ~TapeLine();
     TapeLine(const TapeLine &) = delete;
+    // Lines made while a LineBlocks lives on the thread are pieces of its slabs.
+    static void *operator new(std::size_t size);
+    static void operator delete(TapeLine *line, std::destroying_delete_t);
+    static void operator delete(void *memory, std::size_t size) noexcept; // a constructor that threw
     TapeLine &operator=(const TapeLine &) = delete;
 
     Tape *owner() const { return m_owner; }
@@ -213,10 +218,12 @@ private:
     // lowest bit), 0 when its text or tokens changed since: laying it out again would change nothing.
     std::uint32_t m_laidOut = 0;
     bool m_namesChanged = false;
-    bool m_counted = false;             // its value is in the tape's grand total
-    bool m_textDirty = false;           // listed among the tape's changed lines
-    bool m_referencesIndexed = false;   // listed in the tape's index of references
-    std::int8_t m_definitionAction = 0; // 0 none, 1 register or update the variable, 2 remove it
+    bool m_counted = false;                 // its value is in the tape's grand total
+    bool m_textDirty = false;               // listed among the tape's changed lines
+    bool m_referencesIndexed = false;       // listed in the tape's index of references
+    std::int8_t m_definitionAction = 0;     // 0 none, 1 register or update the variable, 2 remove it
+    const bool m_inSlab = madeInSlab(this); // a piece of LineBlocks, not a heap block of its own
+    static bool madeInSlab(const TapeLine *line);
 };
 
 // A tape holds a line object for every line: at 72 bytes it takes one 80-byte heap chunk, not 96.

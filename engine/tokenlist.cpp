@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "engine/tokenlist.h"
 
+#include "engine/lineblocks.h"
+
 #include <algorithm>
 #include <cassert>
 #include <cstring>
@@ -15,14 +17,29 @@ TokenList::Block *TokenList::allocate(std::uint32_t capacity, std::uint32_t valu
     if (capacity > 0x7FFFFFF || valueCapacity >= NoValue) {
         throw std::length_error("too many tokens on one line");
     }
-    void *memory = ::operator new(valuesOffset(capacity) + valueCapacity * sizeof(Decimal));
-    return new (memory) Block{0, capacity, 0, valueCapacity, 0};
+    static_assert(alignof(Decimal) <= LineBlocks::Alignment && alignof(Block) <= LineBlocks::Alignment);
+    const std::size_t bytes = valuesOffset(capacity) + valueCapacity * sizeof(Decimal);
+    void *memory = LineBlocks::allocate(bytes);
+    const bool inSlab = memory != nullptr;
+    if (!inSlab) {
+        memory = ::operator new(bytes);
+    }
+    return new (memory) Block{0, capacity, 0, valueCapacity & NoValue, inSlab ? 1U : 0U, 0};
+}
+
+void TokenList::deallocate(Block *block) noexcept
+{
+    if (block->inSlab != 0) {
+        LineBlocks::free(block);
+    } else {
+        ::operator delete(block);
+    }
 }
 
 void TokenList::release()
 {
     if (m_bits != 0 && !wholeText()) {
-        ::operator delete(block());
+        deallocate(block());
     }
     m_bits = 0;
 }
@@ -92,7 +109,7 @@ void TokenList::reserve(std::uint32_t count, std::uint32_t valueCount)
         std::memcpy(reinterpret_cast<unsigned char *>(grown) + sizeof(Block), entries(), old->count * sizeof(Entry));
         std::memcpy(reinterpret_cast<unsigned char *>(grown) + valuesOffset(capacity),
                     static_cast<const void *>(values()), old->values * sizeof(Decimal));
-        ::operator delete(old);
+        deallocate(old);
     }
     m_bits = reinterpret_cast<std::uintptr_t>(grown);
 }

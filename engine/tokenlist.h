@@ -82,8 +82,9 @@ private:
         std::uint32_t count;
         std::uint32_t capacity;
         std::uint32_t values;
-        std::uint32_t valueCapacity;
-        std::uint32_t references; // how many tokens are variable references
+        std::uint32_t valueCapacity : 24; // below NoValue
+        std::uint32_t inSlab : 8;         // 1 for a piece of LineBlocks, 0 for a heap block of its own
+        std::uint32_t references;         // how many tokens are variable references
     };
     static std::size_t valuesOffset(std::uint32_t capacity)
     {
@@ -91,6 +92,7 @@ private:
         return (end + alignof(Decimal) - 1) / alignof(Decimal) * alignof(Decimal);
     }
     static Block *allocate(std::uint32_t capacity, std::uint32_t valueCapacity);
+    static void deallocate(Block *block) noexcept;
 
     // m_bits holds the block's address, 0 for no tokens, or (length << 1) | 1 for one text token.
     bool wholeText() const { return (m_bits & 1) != 0; }
