@@ -6,6 +6,8 @@
 
 #include "engine/lineblocks.h"
 
+#include <algorithm>
+
 namespace tallix {
 
 bool TapeCalculator::load(const std::string &path)
@@ -57,6 +59,9 @@ bool TapeCalculator::loadText(std::u16string text, const TapeSettings &before)
     // is read once with the file's separators and written straight away with the document's.
     const bool swap = convert && m_settings.decimals == decimals && m_settings.decimalSeparator == thousandsSeparator &&
                       m_settings.thousandsSeparator == decimalSeparator;
+    if (const auto info = header.find(u"VARINFO"); info != header.end() && m_settings.calculating) {
+        reserveNames(static_cast<std::size_t>(std::count(info->second.begin(), info->second.end(), u'(')));
+    }
     if (m_settings.calculating && (!convert || swap)) {
         // Every line is parsed and calculated once, below; until then the lines are text.
         m_settings.calculating = false;

@@ -106,6 +106,9 @@ public:
         const Tape &m_tape;
     };
     TapeLine *appendLine();
+    /// Room in the tables of names for this many variables, before they are defined (a file says how
+    /// many it has): the tables then never grow, and never rehash, while a long tape is read.
+    void reserveNames(std::size_t variables);
     /// Makes room for this many lines in all (loading a text of known size).
     void reserveLines(std::int32_t count);
     /// Inserts an owned line at i (clamped to 0..lineCount()); lines from i move down.

@@ -91,6 +91,13 @@ void Tape::eraseFromMap(Variable &variable)
     }
 }
 
+void Tape::reserveNames(std::size_t variables)
+{
+    m_names.reserve(variables);
+    m_registered.reserve(variables);
+    m_referencesOf.reserve(variables);
+}
+
 void Tape::insertIntoMap(Variable &variable)
 {
     // One look into the name table: a name already listed keeps its variable.
