@@ -210,26 +210,45 @@ void TokenList::assignWholeText(std::int32_t length, std::uint32_t capacity)
 
 void TokenList::assign(std::span<const LineToken> tokens, std::uint32_t capacity)
 {
+    // A variable reference gets its value when the line is evaluated: room for it now saves copying
+    // the block then. A parse cuts a line into words before it knows which name variables, so the
+    // words after an operator on a line without a number (an entry such as "+ Total") count too.
     std::uint32_t valueCount = 0;
+    std::uint32_t references = 0;
+    std::uint32_t wordsAfterOperator = 0;
+    bool operatorSeen = false;
+    bool numberSeen = false;
+    bool operatorThenNumber = false;
+    TokenKind previous = TokenKind::None;
     for (const LineToken &t : tokens) {
         if (!t.value.sameRepresentation(Decimal())) {
             ++valueCount;
+        } else if (t.kind == TokenKind::VariableRef) {
+            ++references;
         }
+        operatorThenNumber =
+            operatorThenNumber || (operatorSeen && t.kind == TokenKind::Number && previous == TokenKind::Operator);
+        previous = t.kind;
+        operatorSeen = operatorSeen || t.kind == TokenKind::Operator;
+        numberSeen = numberSeen || t.kind == TokenKind::Number;
+        wordsAfterOperator += operatorSeen && t.kind == TokenKind::Text ? 1 : 0;
     }
+    const std::uint32_t valueRoom = valueCount + std::max(references, numberSeen ? 0 : wordsAfterOperator);
     const auto count = static_cast<std::uint32_t>(tokens.size());
     if (wholeText()) {
         m_bits = 0;
     }
     Block *current = m_bits != 0 ? block() : nullptr;
-    if (!current || current->capacity < count || current->valueCapacity < valueCount ||
+    if (!current || current->capacity < count || current->valueCapacity < valueRoom ||
         current->capacity > std::max(count + 4, capacity)) {
         release();
-        // A line that does not start with a space gets one when it is laid out: room for it now
-        // saves copying the block then.
-        const bool layoutAhead = count > 0 && tokens.front().kind != TokenKind::Whitespace;
+        // A line that does not start with a space gets one when it is laid out, and so does a number
+        // right after its operator (its padding, even when empty): room for it now saves copying the
+        // block then.
+        const bool layoutAhead = count > 0 && (tokens.front().kind != TokenKind::Whitespace || operatorThenNumber);
         // Room for tokens to come holds room for the value of one.
         current = allocate(std::max(count + (layoutAhead ? 1 : 0), capacity),
-                           capacity > count ? std::max(valueCount, 1U) : valueCount);
+                           capacity > count ? std::max(valueRoom, 1U) : valueRoom);
         m_bits = reinterpret_cast<std::uintptr_t>(current);
     }
     current->count = count;
