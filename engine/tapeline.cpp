@@ -84,17 +84,17 @@ void TapeLine::operator delete(TapeLine *line, std::destroying_delete_t)
     if (inSlab) {
         LineBlocks::free(line);
     } else {
-        ::operator delete(static_cast<void *>(line), sizeof(TapeLine));
+        ::operator delete(static_cast<void *>(line));
     }
 }
 
-void TapeLine::operator delete(void *memory, std::size_t size) noexcept
+void TapeLine::operator delete(void *memory) noexcept
 {
     if (t_linePiece == memory) {
         t_linePiece = nullptr;
         LineBlocks::free(memory);
     } else {
-        ::operator delete(memory, size);
+        ::operator delete(memory);
     }
 }
 

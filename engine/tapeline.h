@@ -84,7 +84,7 @@ public:
     // Lines made while a LineBlocks lives on the thread are pieces of its slabs.
     static void *operator new(std::size_t size);
     static void operator delete(TapeLine *line, std::destroying_delete_t);
-    static void operator delete(void *memory, std::size_t size) noexcept; // a constructor that threw
+    static void operator delete(void *memory) noexcept; // a constructor that threw
     TapeLine &operator=(const TapeLine &) = delete;
 
     Tape *owner() const { return m_owner; }
