@@ -7,6 +7,17 @@
 #include <cstdint>
 #include <new>
 
+#if defined(__SANITIZE_ADDRESS__)
+#define TALLIX_LINEBLOCKS_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TALLIX_LINEBLOCKS_ASAN 1
+#endif
+#endif
+#ifdef TALLIX_LINEBLOCKS_ASAN
+#include <sanitizer/asan_interface.h>
+#endif
+
 namespace tallix {
 
 namespace {
@@ -17,6 +28,25 @@ namespace {
 // alive. While a scope fills the group, it holds Hold on it instead of counting each piece it hands
 // out, and gives back what it did not hand out when it lets go: no atomic operation for each piece.
 constexpr std::uint64_t Hold = std::uint64_t{1} << 40;
+
+// Under the address sanitizer the bytes of a group that are no piece are marked unaddressable, and
+// each piece is followed by a gap, so that writing or reading past a piece is caught as it is past a
+// heap block.
+#ifdef TALLIX_LINEBLOCKS_ASAN
+constexpr std::size_t GapBytes = 16;
+void markUnused(void *from, std::size_t bytes)
+{
+    ASAN_POISON_MEMORY_REGION(from, bytes);
+}
+void markUsed(void *from, std::size_t bytes)
+{
+    ASAN_UNPOISON_MEMORY_REGION(from, bytes);
+}
+#else
+constexpr std::size_t GapBytes = 0;
+void markUnused(void *, std::size_t) {}
+void markUsed(void *, std::size_t) {}
+#endif
 constexpr std::size_t MostSlabsInAGroup = 16; // groups grow 1, 2, 4, ... slabs, then stay at this
 
 struct Group {
@@ -82,6 +112,7 @@ void startGroup(ThreadState &state)
     state.next = memory + FirstSlabHeaderBytes;
     state.slabEnd = memory + LineBlocks::SlabBytes;
     state.groupEnd = memory + slabs * LineBlocks::SlabBytes;
+    markUnused(state.next, static_cast<std::size_t>(state.groupEnd - state.next));
 }
 
 } // namespace
@@ -105,10 +136,12 @@ void *LineBlocks::allocate(std::size_t bytes)
     if (state.scopes == 0 || bytes > LargestPiece) {
         return nullptr;
     }
-    bytes = roundUp(bytes);
+    const std::size_t used = bytes;
+    bytes = roundUp(bytes) + GapBytes;
     if (static_cast<std::size_t>(state.slabEnd - state.next) < bytes) {
         if (state.slabEnd != state.groupEnd) {
             // The rest of this slab stays unused (less than the largest piece); on to the next one.
+            markUsed(state.slabEnd, SlabHeaderBytes);
             new (state.slabEnd) SlabHeader{state.group};
             state.next = state.slabEnd + SlabHeaderBytes;
             state.slabEnd += SlabBytes;
@@ -117,6 +150,7 @@ void *LineBlocks::allocate(std::size_t bytes)
         }
     }
     void *piece = state.next;
+    markUsed(piece, used);
     state.next += bytes;
     ++state.handedOut;
     return piece;

@@ -80,6 +80,44 @@ TEST(LineBlocks, PiecesAreAlignedApartAndEveryGroupGoesBackWithItsLastPiece)
     EXPECT_EQ(LineBlocks::groupsHeld(), groupsBefore);
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define LINEBLOCKS_TEST_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define LINEBLOCKS_TEST_ASAN 1
+#endif
+#endif
+
+// A piece is a heap block to the address sanitizer: a byte read or written past its end is caught,
+// whether the next piece follows or nothing does yet.
+TEST(LineBlocksDeathTest, ReachingPastAPieceIsCaughtByTheAddressSanitizer)
+{
+#ifdef LINEBLOCKS_TEST_ASAN
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const std::size_t size : {std::size_t{8}, std::size_t{13}, std::size_t{72}}) {
+        EXPECT_DEATH(
+            {
+                const LineBlocks blocks;
+                auto *piece = static_cast<volatile unsigned char *>(LineBlocks::allocate(size));
+                LineBlocks::allocate(size); // a neighbour right behind it
+                piece[size] = 1;
+            },
+            "")
+            << size;
+        EXPECT_DEATH(
+            {
+                const LineBlocks blocks;
+                auto *piece = static_cast<volatile unsigned char *>(LineBlocks::allocate(size));
+                piece[size + 1] = piece[size - 1];
+            },
+            "")
+            << size;
+    }
+#else
+    GTEST_SKIP() << "only a build with the address sanitizer marks the pieces";
+#endif
+}
+
 TEST(LineBlocks, TextsTokensAndLinesMadeInAScopeOutliveItAndTheirTape)
 {
     const std::size_t groupsBefore = LineBlocks::groupsHeld();
