@@ -419,6 +419,8 @@ void Tape::deferRelayout()
     // The line being typed in keeps its layout, as a recalculation now would leave it; the caret may
     // have moved on by the time the line is laid out.
     m_relayoutTypedIn = m_reformatCaretLine ? -1 : m_caretLine;
+    m_relayoutRecorded = false;
+    m_relayoutAs.clear();
 }
 
 void Tape::relayoutLine(std::int32_t k)
@@ -431,6 +433,12 @@ void Tape::relayoutLine(std::int32_t k)
     TapeLine &line = *m_lines[static_cast<std::size_t>(k)];
     if (line.type() == LineType::Divider) {
         normalizeDivider(line);
+        return;
+    }
+    if (m_relayoutRecorded) {
+        if (const std::uint8_t as = m_relayoutAs[static_cast<std::size_t>(k)]; as != 0) {
+            reformatLine(line, as == 2);
+        }
         return;
     }
     auto entry = [&](std::int32_t i) { return isNumberLineAt(i); };
@@ -490,6 +498,9 @@ bool Tape::relayoutSlice(std::int32_t count)
     m_relayoutPending = false;
     m_relayoutDone.clear();
     m_relayoutDone.shrink_to_fit();
+    m_relayoutRecorded = false;
+    m_relayoutAs.clear();
+    m_relayoutAs.shrink_to_fit();
     return true;
 }
 
@@ -498,6 +509,49 @@ void Tape::finishRelayout() const
     auto &self = const_cast<Tape &>(*this);
     while (!self.relayoutSlice(std::numeric_limits<std::int32_t>::max())) {
     }
+}
+
+bool Tape::recalculateLayingOutLater()
+{
+    if (!m_settings.calculating || m_settings.roundLines || m_keepText || !m_variables.empty()) {
+        return false;
+    }
+    for (const auto &line : m_lines) {
+        if (line->type() == LineType::Definition || line->variable() || line->isUncalculatedText()) {
+            return false;
+        }
+    }
+    finishRelayout(); // lines still waiting for an earlier change are laid out for these settings first
+    deferRelayout();
+    m_relayoutRecorded = true;
+    m_relayoutAs.assign(m_lines.size(), 0);
+    const PeekScope peek(*this); // the lines wait; evaluating reads only types, tokens and values
+    const bool wasModified = m_modified;
+    // What reading each line afresh gives it with the new decimals. An entry (an operator and a
+    // number, nothing else) is its number padded to the decimals; anything else is read again.
+    for (std::int32_t k = 0; k < lineCount(); ++k) {
+        TapeLine &line = *m_lines[static_cast<std::size_t>(k)];
+        if (line.type() != LineType::NumberLine) {
+            continue;
+        }
+        std::int32_t number = line.firstSignificant();
+        if (number >= 0 && line.tokenKind(number) == TokenKind::Operator) {
+            number = line.nextSignificant(number);
+        }
+        if (line.percentValueToken() < 0 && number >= 0 && line.tokenKind(number) == TokenKind::Number &&
+            line.nextSignificant(number) < 0) {
+            line.m_tokens.setValue(number, parseNumberText(line.tokenText(number), m_settings.decimalSeparator));
+            line.m_laidOut = 0;
+            evaluateLineValue(line);
+        } else {
+            line.parse();
+        }
+    }
+    m_layoutLater = true;
+    recalculateAll();
+    m_layoutLater = false;
+    m_modified = wasModified;
+    return true;
 }
 
 std::int32_t Tape::toggleNumberSign(TapeLine &line)

@@ -268,7 +268,14 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
         }
         if (layOut && !(k == m_caretLine && !m_reformatCaretLine) &&
             line.m_laidOut != (stamp | (resultLine ? 1U : 0U))) {
-            reformatLine(line, resultLine); // the stamp shows the lines laid out already, as reformatLine would
+            // An entry waiting for its layout is laid out from its number alone; a percent line's
+            // hint is what the lines above give it now, before this calculation has written to it.
+            if (!m_layoutLater || line.percentValueToken() >= 0 || m_relayoutDone[static_cast<std::size_t>(k)]) {
+                reformatLine(line, resultLine); // the stamp shows the lines laid out already, as reformatLine would
+                noteLaidOutAhead(k);
+            } else {
+                m_relayoutAs[static_cast<std::size_t>(k)] = resultLine ? 2 : 1;
+            }
         }
         previousWasNumber = number;
     }
@@ -313,6 +320,7 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
     }
     if (isDividerAt(e)) {
         normalizeDivider(*lineAt(e));
+        noteLaidOutAhead(e);
     }
     const std::int32_t t = e + 1;
     const std::int32_t linesBefore = lineCount();
@@ -328,6 +336,7 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
     }
     if (isDividerAt(e) && (isNumberLineAt(t) || isResultAssignmentAt(t))) {
         receiving = lineAt(t);
+        noteLaidOutAhead(t);
         if (writeLaidOutResult(*receiving, result)) {
             receiving->setError(failed ? LineError::InvalidCalculation : LineError::None);
             m_lastResultChanged = receiving->text() != textBefore.view() ||
