@@ -372,6 +372,10 @@ private:
     /// and reformatLine in one step, the value formatted once. False, with nothing changed, for a
     /// line that needs the general way.
     bool writeLaidOutResult(TapeLine &line, const Decimal &value);
+    /// While the layout waits (recalculateLayingOutLater): the result goes into a result line that
+    /// shows its sign as the operator, and the line (index t) is laid out later; false where it is
+    /// to be written at once.
+    bool writeResultLater(std::int32_t t, const Decimal &v, bool failed);
     /// A result as written: rounded when results are, never a negative zero.
     Decimal resultValue(const Decimal &value) const;
     void layOutTokenByToken(TapeLine &line, bool followsDivider);
@@ -454,10 +458,10 @@ private:
     void relayoutLine(std::int32_t k);
     mutable bool m_relayoutPending = false;
     mutable std::int32_t m_peeking = 0;
-    std::int32_t m_relayoutNext = 0;     // every waiting line lies at or below
-    std::vector<bool> m_relayoutDone;    // lines at and below m_relayoutNext laid out ahead
-    std::int32_t m_relayoutTypedIn = -1; // the line being typed in when the grouping changed, or -1
-    bool m_layoutLater = false;          // evaluating calculations leaves their entries' layout waiting
+    std::int32_t m_relayoutNext = 0;          // every waiting line lies at or below
+    std::vector<std::uint8_t> m_relayoutDone; // lines at and below m_relayoutNext laid out ahead
+    std::int32_t m_relayoutTypedIn = -1;      // the line being typed in when the grouping changed, or -1
+    bool m_layoutLater = false;               // evaluating calculations leaves their entries' layout waiting
     // After new decimals the waiting lines are laid out as the evaluation of the calculations found
     // them, not by the rules of relayoutLine: 1 an entry, 2 an entry below a divider, 0 none.
     bool m_relayoutRecorded = false;
@@ -466,7 +470,7 @@ private:
     void noteLaidOutAhead(std::int32_t k)
     {
         if (m_layoutLater && k >= 0 && k < lineCount()) {
-            m_relayoutDone[static_cast<std::size_t>(k)] = true;
+            m_relayoutDone[static_cast<std::size_t>(k)] = 1;
         }
     }
 };
