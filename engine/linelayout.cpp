@@ -495,12 +495,12 @@ bool Tape::relayoutSlice(std::int32_t count)
     if (m_relayoutNext < end) {
         return false;
     }
+    // The marks keep their room (a byte a line) for the next change: a large block asked for
+    // again after the slices freed many small ones costs the allocator a sweep of them all.
     m_relayoutPending = false;
     m_relayoutDone.clear();
-    m_relayoutDone.shrink_to_fit();
     m_relayoutRecorded = false;
     m_relayoutAs.clear();
-    m_relayoutAs.shrink_to_fit();
     return true;
 }
 

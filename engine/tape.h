@@ -93,9 +93,9 @@ public:
     void finishRelayout() const;
     /// New decimals where parsing reads none of them (entries are not rounded): the lines' values are
     /// worked out again from their numbers and every calculation is evaluated at once, as reading the
-    /// tape afresh would, while the lines are laid out later, as after deferRelayout (results and
-    /// dividers, and percent lines, whose hints the calculation changes, at once). False, with
-    /// nothing done, for a tape that must be read afresh: one with variables (their values were
+    /// tape afresh would, while the lines are laid out later, as after deferRelayout: each line as
+    /// the evaluation found it (percent lines, whose hints the calculation changes, at once). False,
+    /// with nothing done, for a tape that must be read afresh: one with variables (their values were
     /// worked out with the old decimals) or lines not read yet.
     bool recalculateLayingOutLater();
     /// While one lives, lineAt hands out lines without laying out the waiting ones: for a reader that
