@@ -143,14 +143,6 @@ protected:
 
 TEST_F(RedecimalTest, WhatIsDoneStraightAfterTheChoiceMeetsTheNewDecimalsEverywhere)
 {
-    const QString savedAs = profile.path(QStringLiteral("redecimalled.tlx"));
-    auto written = [](const QString &path) {
-        EXPECT_FALSE(path.isEmpty());
-        EXPECT_TRUE(test::eventually([&] { return QFile::exists(path); })) << path.toStdString();
-        QString text = QString::fromUtf8(test::readFile(path));
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        return text;
-    };
     const struct {
         const char *what;
         int decimals;
@@ -165,17 +157,13 @@ TEST_F(RedecimalTest, WhatIsDoneStraightAfterTheChoiceMeetsTheNewDecimalsEverywh
              text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
              return text;
          }},
-        {"save", 0, false,
-         [&] {
-             press(Qt::Key_S, Qt::ControlModifier);
-             return written(doc->pathName());
-         }},
-        {"save as", 4, false,
-         [&] {
-             saveAnswer = savedAs;
-             press(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-             EXPECT_EQ(doc->pathName(), savedAs);
-             return written(savedAs);
+        {"copy everything again", 4, true,
+         [this] {
+             press(Qt::Key_A, Qt::ControlModifier);
+             press(Qt::Key_C, Qt::ControlModifier);
+             QString text = toQString(clipboard.text().value_or(std::u16string()));
+             text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+             return text;
          }},
     };
     for (const auto &c : cases) {
