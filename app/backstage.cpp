@@ -46,7 +46,9 @@ QScrollArea *scrolledPage(QWidget *parent, QWidget *page)
     area->setFrameShape(QFrame::NoFrame);
     area->setWidgetResizable(true);
     area->viewport()->setAutoFillBackground(false);
-    area->setWidget(page);
+    if (page) {
+        area->setWidget(page);
+    }
     return area;
 }
 
@@ -223,6 +225,27 @@ int Backstage::addPage(const QString &title, const QIcon &icon, QWidget *page)
     return index;
 }
 
+int Backstage::addPage(const QString &title, const QIcon &icon, std::function<QWidget *()> make)
+{
+    const int index = addPage(title, icon, static_cast<QWidget *>(nullptr));
+    m_pagesToMake.insert(index, std::move(make));
+    return index;
+}
+
+QWidget *Backstage::page(int index)
+{
+    auto *area = qobject_cast<QScrollArea *>(m_pages->widget(index));
+    if (!area) {
+        return nullptr;
+    }
+    if (const auto pending = m_pagesToMake.find(index); pending != m_pagesToMake.end()) {
+        const std::function<QWidget *()> make = std::move(*pending);
+        m_pagesToMake.erase(pending);
+        area->setWidget(make());
+    }
+    return area->widget();
+}
+
 void Backstage::setPageWidget(int index, QWidget *page)
 {
     auto *area = qobject_cast<QScrollArea *>(m_pages->widget(index));
@@ -237,6 +260,7 @@ void Backstage::setPageWidget(int index, QWidget *page)
 
 void Backstage::showPage(int index)
 {
+    page(index);
     m_pages->setCurrentIndex(index);
     if (QAbstractButton *button = m_pageButtons->button(index)) {
         button->setChecked(true);

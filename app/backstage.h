@@ -2,7 +2,10 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #pragma once
 
+#include <QHash>
 #include <QWidget>
+
+#include <functional>
 
 class QAction;
 class QButtonGroup;
@@ -25,6 +28,11 @@ public:
     void addCommand(QAction *action);
     /// An entry that shows a page on the right; returns its index.
     int addPage(const QString &title, const QIcon &icon, QWidget *page);
+    /// An entry whose page is made by `make` when it is first shown or asked for (a page that costs
+    /// the start of the window more than it is worth before it is opened).
+    int addPage(const QString &title, const QIcon &icon, std::function<QWidget *()> make);
+    /// The widget of a page, made now if it was still to be made.
+    QWidget *page(int index);
     void addSeparator();
     /// Shows the page of an entry.
     void showPage(int index);
@@ -65,6 +73,7 @@ private:
     QButtonGroup *m_pageButtons;
     QListWidget *m_recent;
     int m_recentPage = -1;
+    QHash<int, std::function<QWidget *()>> m_pagesToMake; // by page index, until first shown
 };
 
 } // namespace tallix

@@ -109,17 +109,10 @@ CBackstagePagePrint::CBackstagePagePrint(QWidget *parent) : QWidget(parent)
 
     column->addSpacing(8);
     column->addWidget(heading(Texts::tr("Printer"), settings));
+    // The printers are asked for when the page is first needed (loadPrinters): asking the print
+    // system loads its library and may wait for its server, which the start of the window must not.
     m_printers = new QComboBox(settings);
     m_printers->setObjectName(QStringLiteral("printerChoice"));
-    const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
-    for (const QPrinterInfo &info : printers) {
-        m_printers->addItem(commandIcon(57607), info.description().isEmpty() ? info.printerName() : info.description(),
-                            info.printerName());
-    }
-    m_printers->addItem(Texts::tr("Print to PDF"), QString());
-    const QString defaultPrinter = QPrinterInfo::defaultPrinterName();
-    const int defaultIndex = defaultPrinter.isEmpty() ? -1 : m_printers->findData(defaultPrinter);
-    m_printers->setCurrentIndex(defaultIndex >= 0 ? defaultIndex : m_printers->count() - 1);
     column->addWidget(m_printers);
     auto *stateRow = new QHBoxLayout;
     m_printerState = new QLabel(settings);
@@ -190,8 +183,6 @@ CBackstagePagePrint::CBackstagePagePrint(QWidget *parent) : QWidget(parent)
     m_preview = new CPrintPreview(this);
     outer->addWidget(m_preview, 1);
 
-    buildPrinter();
-    fillPaperSizes();
     updateRange();
 
     connect(m_print, &QPushButton::clicked, this, [this] { print(); });
@@ -240,6 +231,34 @@ CBackstagePagePrint::CBackstagePagePrint(QWidget *parent) : QWidget(parent)
 
 CBackstagePagePrint::~CBackstagePagePrint() = default;
 
+void CBackstagePagePrint::ensurePrinters() const
+{
+    if (!m_printersLoaded) {
+        // Only the printer list and the printer object are filled in; the page stays what it is.
+        const_cast<CBackstagePagePrint *>(this)->loadPrinters();
+    }
+}
+
+void CBackstagePagePrint::loadPrinters()
+{
+    m_printersLoaded = true;
+    {
+        const QSignalBlocker blocker(m_printers);
+        const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
+        for (const QPrinterInfo &info : printers) {
+            m_printers->addItem(commandIcon(57607),
+                                info.description().isEmpty() ? info.printerName() : info.description(),
+                                info.printerName());
+        }
+        m_printers->addItem(Texts::tr("Print to PDF"), QString());
+        const QString defaultPrinter = QPrinterInfo::defaultPrinterName();
+        const int defaultIndex = defaultPrinter.isEmpty() ? -1 : m_printers->findData(defaultPrinter);
+        m_printers->setCurrentIndex(defaultIndex >= 0 ? defaultIndex : m_printers->count() - 1);
+    }
+    buildPrinter();
+    fillPaperSizes();
+}
+
 void CBackstagePagePrint::buildPrinter()
 {
     const QString name = m_printers->currentData().toString();
@@ -284,6 +303,7 @@ void CBackstagePagePrint::fillPaperSizes()
 
 void CBackstagePagePrint::applyPaper()
 {
+    ensurePrinters();
     const QVariant size = m_paper->currentData();
     if (size.canConvert<QPageSize>()) {
         m_printer->setPageSize(size.value<QPageSize>());
@@ -339,6 +359,7 @@ QString CBackstagePagePrint::proposedPdfPath() const
 
 void CBackstagePagePrint::choosePdf(const QString &path)
 {
+    ensurePrinters();
     m_printers->setCurrentIndex(m_printers->count() - 1);
     if (!path.isEmpty()) {
         m_pdfPath->setText(path);
@@ -348,11 +369,13 @@ void CBackstagePagePrint::choosePdf(const QString &path)
 
 bool CBackstagePagePrint::pdfChosen() const
 {
+    ensurePrinters();
     return m_printers->currentData().toString().isEmpty();
 }
 
 void CBackstagePagePrint::refresh()
 {
+    ensurePrinters();
     if (m_viewProvider) {
         m_view = m_viewProvider();
     }
@@ -402,6 +425,7 @@ PrintJob CBackstagePagePrint::job() const
 
 bool CBackstagePagePrint::print()
 {
+    ensurePrinters();
     if (!m_view) {
         return false;
     }

@@ -45,7 +45,11 @@ public:
     CTallixView *view() const { return m_view; }
 
     /// The printer list: the installed printers first, "Print to PDF" last.
-    QComboBox *printerBox() const { return m_printers; }
+    QComboBox *printerBox() const
+    {
+        ensurePrinters();
+        return m_printers;
+    }
     /// Chooses "Print to PDF", writing to `path` (empty keeps the proposed file).
     void choosePdf(const QString &path = {});
     bool pdfChosen() const;
@@ -56,14 +60,22 @@ public:
     QSpinBox *toBox() const { return m_to; }
     QComboBox *collationBox() const { return m_collation; }
     QComboBox *orientationBox() const { return m_orientation; }
-    QComboBox *paperBox() const { return m_paper; }
+    QComboBox *paperBox() const
+    {
+        ensurePrinters();
+        return m_paper;
+    }
     QSlider *fontSizeSlider() const { return m_fontSize; }
     QLabel *fontSizeLabel() const { return m_fontSizeLabel; }
     QPushButton *printButton() const { return m_print; }
     QPushButton *marginsButton() const { return m_margins; }
     CPrintPreview *preview() const { return m_preview; }
     /// The printer the preview and the Print button use, set up as the page says.
-    QPrinter &printer() { return *m_printer; }
+    QPrinter &printer()
+    {
+        ensurePrinters();
+        return *m_printer;
+    }
 
     /// The job the controls describe.
     PrintJob job() const;
@@ -90,6 +102,9 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    /// Asks the print system for its printers the first time the page needs them.
+    void ensurePrinters() const;
+    void loadPrinters();
     void buildPrinter();
     void fillPaperSizes();
     void applyPaper();
@@ -100,6 +115,7 @@ private:
     std::function<QString(const QString &)> m_pdfPicker;
     QPointer<CTallixView> m_view;
     std::unique_ptr<QPrinter> m_printer;
+    bool m_printersLoaded = false;
     QPushButton *m_print = nullptr;
     QSpinBox *m_copies = nullptr;
     QComboBox *m_printers = nullptr;

@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2026 Tallix developers
 #include "app/crashnotice.h"
 #include "app/tallixapp.h"
-#include "platform/heapsettings.h"
 #include "platform/localefacts.h"
 #include "resources/languages.h"
 
@@ -14,8 +13,10 @@
 
 int main(int argc, char *argv[])
 {
-    tallix::startWithHeapSettings(argv, tallix::HugePageHeap);
-    tallix::keepHeapSettingsToThisProcess(tallix::HugePageHeap);
+    // The window does not start itself again with the heap in huge pages, as the command-line tool
+    // does: loading Qt's libraries a second time costs a sixth of the start, and the window's work on
+    // large tapes is no faster with huge pages on a machine short of memory. GLIBC_TUNABLES set by the
+    // user is honoured by glibc as it stands.
     // Registering with the desktop or asking the first instance to end needs no window, and works
     // where there is no display (an installer, a terminal on a server).
     QStringList arguments;

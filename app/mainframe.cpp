@@ -5,6 +5,7 @@
 #include "app/backstage.h"
 #include "app/childframe.h"
 #include "app/commands.h"
+#include "app/looks.h"
 #include "app/ribbon.h"
 #include "app/statusbar.h"
 #include "app/tabgroups.h"
@@ -52,6 +53,9 @@ CMainFrame::CMainFrame(CDocManagerEx &documents, QWidget *parent)
       m_ribbon(new Ribbon(this)), m_statusBar(new CTallixStatusBar(this))
 {
     setObjectName(QStringLiteral("mainFrame"));
+    // The look's style sheet comes before the window's widgets: set afterwards it polishes every one
+    // of them again.
+    setStyleSheet(frameStyleSheet(config().applicationLook));
     setWindowIcon(tallixIcon(IconId::Application));
     setMinimumSize(300, 400);
     resize(1100, 760);

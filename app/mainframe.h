@@ -191,7 +191,8 @@ public:
     bool quickPrint();
     /// The application menu and its print page.
     Backstage *backstage() const { return m_backstage; }
-    CBackstagePagePrint *printPage() const { return m_printPage; }
+    /// The application menu's print page (made now if it was not opened yet).
+    CBackstagePagePrint *printPage();
     /// The mail commands' sender.
     CMailSender &mail() { return *m_mail; }
 

@@ -292,6 +292,14 @@ void CMainFrame::buildFrameCommands()
            [this] { return !m_updateInfo.downloadUrl.isEmpty(); }});
 }
 
+CBackstagePagePrint *CMainFrame::printPage()
+{
+    if (!m_printPage) {
+        m_backstage->page(m_printPageIndex);
+    }
+    return m_printPage;
+}
+
 void CMainFrame::openPrintPage(bool pdf)
 {
     if (!activeView()) {
@@ -302,9 +310,9 @@ void CMainFrame::openPrintPage(bool pdf)
     m_backstage->open();
     m_backstage->showPage(m_printPageIndex);
     if (pdf) {
-        m_printPage->choosePdf();
+        printPage()->choosePdf();
     }
-    m_printPage->refresh();
+    printPage()->refresh();
 }
 
 bool CMainFrame::quickPrint()

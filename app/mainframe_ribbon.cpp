@@ -116,7 +116,13 @@ void CMainFrame::buildRibbon()
     m_searchBox = new QLineEdit(findPanel);
     m_searchBox->setObjectName(QStringLiteral("ribbonSearch"));
     m_searchBox->setPlaceholderText(resourceString(1141));
-    m_searchBox->setClearButtonEnabled(true);
+    // The clear button shows only over text; its icon comes from the desktop's icon theme, whose
+    // look-up costs a tenth of the start, so it is made with the first text.
+    connect(m_searchBox, &QLineEdit::textChanged, m_searchBox, [box = m_searchBox](const QString &text) {
+        if (!text.isEmpty() && !box->isClearButtonEnabled()) {
+            box->setClearButtonEnabled(true);
+        }
+    });
     m_searchBox->setFixedWidth(120);
     m_searchBox->installEventFilter(this);
     findPanel->addSmallWidget(m_searchBox);
@@ -199,13 +205,17 @@ void CMainFrame::buildApplicationMenu()
         m_backstage->addCommand(t.action(id));
     }
     m_backstage->addSeparator();
-    m_printPage = new CBackstagePagePrint(this);
-    m_printPage->setViewProvider([this] { return activeView(); });
-    connect(m_printPage, &CBackstagePagePrint::printed, m_backstage, &Backstage::close);
-    connect(m_printPage, &CBackstagePagePrint::pdfWritten, this, [this](const QString &path) {
-        m_statusBar->showMessage(Texts::tr("Printed to %1").arg(QDir::toNativeSeparators(path)), 30000);
+    // The print page, with its preview and the print system's printers, is made when it is first
+    // opened: made at once it would cost the start of the window a tenth of its time.
+    m_printPageIndex = m_backstage->addPage(resourceString(57607).remove(u'&'), commandIcon(Cmd::Print), [this] {
+        m_printPage = new CBackstagePagePrint(nullptr);
+        m_printPage->setViewProvider([this] { return activeView(); });
+        connect(m_printPage, &CBackstagePagePrint::printed, m_backstage, &Backstage::close);
+        connect(m_printPage, &CBackstagePagePrint::pdfWritten, this, [this](const QString &path) {
+            m_statusBar->showMessage(Texts::tr("Printed to %1").arg(QDir::toNativeSeparators(path)), 30000);
+        });
+        return m_printPage;
     });
-    m_printPageIndex = m_backstage->addPage(resourceString(57607).remove(u'&'), commandIcon(Cmd::Print), m_printPage);
     m_backstage->addCommand(t.action(Cmd::QuickPrint));
     m_backstage->addCommand(t.action(Cmd::SendMail));
     m_backstage->addCommand(t.action(Cmd::SendMailWithHtml));

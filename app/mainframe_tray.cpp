@@ -48,7 +48,9 @@ void CMainFrame::applyLook()
 {
     const int look = config().applicationLook;
     setDarkFrame(look == Cmd::LookBlack);
-    setStyleSheet(frameStyleSheet(look));
+    if (const QString sheet = frameStyleSheet(look); sheet != styleSheet()) {
+        setStyleSheet(sheet);
+    }
     fitPaneTabs();
     // The standard look shows the application button's picture only.
     QToolButton *button = m_ribbon->applicationButton();

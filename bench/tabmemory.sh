@@ -46,9 +46,8 @@ for round in $(seq "$rounds"); do
     for tape in "${tapes[@]}"; do
         "$tallix" "$tape"
     done
-    wait_for_title "$window" "ledger$files.tlx - Tallix" 1200 ||
-        wait_for "xdotool getwindowname '$window' | grep -q 'ledger$files'" 1200 ||
-        { echo "round $round: the files did not open" >&2; break; }
+    wait_for "xdotool getwindowname '$window' | grep -qw 'ledger$files'" 1200 ||
+        { echo "round $round: the files did not open (the title: $(xdotool getwindowname "$window"))" >&2; break; }
     [ -n "${SHOT:-}" ] && import -window root "$SHOT"
     open=$(resident $app)
     focus_window "$window"

@@ -9,7 +9,6 @@
 #include "bench/qtbench.h"
 #include "bench/tapes.h"
 #include "panes/variables.h"
-#include "platform/heapsettings.h"
 #include "session/docmanager.h"
 #include "session/tallixdoc.h"
 #include "view/tallixview.h"
@@ -265,8 +264,7 @@ BENCHMARK(BM_variablesPaneRefresh)->Arg(10000)->Iterations(200)->Unit(benchmark:
 
 int main(int argc, char **argv)
 {
-    // As Tallix runs: the heap in huge pages (GLIBC_TUNABLES=glibc.malloc.hugetlb=0 measures without).
-    tallix::startWithHeapSettings(argv, tallix::HugePageHeap);
-    tallix::keepHeapSettingsToThisProcess(tallix::HugePageHeap);
+    // As Tallix runs: glibc's heap settings as the environment gives them (GLIBC_TUNABLES=
+    // glibc.malloc.hugetlb=1 measures with the heap in huge pages).
     return tallix::bench::runQtBenchmarks(argc, argv, "tallix-ui-bench", tallix::bench::BenchSettings::FreshProfile);
 }

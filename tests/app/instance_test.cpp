@@ -104,7 +104,7 @@ protected:
     {
         QProcess program;
         startProgram(program, arguments, folder);
-        [&] { QTRY_VERIFY_WITH_TIMEOUT(program.state() == QProcess::NotRunning, 30000); }();
+        test::eventually([&] { return program.state() == QProcess::NotRunning; });
         if (program.state() != QProcess::NotRunning) {
             program.kill();
             program.waitForFinished();
@@ -176,7 +176,7 @@ TEST_F(InstanceTest, AFileNamedRelativelyIsHandedOverWhileTheFirstInstanceStillA
     EXPECT_EQ(handedOver, 0) << "the later start ended without a window of its own";
     ASSERT_NE(QDir::currentPath(), elsewhere);
     const QString handed = QDir(elsewhere).filePath(QStringLiteral("handed.tlx"));
-    QTRY_COMPARE(documentsAt(app, handed).size(), 1);
+    ASSERT_TRUE(test::eventuallyEquals([&] { return documentsAt(app, handed).size(); }, 1));
     EXPECT_TRUE(textOf(documentsAt(app, handed).front()).contains(QStringLiteral("2.00")));
     EXPECT_EQ(app.mainFrame()->activeDocument(), documentsAt(app, handed).front());
     // A second hand-over of the same file brings it forward; it is not opened twice.
@@ -208,7 +208,9 @@ TEST_F(InstanceTest, APathThatIsNoFileGetsAMessageInTheRunningWindow)
         boxes.clear();
         EXPECT_EQ(runProgram({QString::fromUtf8(c.argument)}), 0);
         const QString path = QDir::toNativeSeparators(work.filePath(QString::fromUtf8(c.argument)));
-        QTRY_VERIFY(boxShown(QStringLiteral("Tallix was asked to open »%1«, %2").arg(path, QString::fromUtf8(c.says))));
+        const QString message =
+            QStringLiteral("Tallix was asked to open »%1«, %2").arg(path, QString::fromUtf8(c.says));
+        EXPECT_TRUE(test::eventually([&] { return boxShown(message); })) << message.toStdString();
     }
     EXPECT_EQ(app.documents()->documents().size(), before);
     closeApp(app);
@@ -250,7 +252,8 @@ TEST_F(InstanceTest, AStoppedFirstInstanceLeavesTheLaterWindowWithCopiesOfItsOwn
     // handed over afterwards shows that the old connection has been dealt with.
     test::writeFile(work.filePath(QStringLiteral("after.tlx")), "6\n");
     EXPECT_EQ(runProgram({QStringLiteral("after.tlx")}), 0);
-    QTRY_COMPARE(documentsAt(app, work.filePath(QStringLiteral("after.tlx"))).size(), 1);
+    EXPECT_TRUE(
+        test::eventuallyEquals([&] { return documentsAt(app, work.filePath(QStringLiteral("after.tlx"))).size(); }, 1));
     EXPECT_TRUE(documentsAt(app, work.filePath(QStringLiteral("late.tlx"))).isEmpty());
     closeApp(app);
     QFile::remove(copy);
@@ -303,7 +306,7 @@ TEST_F(InstanceTest, ARequestToEndBySignalEndsInOrderAndTheNextStartHasEverythin
         ASSERT_TRUE(frame.commands().run(Cmd::LookBlack));
 
         ::kill(::getpid(), SIGTERM);
-        QTRY_VERIFY(!frame.isVisible());
+        EXPECT_TRUE(test::eventually([&] { return !frame.isVisible(); }));
         EXPECT_EQ(app.documents()->documents().size(), 0);
         app.exitInstance();
     }
@@ -358,7 +361,7 @@ TEST_F(InstanceTest, AfterTheSessionWasKeptACloseAsksNothingAndWorkGoesOnAfterAK
     // Asked again, and this time the session ends: closing the window asks nothing.
     app.commitSession();
     frame.close();
-    QTRY_VERIFY(!frame.isVisible());
+    EXPECT_TRUE(test::eventually([&] { return !frame.isVisible(); }));
     EXPECT_TRUE(boxes.empty());
     app.exitInstance();
     const QList<JournalEntry> kept = RecoveryJournal::orphans();
@@ -499,7 +502,8 @@ TEST_F(InstanceTest, WithoutARuntimeFolderTwoStartsStillFindEachOther)
         ASSERT_TRUE(app.ownsInstanceLock());
         test::writeFile(work.filePath(QStringLiteral("found.tlx")), "8\n");
         EXPECT_EQ(runProgram({QStringLiteral("found.tlx")}), 0);
-        QTRY_COMPARE(documentsAt(app, work.filePath(QStringLiteral("found.tlx"))).size(), 1);
+        EXPECT_TRUE(test::eventuallyEquals(
+            [&] { return documentsAt(app, work.filePath(QStringLiteral("found.tlx"))).size(); }, 1));
         closeApp(app);
     }
     // Nothing was left in the folder the later start was made in, nor in the shared temporary folder.

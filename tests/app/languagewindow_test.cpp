@@ -128,7 +128,8 @@ TEST(TranslatedWindow, GermanRibbonStatusBarPanesAndDialogsSpeakGerman)
     }
     EXPECT_TRUE(statusTexts.join(u'|').contains(QStringLiteral("Gesamtsumme"))) << statusTexts.join(u'|').toStdString();
     QTest::keyClick(&window.frame, Qt::Key_F4);
-    QTRY_COMPARE(window.frame.windowTitle(), QStringLiteral("Notizblock - Tallix"));
+    EXPECT_TRUE(
+        test::eventuallyEquals([&] { return window.frame.windowTitle(); }, QStringLiteral("Notizblock - Tallix")));
 
     // A dialog: its title, labels and buttons as shown.
     CPrintDialogPageSetup dialog(&window.frame, true);
@@ -161,7 +162,7 @@ TEST_P(LabelsFit, AtTheFirstWindowSizeNoLabelIsCutInEitherCategory)
     TranslatedWindow window(GetParam());
     // The size the window opens with on a screen that holds it.
     window.frame.resize(1100, 760);
-    QTRY_COMPARE(window.frame.size(), QSize(1100, 760));
+    EXPECT_TRUE(test::eventuallyEquals([&] { return window.frame.size(); }, QSize(1100, 760)));
     QCoreApplication::processEvents();
     Ribbon &ribbon = window.frame.ribbon();
     QTabBar *pages = ribbon.tabBar();

@@ -6,6 +6,7 @@
 #include "app/commands.h"
 #include "app/mainframe.h"
 #include "app/printdialogpagesetup.h"
+#include "app/ribbon.h"
 #include "app/statusbar.h"
 #include "document/clipboard.h"
 #include "platform/localefacts.h"
@@ -62,6 +63,37 @@ protected:
         page().choosePdf(pdf);
     }
 };
+
+TEST_F(PrintPageTest, TheApplicationMenusPrintEntryMakesItsPageWhenFirstClicked)
+{
+    // The window starts without it: asking the print system for its printers waits until the page is wanted.
+    EXPECT_EQ(frame.findChild<CBackstagePagePrint *>(), nullptr);
+    QTest::mouseClick(frame.ribbon().applicationButton(), Qt::LeftButton);
+    Backstage *menu = frame.backstage();
+    ASSERT_TRUE(menu->isVisible());
+    QToolButton *printEntry = nullptr;
+    for (QToolButton *entry : menu->entries()) {
+        if (Backstage::withoutMnemonic(entry->text()) == QStringLiteral("Print")) {
+            printEntry = entry;
+        }
+    }
+    ASSERT_NE(printEntry, nullptr);
+    QTest::mouseClick(printEntry, Qt::LeftButton);
+    auto *made = frame.findChild<CBackstagePagePrint *>();
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made, frame.printPage());
+    EXPECT_TRUE(made->isVisible());
+    EXPECT_EQ(made->view(), frame.activeView());
+    EXPECT_TRUE(made->printButton()->isEnabled());
+    QComboBox *printers = made->printerBox();
+    ASSERT_GT(printers->count(), 0);
+    EXPECT_EQ(printers->itemText(printers->count() - 1), QStringLiteral("Print to PDF"));
+    EXPECT_GT(made->paperBox()->count(), 0);
+    // Opened again, it is the same page.
+    menu->close();
+    frame.openPrintPage();
+    EXPECT_EQ(frame.findChildren<CBackstagePagePrint *>().size(), 1);
+}
 
 TEST_F(PrintPageTest, PrintCommandsAreEnabledWithADocument)
 {

@@ -16,6 +16,7 @@
 #include "view/tallixview.h"
 
 #include <QApplication>
+#include <QFrame>
 #include <QLineEdit>
 #include <QMenu>
 #include <QTabBar>
@@ -54,7 +55,7 @@ protected:
     void resizeTo(QSize size)
     {
         frame.resize(size);
-        QTRY_COMPARE(frame.size(), size);
+        EXPECT_TRUE(test::eventuallyEquals([&] { return frame.size(); }, size));
         QCoreApplication::processEvents();
     }
     // A click on a category's tab, as the user chooses it.
@@ -262,7 +263,7 @@ TEST_F(RibbonTest, ACollapsedGroupDropsDownAndItsCommandClosesIt)
     ASSERT_TRUE(groups->popup()->isAncestorOf(two));
     EXPECT_EQ(two->toolButtonStyle(), Qt::ToolButtonTextBesideIcon); // in full, with its label
     QTest::mouseClick(two, Qt::LeftButton);
-    QTRY_VERIFY(!groups->popup()->isVisible());
+    EXPECT_TRUE(test::eventually([&] { return !groups->popup()->isVisible(); }));
     EXPECT_EQ(frame.tabGroups().groupCount(), 2);
 }
 
@@ -276,7 +277,7 @@ TEST_F(RibbonTest, AMinimisedRibbonOpensAPageOverTheTapeUntilACommandOrAClickEls
     const QRect tapeBefore(view->mapTo(&frame, QPoint(0, 0)), view->size());
 
     clickTab(1);
-    QTRY_VERIFY(ribbon().isPagePopupShown());
+    ASSERT_TRUE(test::eventually([&] { return ribbon().isPagePopupShown(); }));
     QCoreApplication::processEvents();
     // Over the tape: the tape stays where it was.
     EXPECT_EQ(QRect(view->mapTo(&frame, QPoint(0, 0)), view->size()), tapeBefore);
@@ -286,13 +287,18 @@ TEST_F(RibbonTest, AMinimisedRibbonOpensAPageOverTheTapeUntilACommandOrAClickEls
     const bool separator = config().showThousandSeparator;
     QTest::mouseClick(thousands, Qt::LeftButton);
     EXPECT_NE(config().showThousandSeparator, separator);
-    QTRY_VERIFY(!ribbon().isPagePopupShown());
+    EXPECT_TRUE(test::eventually([&] { return !ribbon().isPagePopupShown(); }));
 
-    // Opened again, a click on the tape closes it.
+    // Opened again, a click on the tape below it closes it. The click comes through the window, as the
+    // display server hands it over, so that the open page sees it first.
     clickTab(0);
-    QTRY_VERIFY(ribbon().isPagePopupShown());
-    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(40, 40));
-    QTRY_VERIFY(!ribbon().isPagePopupShown());
+    ASSERT_TRUE(test::eventually([&] { return ribbon().isPagePopupShown(); }));
+    const auto *page = ribbon().findChild<QFrame *>(QStringLiteral("ribbonPagePopup"));
+    ASSERT_NE(page, nullptr);
+    const QPoint onTape(40, view->viewport()->height() - 20);
+    ASSERT_FALSE(page->geometry().contains(view->viewport()->mapToGlobal(onTape))) << "the page covers the tape";
+    QTest::mouseClick(frame.windowHandle(), Qt::LeftButton, {}, view->viewport()->mapTo(&frame, onTape));
+    EXPECT_TRUE(test::eventually([&] { return !ribbon().isPagePopupShown(); }));
     EXPECT_EQ(QRect(view->mapTo(&frame, QPoint(0, 0)), view->size()), tapeBefore);
 }
 
@@ -359,7 +365,7 @@ TEST_F(RibbonTest, KeyTipsReachTheCategoriesAndEveryCommandOfAPage)
     poll.start(10);
     typeKeys(QString(tipOf(buttonOf(Cmd::MenuStyle))));
     EXPECT_FALSE(ribbon().keyTipsShown());
-    QTRY_VERIFY(opened);
+    EXPECT_TRUE(test::eventually([&] { return opened; })) << "the Style menu never opened";
     poll.stop();
 
     // Escape goes back a level, then ends the tips.
@@ -394,7 +400,7 @@ TEST_F(RibbonTest, KeyTipsOpenACollapsedGroupAndReachItsCommands)
     const QChar three = tipOf(buttonOf(Cmd::TabGroups3));
     ASSERT_FALSE(three.isNull());
     typeKeys(QString(three));
-    QTRY_COMPARE(frame.tabGroups().groupCount(), 3);
+    EXPECT_TRUE(test::eventuallyEquals([&] { return frame.tabGroups().groupCount(); }, 3));
     EXPECT_FALSE(groups->isPopupShown());
 }
 

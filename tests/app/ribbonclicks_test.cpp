@@ -446,6 +446,23 @@ TEST_F(RibbonClicksTest, TheSearchBoxSitsInTheFindPanel)
     EXPECT_TRUE(box->isVisible());
     EXPECT_EQ(box->placeholderText(), QStringLiteral("Search"));
     EXPECT_EQ(box->width(), 120);
+    // Text brings the clear button; a click on it empties the box, and the button goes with the text.
+    auto shownClearButton = [box]() -> QToolButton * {
+        for (QToolButton *button : box->findChildren<QToolButton *>()) {
+            if (button->isVisible()) {
+                return button;
+            }
+        }
+        return nullptr;
+    };
+    EXPECT_EQ(shownClearButton(), nullptr);
+    QTest::keyClicks(box, QStringLiteral("rent"));
+    QToolButton *clear = shownClearButton();
+    ASSERT_NE(clear, nullptr);
+    QTest::mouseClick(clear, Qt::LeftButton);
+    EXPECT_TRUE(box->text().isEmpty());
+    QTest::keyClicks(box, QStringLiteral("water"));
+    EXPECT_NE(shownClearButton(), nullptr);
 }
 
 TEST_F(RibbonClicksTest, EveryButtonOfTheSettingsCategoryRunsItsCommandOnce)
