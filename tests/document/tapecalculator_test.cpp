@@ -608,5 +608,165 @@ TEST(LaterLayout, TheCaretMovedMeanwhileChangesNoLinesLayout)
     }
 }
 
+// Two tapes of the same text given new decimals (and at times a new grouping with them): one parsed
+// and laid out again at once, the other worked out at once and laid out later.
+struct RedecimalledPair {
+    TapeCalculator whole{u',', u'.', true, false};
+    TapeCalculator later{u',', u'.', true, false};
+    bool tookLaterPath = false;
+
+    RedecimalledPair(const std::u16string &text, std::mt19937 &random)
+    {
+        const std::int32_t decimals = static_cast<std::int32_t>(random() % 5);
+        std::int32_t toDecimals = static_cast<std::int32_t>(random() % 5);
+        if (toDecimals == decimals) {
+            toDecimals = decimals == 0 ? 3 : 0;
+        }
+        const bool roundResults = random() % 4 != 0;
+        const bool regroup = random() % 4 == 0;
+        const bool reformatCaretLine = random() % 3 == 0;
+        for (TapeCalculator *tape : {&whole, &later}) {
+            tape->setDecimals(decimals);
+            tape->setRoundResults(roundResults);
+            tape->setText(text);
+            tape->reformatAll(); // every line as reading its text gives it
+        }
+        const auto caretLine = static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(whole.lineCount()));
+        const auto caretOffset = static_cast<std::int32_t>(random() % 12);
+        for (TapeCalculator *tape : {&whole, &later}) {
+            tape->setReformatCaretLine(reformatCaretLine);
+            tape->setCaret(caretLine, caretOffset);
+            tape->setDecimals(toDecimals);
+            if (regroup) {
+                tape->setShowThousandsSeparator(false);
+            }
+        }
+        whole.reformatAll();
+        tookLaterPath = later.recalculateLater();
+        if (!tookLaterPath) {
+            later.reformatAll();
+        }
+    }
+
+    /// Reads the later tape as a window would: a few lines, a slice from the top, and then one way of
+    /// reading it all.
+    void readLater(std::mt19937 &random)
+    {
+        const auto first = static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(later.lineCount()));
+        later.relayoutLines(first, first + static_cast<std::int32_t>(random() % 8));
+        later.relayoutSlice(static_cast<std::int32_t>(random() % 10));
+        switch (random() % 4) {
+        case 0:
+            later.text(u"\n");
+            break;
+        case 1:
+            later.image();
+            break;
+        case 2:
+            later.lineAt(static_cast<std::int32_t>(random() % static_cast<std::uint32_t>(later.lineCount())));
+            break;
+        default:
+            later.finishRelayout();
+            break;
+        }
+    }
+};
+
+// Calculations whose results the decimals cut (quotients, products, long decimals, sums that round
+// to zero or change sign), percent lines, results that start the next calculation, comments, and
+// now and then a variable or a named result: a tape worked out at once and laid out later ends
+// exactly as reading it afresh leaves it.
+TEST(LaterLayout, NewDecimalsEndAsTheTapeReadAfresh)
+{
+    std::mt19937 random(30);
+    const char16_t *const entries[] = {u"+ 1.234,56", u"- 12.345.678,9", u"+ 99,5 rent", u"* 19%",     u"- 5% discount",
+                                       u"/ 3",        u"* 1,23456",      u"+ 0,001",     u"- 0,0049",  u"+ 0,005",
+                                       u"-1.000.000", u"+ 12345,678",    u"  +   77  ",  u"/ 7 share", u"+ 2,5%",
+                                       u"* 0,333333", u"+ (1 / 3)",      u"- 0,0051"};
+    const char16_t *const between[] = {u"", u"Notes 1.000", u"", u"Rate = 1,005", u"+ Rate"};
+    int later = 0;
+    for (int round = 0; round < 500; ++round) {
+        std::u16string text;
+        const int blocks = 1 + static_cast<int>(random() % 6);
+        for (int b = 0; b < blocks; ++b) {
+            text += randomText(random, between, 2) + u"\n";
+            text += randomText(random, entries, 6);
+            text += random() % 3 == 0 ? std::u16string(u"\n- 0,004") : std::u16string(u"\n+ 3");
+            text += random() % 4 == 0 ? std::u16string(u"\n/ 9") : std::u16string(u"\n+ 1.000");
+            text += u"\n---------------\n+ 0";
+            if (random() % 5 == 0) {
+                text += u" = Total" + std::u16string(1, static_cast<char16_t>(u'0' + b));
+            }
+            text += random() % 2 ? u"\n" : u"\n\n";
+        }
+        RedecimalledPair pair(text, random);
+        if (text.find(u'=') == std::u16string::npos) {
+            ASSERT_TRUE(pair.tookLaterPath) << narrow(text);
+        }
+        later += pair.tookLaterPath ? 1 : 0;
+        pair.readLater(random);
+        ASSERT_EQ(describeTape(pair.whole), describeTape(pair.later)) << narrow(text);
+        ASSERT_EQ(differentValues(pair.whole, pair.later), "") << narrow(text);
+        ASSERT_EQ(pair.whole.grandTotalText(), pair.later.grandTotalText()) << narrow(text);
+        ASSERT_EQ(checkInvariants(pair.later), "") << narrow(text);
+    }
+    EXPECT_GT(later, 80); // many of the tapes hold no variable
+}
+
+// Any text at all, with new decimals: whichever lines are read first, the tape ends as reading it
+// afresh leaves it.
+TEST(LaterLayout, NewDecimalsEndTheSameWhicheverLinesAreReadFirst)
+{
+    std::mt19937 random(31);
+    const char16_t *const pieces[] = {u"+ 1.234,56",
+                                      u"- 12.345.678,9",
+                                      u"1234567",
+                                      u"+ 99,5 rent",
+                                      u"* 19%",
+                                      u"- 5% discount",
+                                      u"----------",
+                                      u"---",
+                                      u"",
+                                      u"/ 3",
+                                      u"= Total",
+                                      u"Notes 1.000",
+                                      u"/ 4",
+                                      u"+ 0,001",
+                                      u"-1.000.000",
+                                      u"+ 12345,678",
+                                      u"* 1,23456",
+                                      u"  +   77  ",
+                                      u"+ (1.000 + 2)",
+                                      u"+ 1,5 | 3",
+                                      u"round(1.234,5)",
+                                      u"- 0,0049",
+                                      u"+ 1 / 0",
+                                      u"sqrt(2)",
+                                      u"+ 0,005",
+                                      u"Rate = 1,005",
+                                      u"+ Rate"};
+    for (int round = 0; round < 700; ++round) {
+        const std::u16string text = randomText(random, pieces, 30);
+        RedecimalledPair pair(text, random);
+        pair.readLater(random);
+        ASSERT_EQ(describeTape(pair.whole), describeTape(pair.later)) << narrow(text);
+        ASSERT_EQ(differentValues(pair.whole, pair.later), "") << narrow(text);
+        ASSERT_EQ(pair.whole.grandTotalText(), pair.later.grandTotalText()) << narrow(text);
+        ASSERT_EQ(checkInvariants(pair.later), "") << narrow(text);
+    }
+}
+
+// Entries rounded to the decimals are read with them: the tape is read afresh, never laid out later.
+TEST(LaterLayout, RoundedEntriesAreReadAgainWithNewDecimals)
+{
+    TapeCalculator tape(u',', u'.', true, false);
+    tape.setRoundLines(true);
+    tape.setText(u"+ 1,2345\n+ 1,2345\n----------\n+ 0");
+    tape.reformatAll();
+    tape.setDecimals(3);
+    EXPECT_FALSE(tape.recalculateLater());
+    EXPECT_FALSE(tape.relayoutPending());
+}
+
 } // namespace
 } // namespace tallix
