@@ -86,23 +86,6 @@ void TapeCalculator::relayoutLater()
     m_caretOffset = std::clamp(m_caretOffset + lengthAfter - lengthBefore, 0, lengthAfter);
 }
 
-bool TapeCalculator::recalculateLater()
-{
-    if (m_parsedDecimalBecomes != 0) {
-        return false; // the lines are still to be read with the separators of their file
-    }
-    const std::int32_t lengthBefore = currentLine() ? currentLine()->length() : 0;
-    if (!recalculateLayingOutLater()) {
-        return false;
-    }
-    ++m_layoutPasses;
-    relayoutLines(m_caretLine, m_caretLine);
-    const PeekScope peek(*this);
-    const std::int32_t lengthAfter = currentLine() ? currentLine()->length() : 0;
-    m_caretOffset = std::clamp(m_caretOffset + lengthAfter - lengthBefore, 0, lengthAfter);
-    return true;
-}
-
 void TapeCalculator::swapNumberSeparators(TapeLine &line, char16_t oldDecimal, char16_t oldThousands,
                                           char16_t newDecimal, char16_t newThousands)
 {

@@ -48,11 +48,6 @@ public:
     /// After a change of the grouping alone: the caret line laid out at once, every other line when
     /// it is first read or shown (Tape::deferRelayout). Counts as a whole layout.
     void relayoutLater();
-    /// After a change of the decimals alone: the values and results worked out at once, as
-    /// reformatAll gives them, the caret line laid out, every other line when it is first read or
-    /// shown (Tape::recalculateLayingOutLater). False, with nothing done, where the tape has to be
-    /// read afresh (reformatAll). Counts as a whole layout.
-    bool recalculateLater();
     /// How often the whole tape has been laid out anew (reformatAll) since it was made.
     std::uint64_t layoutPasses() const { return m_layoutPasses; }
     /// Writes new separators into every number and percent hint, then stores them.

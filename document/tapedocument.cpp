@@ -65,11 +65,6 @@ void TapeDocument::applySettings(const DocumentSettings &settings)
         // Only the grouping changed: no value changes, each line is laid out again when it is first
         // read.
         m_tape.relayoutLater();
-    } else if (now.calculating && now.decimals != before.decimals && now.feed == before.feed &&
-               now.roundLines == before.roundLines && now.roundResults == before.roundResults &&
-               now.angleInDegrees == before.angleInDegrees && m_tape.recalculateLater()) {
-        // Only the decimals changed, and no entry is rounded to them: the values and results are
-        // worked out now, each line is laid out again when it is first read.
     } else {
         m_tape.reformatAll();
     }

@@ -415,12 +415,10 @@ void Tape::deferRelayout()
 {
     m_relayoutPending = lineCount() > 0;
     m_relayoutNext = 0;
-    m_relayoutDone.assign(static_cast<std::size_t>(lineCount()), 0);
+    m_relayoutDone.assign(static_cast<std::size_t>(lineCount()), false);
     // The line being typed in keeps its layout, as a recalculation now would leave it; the caret may
     // have moved on by the time the line is laid out.
     m_relayoutTypedIn = m_reformatCaretLine ? -1 : m_caretLine;
-    m_relayoutRecorded = false;
-    m_relayoutAs.clear();
 }
 
 void Tape::relayoutLine(std::int32_t k)
@@ -433,12 +431,6 @@ void Tape::relayoutLine(std::int32_t k)
     TapeLine &line = *m_lines[static_cast<std::size_t>(k)];
     if (line.type() == LineType::Divider) {
         normalizeDivider(line);
-        return;
-    }
-    if (m_relayoutRecorded) {
-        if (const std::uint8_t as = m_relayoutAs[static_cast<std::size_t>(k)]; as != 0) {
-            reformatLine(line, as == 2);
-        }
         return;
     }
     auto entry = [&](std::int32_t i) { return isNumberLineAt(i); };
@@ -469,8 +461,8 @@ void Tape::relayoutLines(std::int32_t first, std::int32_t last)
     const bool wasModified = m_modified; // a new format is no edit
     for (std::int32_t k = first; k <= last; ++k) {
         const auto at = static_cast<std::size_t>(k);
-        if (m_relayoutDone[at] == 0) {
-            m_relayoutDone[at] = 1;
+        if (!m_relayoutDone[at]) {
+            m_relayoutDone[at] = true;
             relayoutLine(k);
         }
     }
@@ -486,7 +478,7 @@ bool Tape::relayoutSlice(std::int32_t count)
     const bool wasModified = m_modified;
     const std::int32_t end = lineCount();
     for (; m_relayoutNext < end && count > 0; ++m_relayoutNext) {
-        if (m_relayoutDone[static_cast<std::size_t>(m_relayoutNext)] == 0) {
+        if (!m_relayoutDone[static_cast<std::size_t>(m_relayoutNext)]) {
             relayoutLine(m_relayoutNext);
             --count;
         }
@@ -495,12 +487,9 @@ bool Tape::relayoutSlice(std::int32_t count)
     if (m_relayoutNext < end) {
         return false;
     }
-    // The marks keep their room (a byte a line) for the next change: a large block asked for
-    // again after the slices freed many small ones costs the allocator a sweep of them all.
     m_relayoutPending = false;
     m_relayoutDone.clear();
-    m_relayoutRecorded = false;
-    m_relayoutAs.clear();
+    m_relayoutDone.shrink_to_fit();
     return true;
 }
 
@@ -509,94 +498,6 @@ void Tape::finishRelayout() const
     auto &self = const_cast<Tape &>(*this);
     while (!self.relayoutSlice(std::numeric_limits<std::int32_t>::max())) {
     }
-}
-
-bool Tape::writeResultLater(std::int32_t t, const Decimal &v, bool failed)
-{
-    // As writeResult and the layout after it would leave the line, but for its text: the value in
-    // the line and its number, the layout of the number from its value when the line is read. Only
-    // where the written text surely differs from the text now (the number shows other decimals),
-    // as the walk of the calculations goes on below a result that changed.
-    TapeLine &line = *m_lines[static_cast<std::size_t>(t)];
-    if (m_relayoutDone[static_cast<std::size_t>(t)] != 0 || line.type() != LineType::NumberLine ||
-        line.percentValueToken() >= 0) {
-        return false;
-    }
-    const Decimal value = resultValue(v);
-    const std::int32_t op = line.firstSignificant();
-    if (!value.isFinite() || value.exponent() != -m_settings.decimals || op < 0 ||
-        line.tokenKind(op) != TokenKind::Operator || line.tokenText(op) != (value.isNegative() ? u"-" : u"+")) {
-        return false;
-    }
-    const std::int32_t number = line.nextSignificant(op);
-    if (number < 0 || line.tokenKind(number) != TokenKind::Number || line.nextSignificant(number) >= 0) {
-        return false;
-    }
-    const std::u16string_view shown = line.tokenText(number);
-    const std::size_t separator = shown.rfind(m_settings.decimalSeparator);
-    const auto decimalsShown = separator == std::u16string_view::npos ? 0 : shown.size() - separator - 1;
-    if (decimalsShown == static_cast<std::size_t>(m_settings.decimals)) {
-        return false;
-    }
-    line.setValue(value);
-    line.m_tokens.setValue(number, value);
-    line.m_laidOut = 0;
-    line.setError(failed ? LineError::InvalidCalculation : LineError::None);
-    m_relayoutAs[static_cast<std::size_t>(t)] = 2;
-    markModified();
-    m_lastResultChanged = true;
-    return true;
-}
-
-bool Tape::recalculateLayingOutLater()
-{
-    if (!m_settings.calculating || m_settings.roundLines || m_keepText || !m_variables.empty()) {
-        return false;
-    }
-    for (const auto &line : m_lines) {
-        if (line->type() == LineType::Definition || line->variable() || line->isUncalculatedText()) {
-            return false;
-        }
-    }
-    finishRelayout(); // lines still waiting for an earlier change are laid out for these settings first
-    deferRelayout();
-    m_relayoutRecorded = true;
-    m_relayoutAs.assign(m_lines.size(), 0);
-    const PeekScope peek(*this); // the lines wait; evaluating reads only types, tokens and values
-    const bool wasModified = m_modified;
-    // What reading each line afresh gives it with the new decimals. An entry (an operator and a
-    // number, nothing else) is its number padded to the decimals; anything else is read again.
-    for (std::int32_t k = 0; k < lineCount(); ++k) {
-        TapeLine &line = *m_lines[static_cast<std::size_t>(k)];
-        if (line.type() != LineType::NumberLine) {
-            continue;
-        }
-        std::int32_t number = line.firstSignificant();
-        if (number >= 0 && line.tokenKind(number) == TokenKind::Operator) {
-            number = line.nextSignificant(number);
-        }
-        if (line.percentValueToken() < 0 && number >= 0 && line.tokenKind(number) == TokenKind::Number &&
-            line.nextSignificant(number) < 0) {
-            // As evaluateLineValue finds an entry's value: its number padded, a result's sign taken
-            // from its operator.
-            const Decimal read = parseNumberText(line.tokenText(number), m_settings.decimalSeparator);
-            line.m_tokens.setValue(number, read);
-            line.m_laidOut = 0;
-            Decimal value = padDecimals(read, m_settings.decimals);
-            if (line.operatorChar() == u'-' && isDividerAt(k - 1) && !value.isNaN()) {
-                value = value.negated();
-            }
-            line.setValue(value);
-            line.setError(LineError::None);
-        } else {
-            line.parse();
-        }
-    }
-    m_layoutLater = true;
-    recalculateAll();
-    m_layoutLater = false;
-    m_modified = wasModified;
-    return true;
 }
 
 std::int32_t Tape::toggleNumberSign(TapeLine &line)

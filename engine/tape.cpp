@@ -369,8 +369,6 @@ void Tape::destroyAllLines()
 {
     m_relayoutPending = false; // nothing is left to lay out
     m_relayoutDone.clear();
-    m_relayoutRecorded = false;
-    m_relayoutAs.clear();
     noteGeneration(0);
     const bool wasTearingDown = m_tearingDown;
     m_tearingDown = true;

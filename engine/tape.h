@@ -91,13 +91,6 @@ public:
     bool relayoutSlice(std::int32_t count);
     /// Lays out every waiting line.
     void finishRelayout() const;
-    /// New decimals where parsing reads none of them (entries are not rounded): the lines' values are
-    /// worked out again from their numbers and every calculation is evaluated at once, as reading the
-    /// tape afresh would, while the lines are laid out later, as after deferRelayout: each line as
-    /// the evaluation found it (percent lines, whose hints the calculation changes, at once). False,
-    /// with nothing done, for a tape that must be read afresh: one with variables (their values were
-    /// worked out with the old decimals) or lines not read yet.
-    bool recalculateLayingOutLater();
     /// While one lives, lineAt hands out lines without laying out the waiting ones: for a reader that
     /// lays out what it reads itself (relayoutLines) and otherwise reads only types and values, which
     /// a new grouping leaves as they are (painting the visible lines).
@@ -375,10 +368,6 @@ private:
     /// and reformatLine in one step, the value formatted once. False, with nothing changed, for a
     /// line that needs the general way.
     bool writeLaidOutResult(TapeLine &line, const Decimal &value);
-    /// While the layout waits (recalculateLayingOutLater): the result goes into a result line that
-    /// shows its sign as the operator, and the line (index t) is laid out later; false where it is
-    /// to be written at once.
-    bool writeResultLater(std::int32_t t, const Decimal &v, bool failed);
     /// A result as written: rounded when results are, never a negative zero.
     Decimal resultValue(const Decimal &value) const;
     void layOutTokenByToken(TapeLine &line, bool followsDivider);
@@ -461,21 +450,9 @@ private:
     void relayoutLine(std::int32_t k);
     mutable bool m_relayoutPending = false;
     mutable std::int32_t m_peeking = 0;
-    std::int32_t m_relayoutNext = 0;          // every waiting line lies at or below
-    std::vector<std::uint8_t> m_relayoutDone; // lines at and below m_relayoutNext laid out ahead
-    std::int32_t m_relayoutTypedIn = -1;      // the line being typed in when the grouping changed, or -1
-    bool m_layoutLater = false;               // evaluating calculations leaves their entries' layout waiting
-    // After new decimals the waiting lines are laid out as the evaluation of the calculations found
-    // them, not by the rules of relayoutLine: 1 an entry, 2 an entry below a divider, 0 none.
-    bool m_relayoutRecorded = false;
-    std::vector<std::uint8_t> m_relayoutAs;
-    /// The line at k was laid out while the others wait (recalculateLayingOutLater).
-    void noteLaidOutAhead(std::int32_t k)
-    {
-        if (m_layoutLater && k >= 0 && k < lineCount()) {
-            m_relayoutDone[static_cast<std::size_t>(k)] = 1;
-        }
-    }
+    std::int32_t m_relayoutNext = 0;     // every waiting line lies at or below
+    std::vector<bool> m_relayoutDone;    // lines at and below m_relayoutNext laid out ahead
+    std::int32_t m_relayoutTypedIn = -1; // the line being typed in when the grouping changed, or -1
 };
 
 } // namespace tallix

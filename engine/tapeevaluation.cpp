@@ -268,14 +268,7 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
         }
         if (layOut && !(k == m_caretLine && !m_reformatCaretLine) &&
             line.m_laidOut != (stamp | (resultLine ? 1U : 0U))) {
-            // An entry waiting for its layout is laid out from its number alone; a percent line's
-            // hint is what the lines above give it now, before this calculation has written to it.
-            if (!m_layoutLater || line.percentValueToken() >= 0 || m_relayoutDone[static_cast<std::size_t>(k)] != 0) {
-                reformatLine(line, resultLine); // the stamp shows the lines laid out already, as reformatLine would
-                noteLaidOutAhead(k);
-            } else {
-                m_relayoutAs[static_cast<std::size_t>(k)] = resultLine ? 2 : 1;
-            }
+            reformatLine(line, resultLine); // the stamp shows the lines laid out already, as reformatLine would
         }
         previousWasNumber = number;
     }
@@ -318,7 +311,7 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
     if (m_enterPending && (e >= lineCount() || !isDividerAt(e))) {
         insertDividerLine(e);
     }
-    if (isDividerAt(e) && !m_layoutLater) { // a divider waiting for its layout gets it when read
+    if (isDividerAt(e)) {
         normalizeDivider(*lineAt(e));
     }
     const std::int32_t t = e + 1;
@@ -335,10 +328,6 @@ std::int32_t Tape::evaluateBlock(std::int32_t s, bool dryRun, Decimal *out)
     }
     if (isDividerAt(e) && (isNumberLineAt(t) || isResultAssignmentAt(t))) {
         receiving = lineAt(t);
-        if (m_layoutLater && writeResultLater(t, result, failed)) {
-            return t + 1;
-        }
-        noteLaidOutAhead(t);
         if (writeLaidOutResult(*receiving, result)) {
             receiving->setError(failed ? LineError::InvalidCalculation : LineError::None);
             m_lastResultChanged = receiving->text() != textBefore.view() ||
